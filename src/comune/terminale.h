@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The one seam between the system and the outside world. All output goes
+// through Scrivi and all input through one reader, so a test or a fuzzer can
+// run a whole session from a string and capture every byte without blocking.
+//
+// A session is interactive when standard input and standard output are both
+// terminals, decided once when it is opened; otherwise it is scripted.
+
+// Opens the session on the process's standard input and output.
+void ApriTerminale();
+
+// A scripted session over a string, for tests, fuzzing and benchmarks. While
+// it lives it replaces the current session; it collects what is written
+// unless told to discard it.
+class TerminaleScritto {
+ public:
+  explicit TerminaleScritto(std::string ingresso, bool raccogli = true);
+  ~TerminaleScritto();
+  TerminaleScritto(const TerminaleScritto&) = delete;
+  TerminaleScritto& operator=(const TerminaleScritto&) = delete;
+
+  // Everything written so far.
+  const std::string& Uscita();
+
+ private:
+  struct Stato* precedente_;
+  struct Stato* proprio_;
+};
+
+// Output.
+void Scrivi(std::string_view testo);
+void ScriviNumero(int n, int larghezza = 0);  // "%d", or "%5d" with 5
+void SvuotaUscita();                           // hands pending output over now
+
+// The two console operations.
+void PulisciSchermo();  // clears a terminal; writes "\f" in a scripted session
+void Pausa();           // prompts and waits for one key; never reads scripted input
+
+// Input, as the standard formatted reads take it.
+inline constexpr int kFineInput = -1;
+int LeggiCarattere();        // "%c": the next byte (0 to 255), or kFineInput
+bool LeggiNumero(int& n);    // "%d": false when no int could be read
+bool ScartaRiga();           // drops the rest of a started line; false at end of input

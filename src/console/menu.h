@@ -1,0 +1,14 @@
+#pragma once
+
+// The program: builds and repairs the start-up network, then runs the menu
+// loop on the current session until the user quits or the input ends.
+// Answers the exit status: 0, or 1 when the graph cannot be created.
+int AvviaCielovia();
+
+// The three author lines of the banner; each is padded to 44 characters
+// inside its frame.
+inline constexpr const char* kRigheAutori[3] = {
+    "CIELOVIA: rete mondiale di rotte aeree",
+    "Ogni aeroporto entro quattro tratte",
+    "Simulazione didattica, tutto in memoria",
+};

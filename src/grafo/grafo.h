@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+// Kinds of airport.
+inline constexpr int HUB = 1;
+inline constexpr int LOCALE = 2;
+// Kinds of link: LDA joins two hubs, LNA involves a local airport.
+inline constexpr int LDA = 1;
+inline constexpr int LNA = 2;
+
+// One direction of a link, kept in the list of the airport it leaves.
+struct Arco {
+  int dest;                    // slot index of the airport at the other end
+  int tipo;                    // LDA or LNA, fixed when the link is made
+  std::unique_ptr<Arco> next;  // next node of the same list, or null
+};
+
+// One airport.
+struct Vertice {
+  int label;                        // the number the user names it by
+  int tipo;                         // HUB or LOCALE; never changes
+  std::unique_ptr<Arco> adiacenti;  // its links, newest first, or null
+  ~Vertice();                       // releases the list node by node
+};
+
+// The airport network. An airport keeps its slot from insertion to removal:
+// the table never shrinks or reorders, and a freed slot stays empty until an
+// insertion reuses it. Every node i->j has a twin j->i of the same kind.
+struct Grafo {
+  int dimensione;                                // slots in `vertici`; grows one at a time
+  int nVertici;                                  // occupied slots
+  std::vector<std::unique_ptr<Vertice>> vertici;  // the slot table; null is a free slot
+};
+
+// A new, empty graph, or null (after a message and a pause) without memory.
+std::unique_ptr<Grafo> CreaGrafo();
+// A new airport with an empty list, or null without memory (no message).
+std::unique_ptr<Vertice> CreaVertice(int label, int tipo);
+
+// 1 when the graph record is missing, else 0 (a graph with no airports is not empty).
+int GrafoVuoto(const Grafo* g);
+// The lowest slot whose airport carries `label`, or -1.
+int TrovaLabel(const Grafo* g, int label);
+// 1 when `i` names an occupied slot, else 0. The graph must be present.
+int VerticeValido(const Grafo* g, int i);
+// 1 when the list of slot i (live) holds a node to j, else 0.
+int Adiacenti(const Grafo* g, int i, int j);
+// The far end of the first LNA node of slot i (live), in list order, or -1.
+int TrovaHUB(const Grafo* g, int i);
+
+// Stores `v` in the lowest free slot, or in one new slot at the end, and
+// answers that slot, or -1 (the airport is released) when it cannot be stored.
+int CollocaVertice(Grafo* g, std::unique_ptr<Vertice> v);
+// CollocaVertice for callers that only keep the graph; answers `g`.
+Grafo* InserisciVertice(Grafo* g, std::unique_ptr<Vertice> v);
+
+// Adds the one-way node from->to, at the front of the list of `from`.
+void InserisciArco(Grafo* g, int from, int to);
+// Adds the link i-j in both directions: i->j first, then j->i.
+void InserisciArcoN_O(Grafo* g, int i, int j);

@@ -1,0 +1,36 @@
+#include "grafo/iniziale.h"
+
+#include <ctime>
+#include <optional>
+#include <random>
+
+namespace {
+std::optional<unsigned> semeFisso;
+}  // namespace
+
+void FissaSeme(unsigned seme) { semeFisso = seme; }
+
+void SemeDalOrologio() { semeFisso.reset(); }
+
+Grafo* SituazioneIniziale(Grafo* g, int nHub, int fattore) {
+  if (GrafoVuoto(g)) return g;
+  std::mt19937 generatore(semeFisso ? *semeFisso : static_cast<unsigned>(std::time(nullptr)));
+  auto estrai = [&] { return static_cast<int>(generatore() % static_cast<unsigned>(nHub)); };
+
+  for (int i = 0; i < nHub; ++i) {
+    if (CollocaVertice(g, CreaVertice(BASE_LABEL + i, HUB)) != i) return g;
+  }
+  for (int k = 0; k < nHub / fattore; ++k) {
+    int a = estrai();
+    int b = estrai();
+    InserisciArcoN_O(g, b, a);
+  }
+  // Slot i is the airport just stored only while every insertion succeeds;
+  // generation stops at the first that does not, so no link names a slot
+  // that does not exist.
+  for (int i = nHub; i < nHub + nHub * fattore; ++i) {
+    if (CollocaVertice(g, CreaVertice(BASE_LABEL + i, LOCALE)) != i) return g;
+    InserisciArcoN_O(g, i, i % nHub);
+  }
+  return g;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "grafo/grafo.h"
+
+// The label of the airport in slot 0; every airport made at start-up carries
+// BASE_LABEL plus its slot index.
+inline constexpr int BASE_LABEL = 100;
+
+// Fills the new, empty graph `g` with `nHub` hubs, nHub / fattore random hub
+// links and `fattore` local airports per hub; answers `g`.
+Grafo* SituazioneIniziale(Grafo* g, int nHub, int fattore);
+
+// Fixes the seed of the draws (tests); without it the clock seeds them.
+void FissaSeme(unsigned seme);
+// Goes back to seeding from the clock.
+void SemeDalOrologio();

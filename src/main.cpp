@@ -1,0 +1,7 @@
+#include "comune/terminale.h"
+#include "console/menu.h"
+
+int main() {
+  ApriTerminale();
+  return AvviaCielovia();
+}

@@ -1,0 +1,63 @@
+#include "supporto/rete.h"
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+int Capo(const Grafo* g, const std::string& capo) {
+  if (!capo.empty() && capo[0] == '#') return std::stoi(capo.substr(1));
+  return TrovaLabel(g, std::stoi(capo));
+}
+
+}  // namespace
+
+std::unique_ptr<Grafo> GrafoDaTesto(std::string_view descrizione) {
+  auto g = CreaGrafo();
+  std::string testo(descrizione);
+  auto separa = testo.find(';');
+  std::istringstream aeroporti(testo.substr(0, separa));
+  std::string parola;
+  while (aeroporti >> parola) {
+    if (parola == "_") {
+      g->vertici.emplace_back();
+      ++g->dimensione;
+      continue;
+    }
+    if (parola.size() < 2 || (parola[0] != 'H' && parola[0] != 'L')) {
+      throw std::invalid_argument("airport token: " + parola);
+    }
+    auto v = CreaVertice(std::stoi(parola.substr(1)), parola[0] == 'H' ? HUB : LOCALE);
+    g->vertici.push_back(std::move(v));
+    ++g->dimensione;
+    ++g->nVertici;
+  }
+  if (separa == std::string::npos) return g;
+  std::istringstream archi(testo.substr(separa + 1));
+  while (archi >> parola) {
+    auto trattino = parola.find('-', 1);
+    if (trattino == std::string::npos) throw std::invalid_argument("link token: " + parola);
+    InserisciArcoN_O(g.get(), Capo(g.get(), parola.substr(0, trattino)),
+                     Capo(g.get(), parola.substr(trattino + 1)));
+  }
+  return g;
+}
+
+std::string TestoDaGrafo(const Grafo* g) {
+  std::string testo;
+  for (int i = 0; i < g->dimensione; ++i) {
+    const Vertice* v = g->vertici[static_cast<std::size_t>(i)].get();
+    testo += std::to_string(i) + ":";
+    if (v == nullptr) {
+      testo += "_\n";
+      continue;
+    }
+    testo += (v->tipo == HUB ? "H" : "L") + std::to_string(v->label) + " ->";
+    for (const Arco* a = v->adiacenti.get(); a != nullptr; a = a->next.get()) {
+      testo += " " + std::to_string(a->dest) + "[" + std::to_string(a->tipo) + "]";
+    }
+    testo += "\n";
+  }
+  return testo;
+}
