@@ -23,7 +23,7 @@ struct EsitoBinario {
 // Bounds every wait on a child, so that no test can block for ever.
 inline constexpr std::chrono::seconds kAttesaMassima{10};
 
-// Records how `figlio`, already reaped with `stato`, ended.
+// Records how a reaped child ended, from the status waitpid gave.
 inline void RegistraFine(EsitoBinario& esito, int stato) {
   esito.concluso = true;
   if (WIFEXITED(stato)) esito.stato = WEXITSTATUS(stato);
