@@ -130,9 +130,13 @@ void InserisciArcoN_O(Grafo* g, int i, int j) {
   EsitoArco andata = AggiungiArco(g, i, j);
   EsitoArco ritorno = AggiungiArco(g, j, i);
   // A link without its twin would break every later walk of the network:
-  // when memory runs out for the second node, the first goes too.
-  if (andata == EsitoArco::Aggiunto && ritorno == EsitoArco::SenzaMemoria) {
-    Vertice& da = *g->vertici[static_cast<std::size_t>(i)];
+  // when memory runs out for either node, the other one goes too. The node
+  // that was made is still at the front of its list.
+  int fatto = -1;
+  if (andata == EsitoArco::Aggiunto && ritorno == EsitoArco::SenzaMemoria) fatto = i;
+  if (andata == EsitoArco::SenzaMemoria && ritorno == EsitoArco::Aggiunto) fatto = j;
+  if (fatto != -1) {
+    Vertice& da = *g->vertici[static_cast<std::size_t>(fatto)];
     da.adiacenti = std::move(da.adiacenti->next);
   }
 }

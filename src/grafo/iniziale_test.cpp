@@ -1,0 +1,133 @@
+#include "grafo/iniziale.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "comune/memoria.h"
+#include "comune/terminale.h"
+#include "grafo/invarianti.h"
+#include "supporto/rete.h"
+
+namespace {
+
+constexpr int kHub = 20;
+constexpr int kFattore = 2;
+
+struct Generata {
+  std::unique_ptr<Grafo> g;
+  std::string uscita;
+};
+
+Generata Genera(unsigned seme) {
+  FissaSeme(seme);
+  TerminaleScritto terminale("");
+  auto g = CreaGrafo();
+  EXPECT_EQ(SituazioneIniziale(g.get(), kHub, kFattore), g.get());
+  SemeDalOrologio();
+  return {std::move(g), terminale.Uscita()};
+}
+
+const Vertice& In(const Grafo& g, int i) { return *g.vertici[static_cast<std::size_t>(i)]; }
+
+class InizialeTest : public ::testing::TestWithParam<unsigned> {
+ protected:
+  void SetUp() override { AzzeraAllocazioni(); }
+  void TearDown() override { AzzeraAllocazioni(); }
+};
+
+TEST_P(InizialeTest, StartUpNetworkHasItsShape) {
+  auto [g, uscita] = Genera(GetParam());
+  EXPECT_EQ(uscita, "");
+  ASSERT_EQ(g->dimensione, 60);
+  EXPECT_EQ(g->nVertici, 60);
+  EXPECT_EQ(ControllaInvarianti(g.get()), "");
+
+  int nodiLda = 0;
+  int anelli = 0;
+  for (int i = 0; i < 60; ++i) {
+    SCOPED_TRACE(i);
+    const Vertice& v = In(*g, i);
+    EXPECT_EQ(v.label, BASE_LABEL + i);
+    EXPECT_EQ(v.tipo, i < kHub ? HUB : LOCALE);
+    const Arco* a = v.adiacenti.get();
+    if (v.tipo == LOCALE) {
+      // One link only, to its hub.
+      ASSERT_NE(a, nullptr);
+      EXPECT_EQ(a->dest, i % kHub);
+      EXPECT_EQ(a->tipo, LNA);
+      EXPECT_EQ(a->next, nullptr);
+      continue;
+    }
+    // Newest first: the local airport of slot h + 40, then h + 20, then hubs.
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->dest, i + 40);
+    EXPECT_EQ(a->tipo, LNA);
+    a = a->next.get();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->dest, i + 20);
+    EXPECT_EQ(a->tipo, LNA);
+    for (a = a->next.get(); a != nullptr; a = a->next.get()) {
+      EXPECT_EQ(a->tipo, LDA);
+      EXPECT_LT(a->dest, kHub);
+      ++nodiLda;
+      if (a->dest == i) ++anelli;
+    }
+  }
+  // A self-link is one node, any other link two.
+  EXPECT_LE((nodiLda - anelli) / 2 + anelli, kHub / kFattore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Semi, InizialeTest, ::testing::Values(1u, 2u, 42u, 20240601u));
+
+TEST(Iniziale, Hub105HasLocals125And145) {
+  auto [g, uscita] = Genera(7);
+  int hub = TrovaLabel(g.get(), 105);
+  ASSERT_EQ(hub, 5);
+  EXPECT_EQ(Adiacenti(g.get(), hub, TrovaLabel(g.get(), 125)), 1);
+  EXPECT_EQ(Adiacenti(g.get(), hub, TrovaLabel(g.get(), 145)), 1);
+  EXPECT_EQ(TrovaHUB(g.get(), TrovaLabel(g.get(), 125)), hub);
+  EXPECT_EQ(TrovaHUB(g.get(), TrovaLabel(g.get(), 145)), hub);
+}
+
+TEST(Iniziale, SameSeedGivesTheSameNetwork) {
+  EXPECT_EQ(TestoDaGrafo(Genera(7).g.get()), TestoDaGrafo(Genera(7).g.get()));
+  // And the seed is used at all: some of these differ from seed 7.
+  const std::string sette = TestoDaGrafo(Genera(7).g.get());
+  bool diversa = false;
+  for (unsigned seme : {1u, 2u, 3u})
+    diversa = diversa || TestoDaGrafo(Genera(seme).g.get()) != sette;
+  EXPECT_TRUE(diversa);
+}
+
+// Refusing each allocation of the generation in turn: the graph stays sound,
+// every airport sits in the slot its label names, and no link request names a
+// slot that does not exist. A refused airport stops the generation there.
+TEST(Iniziale, AirportThatCannotBeStoredStopsTheGeneration) {
+  AzzeraAllocazioni();
+  Genera(3);
+  const long tutte = AllocazioniFatte();
+  ASSERT_GT(tutte, 60);
+  const std::string kPausa = "Premere un tasto per continuare . . . \n";
+  for (long n = 2; n <= tutte; ++n) {  // the graph record itself is the first
+    SCOPED_TRACE(n);
+    AzzeraAllocazioni();
+    RifiutaAllocazione(n);
+    auto [g, uscita] = Genera(3);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(ControllaInvarianti(g.get()), "");
+    EXPECT_EQ(g->nVertici, g->dimensione);
+    for (int i = 0; i < g->dimensione; ++i) EXPECT_EQ(In(*g, i).label, BASE_LABEL + i);
+    // At most the one refusal is reported, never a missing airport.
+    EXPECT_TRUE(uscita.empty() || uscita == "\nERRORE: impossibile allocare memoria\n" + kPausa)
+        << uscita;
+    // Stopped where an airport failed: no airport was asked for after it.
+    if (g->dimensione < 60) {
+      EXPECT_EQ(AllocazioniDi(TipoRecord::Vertice), g->dimensione + 1);
+    }
+  }
+  AzzeraAllocazioni();
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+#include "console/menu.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "comune/memoria.h"
+#include "comune/terminale.h"
+#include "console/listati.h"
+#include "grafo/iniziale.h"
+#include "grafo/rimozione.h"
+#include "percorsi/controllo.h"
+#include "supporto/rete.h"
+#include "supporto/sessione.h"
+
+namespace {
+
+constexpr unsigned kSeme = 11;
+const std::string kPausa = "Premere un tasto per continuare . . . \n";
+const std::string kIntestazione =
+    "Sono stampati solo gli Aereoporti HUB.\n"
+    "Tra parentesi quadre si indica il tipo di tratta: 1 se LDA, 2 se LNA.\n";
+
+std::string Banner() {
+  std::string banner =
+      "************************************************\n"
+      "* CIELOVIA                                     *\n"
+      "*         con Algoritmo di  Dijkstra           *\n"
+      "* REALIZZATO DA:                               *\n";
+  for (const char* autore : kRigheAutori) {
+    char riga[128];
+    std::snprintf(riga, sizeof riga, "* %-44s *\n", autore);
+    banner += riga;
+  }
+  return banner + "************************************************\n\n";
+}
+
+std::string Menu() {
+  const std::string tratto = "------------------------------\n";
+  return Banner() + tratto + "a: Inserisci Aereoporto HUB\nb: Inserisci Aereoporto Locale\n" +
+         tratto + "c: Elimina Aereoporto HUB\nd: Elimina Aereoporto Locale\n" + tratto +
+         "e: Inserisci Arco LDA\nf: Elimina Arco LDA\n" + tratto +
+         "s: Stampa Situazione\nq: Quit\n" + tratto + "Scegli: ";
+}
+
+// The listing of `g` as the printf formats give it, screen and pause included.
+std::string Elenco(const Grafo& g) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%d", g.nVertici);
+  std::string testo = kIntestazione + "\nCi sono " + buffer + " Aereoporti ( HUB e Locali )\n\n";
+  for (const auto& v : g.vertici) {
+    if (!v || v->tipo != HUB) continue;
+    std::snprintf(buffer, sizeof buffer, "%5d ->", v->label);
+    testo += buffer;
+    for (const Arco* a = v->adiacenti.get(); a != nullptr; a = a->next.get()) {
+      std::snprintf(buffer, sizeof buffer, " %5d-[%d]",
+                    g.vertici[static_cast<std::size_t>(a->dest)]->label, a->tipo);
+      testo += buffer;
+    }
+    testo += "\n";
+  }
+  return testo + "\n" + kPausa;
+}
+
+// The start-up network of a session run with `seme`, built apart from it.
+std::string ElencoIniziale(unsigned seme) {
+  FissaSeme(seme);
+  TerminaleScritto silenzio("");
+  auto g = CreaGrafo();
+  SituazioneIniziale(g.get(), 20, 2);
+  ControllaPercorsi(g.get());
+  SemeDalOrologio();
+  EXPECT_EQ(silenzio.Uscita(), "");
+  return Elenco(*g);
+}
+
+// The screens of a transcript: what follows each form feed.
+std::vector<std::string> Schermate(const std::string& uscita) {
+  std::vector<std::string> schermate;
+  EXPECT_EQ(uscita.substr(0, 1), "\f");
+  std::size_t inizio = 1;
+  while (inizio <= uscita.size()) {
+    auto fine = uscita.find('\f', inizio);
+    if (fine == std::string::npos) fine = uscita.size();
+    schermate.push_back(uscita.substr(inizio, fine - inizio));
+    inizio = fine + 1;
+  }
+  return schermate;
+}
+
+TEST(Menu, BannerAndMenuByteForByte) {
+  auto esito = EseguiSessione("q\n", kSeme);
+  EXPECT_EQ(esito.stato, 0);
+  EXPECT_EQ(esito.uscita, "\f" + Menu());
+  // Every banner line is 48 characters before its line break.
+  std::istringstream righe(Banner());
+  std::string riga;
+  int contate = 0;
+  while (std::getline(righe, riga) && !riga.empty()) {
+    EXPECT_EQ(riga.size(), 48u) << riga;
+    ++contate;
+  }
+  EXPECT_EQ(contate, 8);
+}
+
+TEST(Menu, StartUpListing) {
+  auto esito = EseguiSessione("s\nq\n", kSeme);
+  EXPECT_EQ(esito.stato, 0);
+  auto schermate = Schermate(esito.uscita);
+  ASSERT_EQ(schermate.size(), 3u);
+  const std::string& elenco = schermate[1];
+  EXPECT_EQ(elenco, ElencoIniziale(kSeme));
+
+  // 60 airports, then one row per hub, each showing its two local airports
+  // next to each other with kind 2, the newer (slot h + 40) first.
+  ASSERT_EQ(elenco.find(kIntestazione + "\nCi sono 60 Aereoporti ( HUB e Locali )\n\n"), 0u);
+  std::istringstream righe(elenco.substr(elenco.find("\n\n", kIntestazione.size() + 1) + 2));
+  std::string riga;
+  for (int h = 0; h < 20; ++h) {
+    ASSERT_TRUE(std::getline(righe, riga));
+    char atteso[64];
+    std::snprintf(atteso, sizeof atteso, "%5d ->", 100 + h);
+    EXPECT_EQ(riga.rfind(atteso, 0), 0u) << riga;
+    std::snprintf(atteso, sizeof atteso, " %5d-[2] %5d-[2]", 140 + h, 120 + h);
+    EXPECT_NE(riga.find(atteso), std::string::npos) << riga;
+    int locali = 0;
+    for (auto k = riga.find("-[2]"); k != std::string::npos; k = riga.find("-[2]", k + 1)) ++locali;
+    EXPECT_EQ(locali, 2) << riga;
+  }
+  ASSERT_TRUE(std::getline(righe, riga));
+  EXPECT_EQ(riga, "");
+}
+
+// What each session draws, screen by screen: M for the menu, S for the
+// start-up listing. Every session here ends with status 0.
+struct Sessione {
+  const char* ingresso;
+  const char* schermate;
+};
+
+class MenuTest : public ::testing::TestWithParam<Sessione> {};
+
+TEST_P(MenuTest, DrawsTheseScreens) {
+  auto esito = EseguiSessione(GetParam().ingresso, kSeme);
+  EXPECT_EQ(esito.stato, 0);
+  const std::string menu = Menu();
+  const std::string elenco = ElencoIniziale(kSeme);
+  std::string viste;
+  for (const auto& schermata : Schermate(esito.uscita)) {
+    viste += schermata == menu ? 'M' : schermata == elenco ? 'S' : '?';
+  }
+  EXPECT_EQ(viste, GetParam().schermate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ingressi, MenuTest,
+                         ::testing::Values(
+                             // Quitting, in either case, with or without a line break.
+                             Sessione{"q\n", "M"}, Sessione{"Q\n", "M"}, Sessione{"q", "M"},
+                             Sessione{"q\ns\n", "M"},
+                             // End of input at the menu ends the run like q.
+                             Sessione{"", "M"}, Sessione{"s\n", "MSM"}, Sessione{"s", "MSM"},
+                             Sessione{"s\nS", "MSMSM"},
+                             // The listing in either case; the rest of its line is discarded.
+                             Sessione{"s\nq\n", "MSM"}, Sessione{"S\nQ\n", "MSM"},
+                             Sessione{"s, a\nq\n", "MSM"}, Sessione{"xs\nq\n", "MM"},
+                             // Unknown letters, a digit, a blank, an empty line, signs below 'A'
+                             // and past 's' redraw the menu.
+                             Sessione{"x\nq\n", "MM"}, Sessione{"7\n \n\nq\n", "MMMM"},
+                             Sessione{"[\n~\n!\nt\nq\n", "MMMMM"}, Sessione{"\xe9\nq\n", "MM"}));
+
+TEST(Menu, GraphThatCannotBeCreatedEndsWithStatus1) {
+  AzzeraAllocazioni();
+  RifiutaAllocazione(1);
+  auto esito = EseguiSessione("s\nq\n", kSeme);
+  AzzeraAllocazioni();
+  EXPECT_EQ(esito.stato, 1);
+  EXPECT_EQ(esito.uscita, "\nERRORE: impossibile allocare memoria per il grafo\n" + kPausa);
+}
+
+TEST(Listati, ListingOfASmallNetwork) {
+  // Slot 2 is free; 121 hangs from no hub and 122 from a local airport:
+  // both are counted and shown in no row. Labels wider than five columns
+  // push the row along.
+  auto g = GrafoDaTesto("H7 L120 _ H123456 L121 L122 ; 120-7 7-123456 122-120");
+  TerminaleScritto terminale("");
+  StampaGrafo(g.get());
+  EXPECT_EQ(terminale.Uscita(), "\f" + kIntestazione +
+                                    "\nCi sono 5 Aereoporti ( HUB e Locali )\n\n"
+                                    "    7 -> 123456-[1]   120-[2]\n"
+                                    "123456 ->     7-[1]\n"
+                                    "\n" +
+                                    kPausa);
+}
+
+TEST(Listati, GraphWithAllAirportsRemovedListsNone) {
+  auto g = GrafoDaTesto("H100 L120 L140 H101 ; 120-100 140-100 101-100");
+  EliminaVertice(g.get(), 0);
+  EliminaVertice(g.get(), 3);
+  ASSERT_EQ(g->nVertici, 0);
+  TerminaleScritto terminale("");
+  StampaGrafo(g.get());
+  EXPECT_EQ(terminale.Uscita(),
+            "\f" + kIntestazione + "\nCi sono 0 Aereoporti ( HUB e Locali )\n\n\n" + kPausa);
+}
+
+TEST(Listati, MissingGraph) {
+  TerminaleScritto terminale("");
+  StampaGrafo(nullptr);
+  EXPECT_EQ(terminale.Uscita(), "\fGrafo Vuoto\n" + kPausa);
+  TerminaleScritto brevi("");
+  StampaHUB(nullptr);
+  StampaLocali(nullptr);
+  StampaHUBAdiacenti(nullptr, 0);
+  EXPECT_EQ(brevi.Uscita(), "Grafo Vuoto\nGrafo Vuoto\nGrafo Vuoto\n");
+}
+
+TEST(Listati, ShortLists) {
+  // Slot 0's list, newest first: 102, 101 (LDA), 120 (LNA).
+  auto g = GrafoDaTesto("H100 L120 _ H101 L121 H102 ; 120-100 100-101 102-100 121-101");
+  const struct {
+    void (*stampa)(const Grafo*, int);
+    int indice;
+    const char* atteso;
+  } casi[] = {
+      {[](const Grafo* r, int) { StampaHUB(r); }, 0, "  100\t  101\t  102\t\n"},
+      {[](const Grafo* r, int) { StampaLocali(r); }, 0, "  120\t  121\t\n"},
+      {StampaHUBAdiacenti, 0, "    102    101\n"},
+      {StampaHUBAdiacenti, 5, "    100\n"},
+      {StampaHUBAdiacenti, 1, "\n"},              // LNA links are skipped
+      {StampaHUBAdiacenti, -1, "Grafo Vuoto\n"},  // a label that was not found
+      {StampaHUBAdiacenti, 2, "Grafo Vuoto\n"},   // a free slot
+      {StampaHUBAdiacenti, 6, "Grafo Vuoto\n"},   // past the table
+  };
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(caso.atteso);
+    TerminaleScritto terminale("");
+    caso.stampa(g.get(), caso.indice);
+    EXPECT_EQ(terminale.Uscita(), caso.atteso);
+  }
+}
+
+TEST(Listati, NoHubsGiveOnlyTheLineBreak) {
+  auto g = GrafoDaTesto("L120 _ L121 ; 120-121");
+  TerminaleScritto terminale("");
+  StampaHUB(g.get());
+  EXPECT_EQ(terminale.Uscita(), "\n");
+  StampaHUBAdiacenti(g.get(), TrovaLabel(g.get(), 999));
+  EXPECT_EQ(terminale.Uscita(), "\nGrafo Vuoto\n");
+}
+
+}  // namespace
