@@ -29,10 +29,12 @@ constexpr std::string_view kPulisci = "\x1b[H\x1b[2J";
 // the program and can be read afterwards.
 class PseudoTerminale {
  public:
-  PseudoTerminale() {
+  // `ignorato`: a signal the program inherits as ignored, as under nohup.
+  explicit PseudoTerminale(int ignorato = 0) {
     figlio_ = ::forkpty(&padrone_, nullptr, nullptr, nullptr);
     if (figlio_ == 0) {
       for (int segnale : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) ::signal(segnale, SIG_DFL);
+      if (ignorato != 0) ::signal(ignorato, SIG_IGN);
       ::execl(CIELOVIA_BINARIO, CIELOVIA_BINARIO, static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -280,6 +282,21 @@ TEST_P(InterruzioneAllaPausa, EndsBySignalAndRestoresTheTerminal) {
   ASSERT_TRUE(esito.concluso);
   EXPECT_EQ(esito.segnale, caso.segnale);
   AttendiUguali(prima, t.Impostazioni());
+}
+
+// Regression: the pause used to take over a hangup the process had been told
+// to ignore, so a program started under nohup ended at a pause.
+TEST(TerminaleReale, IgnoredHangupStaysIgnoredAtThePause) {
+  PseudoTerminale t(SIGHUP);
+  ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
+  ::kill(t.Figlio(), SIGHUP);
+  t.Invia("x");
+  ASSERT_TRUE(t.Attendi(kMenu));
+  t.Invia("q\r");
+  auto esito = t.Fine();
+  ASSERT_TRUE(esito.concluso);
+  EXPECT_EQ(esito.segnale, 0);
+  EXPECT_EQ(esito.stato, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(TerminaleReale, InterruzioneAllaPausa,

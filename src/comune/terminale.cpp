@@ -101,19 +101,28 @@ constexpr int kSegnali[] = {SIGINT, SIGTERM, SIGHUP};
 // Waits for one key without echo and without Enter, swallowing the rest of a
 // key that sends several bytes, and leaves the terminal as it found it.
 void AttendiTasto() {
-  if (::tcgetattr(STDIN_FILENO, &impostazioniSalvate) != 0) return;
+  if (::tcgetattr(STDIN_FILENO, &impostazioniSalvate) != 0) {
+    SvuotaUscita();
+    return;
+  }
   struct sigaction precedenti[3];
   struct sigaction azione;
   std::memset(&azione, 0, sizeof azione);
   azione.sa_handler = RipristinaEFinisci;
   sigemptyset(&azione.sa_mask);
-  for (int i = 0; i < 3; ++i) ::sigaction(kSegnali[i], &azione, &precedenti[i]);
+  for (int i = 0; i < 3; ++i) {
+    ::sigaction(kSegnali[i], nullptr, &precedenti[i]);
+    // A signal the process was told to ignore (nohup) stays ignored.
+    if (precedenti[i].sa_handler != SIG_IGN) ::sigaction(kSegnali[i], &azione, nullptr);
+  }
 
   struct termios grezze = impostazioniSalvate;
   grezze.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
   grezze.c_cc[VMIN] = 1;
   grezze.c_cc[VTIME] = 0;
   if (::tcsetattr(STDIN_FILENO, TCSANOW, &grezze) == 0) {
+    // The prompt shows only once echo is off, so no early key is echoed.
+    SvuotaUscita();
     char tasto = 0;
     ssize_t letti;
     do {
@@ -128,6 +137,8 @@ void AttendiTasto() {
       }
     }
     ::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniSalvate);
+  } else {
+    SvuotaUscita();
   }
   for (int i = 0; i < 3; ++i) ::sigaction(kSegnali[i], &precedenti[i], nullptr);
 }
@@ -192,10 +203,12 @@ void PulisciSchermo() { Scrivi(attuale->interattivo ? "\x1b[H\x1b[2J\x1b[3J" : "
 void Pausa() {
   Scrivi("Premere un tasto per continuare . . . ");
   if (attuale->interattivo) {
-    SvuotaUscita();
     AttendiTasto();
+    Scrivi("\n");
+  } else {
+    Scrivi("\n");
+    SvuotaUscita();
   }
-  Scrivi("\n");
 }
 
 int LeggiCarattere() { return Prendi(*attuale); }
