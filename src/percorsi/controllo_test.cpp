@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "comune/memoria.h"
 #include "comune/terminale.h"
 #include "grafo/iniziale.h"
 #include "grafo/invarianti.h"
@@ -115,6 +116,18 @@ TEST(ControllaPercorsi, Cases) {
     EXPECT_EQ(e.uscita.size(), static_cast<std::size_t>(c.rifiuti) * rifiuto.size());
     EXPECT_EQ(ControllaInvarianti(g.get()), "");
   }
+}
+
+// A source whose distances cannot be computed is skipped; it still fixes the
+// anchor, and the later sources make the repairs.
+TEST(ControllaPercorsi, SkipsASourceWithoutMemory) {
+  auto g = GrafoDaTesto("H1 H2 H3");
+  AzzeraAllocazioni();
+  RifiutaAllocazione(1);  // the heap record of the scan from slot 0
+  const auto e = Controlla(g.get());
+  AzzeraAllocazioni();
+  EXPECT_EQ(e.aggiunti, (std::set<Coppia>{{0, 1}, {0, 2}}));
+  EXPECT_EQ(e.uscita, "\nERRORE: impossibile allocare memoria\n" + PausaScritta());
 }
 
 // --- Properties over many networks -----------------------------------------
