@@ -27,11 +27,15 @@ const std::string kEliminaSenzaArco =
 const std::string kEliminaSenzaVertice =
     "\nERRORE: impossibile eliminare un vertice se non esiste\n" + kPausa;
 
+// Hub 100 is the anchor: the start-up route check linked every hub to it.
+const std::string kRiga100 =
+    std::string("  100 ->   116-[1]   103-[1]   102-[1]   119-[1]   118-[1]   117-[1]") +
+    "   115-[1]   114-[1]   112-[1]   111-[1]   110-[1]   109-[1]   108-[1]   107-[1]" +
+    "   106-[1]   105-[1]   104-[1]   101-[1]   140-[2]   120-[2]   113-[1]";
+
 // The rows of the full listing for seed 1, after the start-up route check.
 const std::vector<std::string> kRigheIniziali = {
-    "  100 ->   116-[1]   103-[1]   102-[1]   119-[1]   118-[1]   117-[1]   115-[1]   114-[1]"
-    "   112-[1]   111-[1]   110-[1]   109-[1]   108-[1]   107-[1]   106-[1]   105-[1]   104-[1]"
-    "   101-[1]   140-[2]   120-[2]   113-[1]",
+    kRiga100,
     "  101 ->   100-[1]   141-[2]   121-[2]   102-[1]   111-[1]",
     "  102 ->   100-[1]   142-[2]   122-[2]   116-[1]   101-[1]",
     "  103 ->   100-[1]   143-[2]   123-[2]   116-[1]   113-[1]",
