@@ -52,8 +52,8 @@ constexpr int kVoci = 's' - 'A' + 1;
 struct Tabella {
   Comando voce[kVoci] = {};
   constexpr Tabella() {
-    const Comando comandi[] = {InserisciHUB, InserisciLocale, EliminaHUB,
-                               EliminaLocale, CollegaHUB,     ScollegaHUB};
+    const Comando comandi[] = {InserisciHUB,  InserisciLocale, EliminaHUB,
+                               EliminaLocale, CollegaHUB,      ScollegaHUB};
     for (int k = 0; k < 6; ++k) {
       voce['a' - 'A' + k] = comandi[k];
       voce['A' - 'A' + k] = comandi[k];
@@ -65,7 +65,9 @@ struct Tabella {
 
 }  // namespace
 
-int AvviaCielovia() {
+int AvviaCielovia() { return AvviaCieloviaCon(nullptr); }
+
+int AvviaCieloviaCon(void (*dopoComando)(const Grafo*)) {
   static const Tabella tabella;
   std::unique_ptr<Grafo> g = CreaGrafo();
   if (!g) {
@@ -83,6 +85,7 @@ int AvviaCielovia() {
     if (indice < static_cast<unsigned>(kVoci) && tabella.voce[indice] != nullptr) {
       tabella.voce[indice](g.get());
     }
+    if (dopoComando != nullptr) dopoComando(g.get());
   }
   SvuotaUscita();
   return 0;

@@ -4,10 +4,11 @@
 #include "console/menu.h"
 #include "grafo/iniziale.h"
 
-EsitoSessione EseguiSessione(const std::string& ingresso, unsigned seme) {
+EsitoSessione EseguiSessione(const std::string& ingresso, unsigned seme,
+                             void (*dopoComando)(const Grafo*)) {
   FissaSeme(seme);
   TerminaleScritto terminale(ingresso);
-  int stato = AvviaCielovia();
+  int stato = AvviaCieloviaCon(dopoComando);
   EsitoSessione esito{stato, terminale.Uscita()};
   SemeDalOrologio();
   return esito;
@@ -16,4 +17,15 @@ EsitoSessione EseguiSessione(const std::string& ingresso, unsigned seme) {
 std::string UltimaSchermata(const std::string& uscita) {
   auto inizio = uscita.rfind('\f');
   return inizio == std::string::npos ? uscita : uscita.substr(inizio + 1);
+}
+
+std::vector<std::string> Schermate(const std::string& uscita) {
+  std::vector<std::string> schermate;
+  std::size_t inizio = 0;
+  for (;;) {
+    auto fine = uscita.find('\f', inizio);
+    schermate.push_back(uscita.substr(inizio, fine - inizio));
+    if (fine == std::string::npos) return schermate;
+    inizio = fine + 1;
+  }
 }

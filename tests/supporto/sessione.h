@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "grafo/grafo.h"
 
 // One whole run of the program in-process, on a scripted session over
 // `ingresso`, with the draws of the start-up network fixed by `seme`.
@@ -8,7 +11,12 @@ struct EsitoSessione {
   int stato;           // the exit status AvviaCielovia answered
   std::string uscita;  // every byte the program wrote
 };
-EsitoSessione EseguiSessione(const std::string& ingresso, unsigned seme = 1);
+// `dopoComando`, when given, sees the network after every menu letter.
+EsitoSessione EseguiSessione(const std::string& ingresso, unsigned seme = 1,
+                             void (*dopoComando)(const Grafo*) = nullptr);
 
-// The screens of a scripted transcript: the text between form feeds.
+// The screens of a scripted transcript: the text between form feeds. The
+// first element is what came before the first clear (usually nothing).
+std::vector<std::string> Schermate(const std::string& uscita);
+// The text after the last form feed.
 std::string UltimaSchermata(const std::string& uscita);
