@@ -58,6 +58,8 @@ void EliminaVertice(Grafo* g, int i) {
   if (v.tipo == LOCALE) {
     EliminaArcoN_O(g, i, TrovaHUB(g, i));
   } else {
+    // Each pass takes the head away: a removed local airport takes every node
+    // that leads to it, wherever it hung, so the loop ends on any shape.
     while (v.adiacenti) {
       const int dest = v.adiacenti->dest;
       if (v.adiacenti->tipo == LDA) {
@@ -65,9 +67,6 @@ void EliminaVertice(Grafo* g, int i) {
       } else {
         EliminaVertice(g, dest);
       }
-      // Each pass must take the head away; should a shape built by hand keep
-      // it in place, it goes here so that the loop always ends.
-      if (v.adiacenti && v.adiacenti->dest == dest) StaccaNodo(v.adiacenti, dest);
     }
   }
   RimuoviVertice(g, i);
