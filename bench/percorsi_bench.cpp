@@ -119,8 +119,8 @@ void RiparaConBFS(Grafo* g) {
 }
 
 struct Reti {
-  std::unique_ptr<Grafo> fresca;     // as SituazioneIniziale leaves it
-  std::unique_ptr<Grafo> riparata;   // after one route check
+  std::unique_ptr<Grafo> fresca;    // as SituazioneIniziale leaves it
+  std::unique_ptr<Grafo> riparata;  // after one route check
 };
 
 // Built once per size; checks that the floor repairs exactly as the real check.
