@@ -1,0 +1,277 @@
+// Cost of the route check, side by side with its floor: the same repair
+// computed with a plain breadth-first search over the same graph.
+//
+//   Controllo/Fresco/n   ControllaPercorsi on a start-up network of n airports
+//   Controllo/Stabile/n  the same network once repaired: what every command pays
+//   Pavimento/...        the breadth-first repair on the same networks
+//   Dijkstra/n, BFS/n    hop distances from one source
+//   Sessione             10,000 menu commands in-process, output discarded
+//
+// At the end a table gives each real figure over its floor.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "comune/terminale.h"
+#include "console/menu.h"
+#include "grafo/grafo.h"
+#include "grafo/iniziale.h"
+#include "percorsi/controllo.h"
+#include "percorsi/dijkstra.h"
+
+namespace {
+
+constexpr unsigned kSeme = 7;
+constexpr int kComandi = 10000;
+
+const Vertice* In(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)].get(); }
+
+// A start-up-shaped network: n / 3 hubs, two local airports each.
+std::unique_ptr<Grafo> CreaRete(int nAeroporti) {
+  FissaSeme(kSeme);
+  auto g = CreaGrafo();
+  SituazioneIniziale(g.get(), nAeroporti / 3, 2);
+  SemeDalOrologio();
+  return g;
+}
+
+// A node-for-node copy: same slots, same lists in the same order.
+std::unique_ptr<Grafo> CopiaGrafo(const Grafo* g) {
+  std::unique_ptr<Grafo> copia(new Grafo{g->dimensione, g->nVertici, {}});
+  copia->vertici.resize(g->vertici.size());
+  for (std::size_t i = 0; i < g->vertici.size(); ++i) {
+    const Vertice* v = g->vertici[i].get();
+    if (v == nullptr) continue;
+    std::unique_ptr<Vertice> nuovo(new Vertice{v->label, v->tipo, nullptr});
+    std::unique_ptr<Arco>* coda = &nuovo->adiacenti;
+    for (const Arco* a = v->adiacenti.get(); a != nullptr; a = a->next.get()) {
+      coda->reset(new Arco{a->dest, a->tipo, nullptr});
+      coda = &(*coda)->next;
+    }
+    copia->vertici[i] = std::move(nuovo);
+  }
+  return copia;
+}
+
+bool StessoGrafo(const Grafo* a, const Grafo* b) {
+  if (a->dimensione != b->dimensione || a->nVertici != b->nVertici) return false;
+  for (int i = 0; i < a->dimensione; ++i) {
+    const Vertice* x = In(a, i);
+    const Vertice* y = In(b, i);
+    if ((x == nullptr) != (y == nullptr)) return false;
+    if (x == nullptr) continue;
+    if (x->label != y->label || x->tipo != y->tipo) return false;
+    const Arco* p = x->adiacenti.get();
+    const Arco* q = y->adiacenti.get();
+    for (; p != nullptr && q != nullptr; p = p->next.get(), q = q->next.get()) {
+      if (p->dest != q->dest || p->tipo != q->tipo) return false;
+    }
+    if (p != q) return false;
+  }
+  return true;
+}
+
+// Hop distances from `src` by breadth-first search, into `dist` (INT_MAX for
+// unreached slots), with `coda` as the queue; both hold dimensione ints.
+void DistanzeBFS(const Grafo* g, int src, std::vector<int>& dist, std::vector<int>& coda) {
+  std::fill(dist.begin(), dist.end(), INT_MAX);
+  dist[static_cast<std::size_t>(src)] = 0;
+  std::size_t testa = 0;
+  std::size_t fine = 0;
+  coda[fine++] = src;
+  while (testa < fine) {
+    int u = coda[testa++];
+    int du = dist[static_cast<std::size_t>(u)];
+    for (const Arco* a = In(g, u)->adiacenti.get(); a != nullptr; a = a->next.get()) {
+      int& dv = dist[static_cast<std::size_t>(a->dest)];
+      if (dv != INT_MAX) continue;
+      dv = du + 1;
+      coda[fine++] = a->dest;
+    }
+  }
+}
+
+// The floor: the route check's repair, with the same links added in the same
+// order, for the well-formed networks used here.
+void RiparaConBFS(Grafo* g) {
+  std::vector<int> dist(static_cast<std::size_t>(g->dimensione));
+  std::vector<int> coda(static_cast<std::size_t>(g->dimensione));
+  int ancora = -1;
+  for (int i = 0; i < g->dimensione; ++i) {
+    if (In(g, i) == nullptr) continue;
+    DistanzeBFS(g, i, dist, coda);
+    if (ancora == -1) ancora = i;
+    for (int j = 0; j < g->dimensione; ++j) {
+      if (In(g, j) == nullptr || dist[static_cast<std::size_t>(j)] <= MAX_TRATTE) continue;
+      if (In(g, ancora)->tipo == LOCALE) ancora = TrovaHUB(g, ancora);
+      int b = In(g, j)->tipo == LOCALE ? TrovaHUB(g, j) : j;
+      if (ancora != b) InserisciArcoN_O(g, ancora, b);
+    }
+  }
+}
+
+struct Reti {
+  std::unique_ptr<Grafo> fresca;    // as SituazioneIniziale leaves it
+  std::unique_ptr<Grafo> riparata;  // after one route check
+};
+
+// Built once per size; checks that the floor repairs exactly as the real check.
+const Reti& ReteDi(int n) {
+  static std::map<int, Reti> reti;
+  auto trovata = reti.find(n);
+  if (trovata != reti.end()) return trovata->second;
+  Reti r{CreaRete(n), nullptr};
+  r.riparata = CopiaGrafo(r.fresca.get());
+  ControllaPercorsi(r.riparata.get());
+  auto perBFS = CopiaGrafo(r.fresca.get());
+  RiparaConBFS(perBFS.get());
+  if (!StessoGrafo(r.riparata.get(), perBFS.get())) {
+    std::fprintf(stderr, "the breadth-first repair differs from the route check at %d\n", n);
+    std::abort();
+  }
+  return reti.emplace(n, std::move(r)).first->second;
+}
+
+template <void (*Ripara)(Grafo*)>
+void Fresco(benchmark::State& state) {
+  const Grafo* modello = ReteDi(static_cast<int>(state.range(0))).fresca.get();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto g = CopiaGrafo(modello);
+    state.ResumeTiming();
+    Ripara(g.get());
+    state.PauseTiming();
+    g.reset();
+    state.ResumeTiming();
+  }
+}
+
+template <void (*Ripara)(Grafo*)>
+void Stabile(benchmark::State& state) {
+  auto g = CopiaGrafo(ReteDi(static_cast<int>(state.range(0))).riparata.get());
+  for (auto _ : state) {
+    Ripara(g.get());
+    benchmark::ClobberMemory();
+  }
+}
+
+void DijkstraDaUno(benchmark::State& state) {
+  const Grafo* g = ReteDi(static_cast<int>(state.range(0))).riparata.get();
+  for (auto _ : state) {
+    auto d = Dijkstra(g, 0);
+    benchmark::DoNotOptimize(d.get());
+  }
+}
+
+void BFSDaUno(benchmark::State& state) {
+  const Grafo* g = ReteDi(static_cast<int>(state.range(0))).riparata.get();
+  std::vector<int> dist(static_cast<std::size_t>(g->dimensione));
+  std::vector<int> coda(static_cast<std::size_t>(g->dimensione));
+  for (auto _ : state) {
+    DistanzeBFS(g, 0, dist, coda);
+    benchmark::DoNotOptimize(dist.data());
+  }
+}
+
+// kComandi commands on the start-up network, in rounds of five: insert hub
+// 200, link it to a hub, unlink two hubs (often refused), list, remove hub
+// 200. The network stays at 60 or 61 airports.
+std::string CopioneSessione() {
+  std::mt19937 estrai(kSeme);
+  auto hub = [&] { return std::to_string(100 + static_cast<int>(estrai() % 20)); };
+  std::string copione;
+  for (int k = 0; k < kComandi / 5; ++k) {
+    copione += "a\n200\n";
+    copione += "e\n200\n" + hub() + "\n";
+    copione += "f\n" + hub() + "\n" + hub() + "\n";
+    copione += "s\n";
+    copione += "c\n200\n";
+  }
+  return copione + "q\n";
+}
+
+void Sessione(benchmark::State& state) {
+  const std::string copione = CopioneSessione();
+  for (auto _ : state) {
+    FissaSeme(kSeme);
+    TerminaleScritto terminale(copione, /*raccogli=*/false);
+    benchmark::DoNotOptimize(AvviaCielovia());
+  }
+  SemeDalOrologio();
+  state.SetItemsProcessed(state.iterations() * kComandi);
+  state.counters["per_comando"] = benchmark::Counter(
+      kComandi, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void Dimensioni(benchmark::internal::Benchmark* b) {
+  b->Arg(60)->Arg(240)->Arg(960)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(Fresco<ControllaPercorsi>)->Name("Controllo/Fresco")->Apply(Dimensioni);
+BENCHMARK(Fresco<RiparaConBFS>)->Name("Pavimento/Fresco")->Apply(Dimensioni);
+BENCHMARK(Stabile<ControllaPercorsi>)->Name("Controllo/Stabile")->Apply(Dimensioni);
+BENCHMARK(Stabile<RiparaConBFS>)->Name("Pavimento/Stabile")->Apply(Dimensioni);
+BENCHMARK(DijkstraDaUno)->Name("Dijkstra")->Apply(Dimensioni);
+BENCHMARK(BFSDaUno)->Name("BFS")->Apply(Dimensioni);
+BENCHMARK(Sessione)->Unit(benchmark::kMillisecond);
+
+// The console report, followed by each real figure over its floor.
+class ReporterRapporti : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Iteration || r.error_occurred || r.iterations == 0) continue;
+      tempi_[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations);
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\n%-22s %14s %14s %9s\n", "Rapporto", "reale (us)", "pavimento (us)", "volte");
+    for (const char* n : {"60", "240", "960"}) {
+      Riga("Controllo/Fresco/", "Pavimento/Fresco/", n, 1);
+      Riga("Controllo/Stabile/", "Pavimento/Stabile/", n, 1);
+      Riga("Dijkstra/", "BFS/", n, 1);
+    }
+    // A command of the session against one steady-state check at 60 airports.
+    auto s = tempi_.find("Sessione");
+    auto c = tempi_.find("Controllo/Stabile/60");
+    if (s != tempi_.end() && c != tempi_.end()) {
+      double perComando = s->second / kComandi;
+      std::printf("%-22s %14.3f %14.3f %9.2f\n", "Comando/Stabile/60", perComando * 1e6,
+                  c->second * 1e6, perComando / c->second);
+    }
+    std::fflush(stdout);
+  }
+
+ private:
+  void Riga(const std::string& reale, const std::string& pavimento, const char* n, int) {
+    auto a = tempi_.find(reale + n);
+    auto b = tempi_.find(pavimento + n);
+    if (a == tempi_.end() || b == tempi_.end()) return;
+    std::printf("%-22s %14.3f %14.3f %9.2f\n", (reale + n).c_str(), a->second * 1e6,
+                b->second * 1e6, a->second / b->second);
+  }
+
+  std::map<std::string, double> tempi_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  ReporterRapporti reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

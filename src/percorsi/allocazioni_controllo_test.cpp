@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "comune/memoria.h"
+#include "grafo/iniziale.h"
+#include "percorsi/controllo.h"
+
+namespace {
+
+std::unique_ptr<Grafo> ReteIniziale() {
+  FissaSeme(3);
+  auto g = CreaGrafo();
+  SituazioneIniziale(g.get(), 20, 2);
+  SemeDalOrologio();
+  return g;
+}
+
+long NodiDi(const Grafo* g) {
+  long nodi = 0;
+  for (const auto& v : g->vertici) {
+    if (!v) continue;
+    for (const Arco* a = v->adiacenti.get(); a != nullptr; a = a->next.get()) ++nodi;
+  }
+  return nodi;
+}
+
+// Each source costs the heap, its entry array and its distance table; the
+// repair adds link nodes, two for every pair it tries (a node for a pair
+// already linked is made and dropped); nothing else is allocated.
+TEST(AllocazioniControllo, StartUpRepairAllocatesThreeRecordsPerSourceAndItsLinks) {
+  auto g = ReteIniziale();
+  long prima = NodiDi(g.get());
+  AzzeraAllocazioni();
+  ControllaPercorsi(g.get());
+  long archi = AllocazioniDi(TipoRecord::Arco);
+  EXPECT_EQ(AllocazioniDi(TipoRecord::Heap), 60);
+  EXPECT_EQ(AllocazioniDi(TipoRecord::HeapItem), 60);
+  EXPECT_EQ(AllocazioniDi(TipoRecord::Distanze), 60);
+  EXPECT_GT(NodiDi(g.get()), prima);
+  EXPECT_GE(archi, NodiDi(g.get()) - prima);
+  EXPECT_EQ(archi % 2, 0);
+  EXPECT_EQ(AllocazioniFatte(), 180 + archi);
+}
+
+TEST(AllocazioniControllo, RepairedNetworkAllocatesExactlyThreeRecordsPerSource) {
+  auto g = ReteIniziale();
+  ControllaPercorsi(g.get());
+  AzzeraAllocazioni();
+  ControllaPercorsi(g.get());
+  EXPECT_EQ(AllocazioniDi(TipoRecord::Heap), 60);
+  EXPECT_EQ(AllocazioniDi(TipoRecord::HeapItem), 60);
+  EXPECT_EQ(AllocazioniDi(TipoRecord::Distanze), 60);
+  EXPECT_EQ(AllocazioniFatte(), 180);
+}
+
+}  // namespace

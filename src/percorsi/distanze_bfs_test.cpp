@@ -1,0 +1,154 @@
+// Dijkstra and the route check against a breadth-first search on many random
+// networks: the hop distances must come out the same, and so must the repair.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "grafo/iniziale.h"
+#include "percorsi/controllo.h"
+#include "percorsi/dijkstra.h"
+#include "supporto/rete.h"
+
+namespace {
+
+const Vertice* In(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)].get(); }
+
+// The table Dijkstra should answer: INT_MAX for unreached live slots, 0 for
+// free slots.
+std::vector<int> DistanzeBFS(const Grafo* g, int src) {
+  auto n = static_cast<std::size_t>(g->dimensione);
+  std::vector<int> dist(n, INT_MAX);
+  std::vector<int> coda{src};
+  dist[static_cast<std::size_t>(src)] = 0;
+  for (std::size_t testa = 0; testa < coda.size(); ++testa) {
+    int u = coda[testa];
+    for (const Arco* a = In(g, u)->adiacenti.get(); a != nullptr; a = a->next.get()) {
+      auto d = static_cast<std::size_t>(a->dest);
+      if (dist[d] != INT_MAX) continue;
+      dist[d] = dist[static_cast<std::size_t>(u)] + 1;
+      coda.push_back(a->dest);
+    }
+  }
+  for (std::size_t j = 0; j < n; ++j) {
+    if (In(g, static_cast<int>(j)) == nullptr) dist[j] = 0;
+  }
+  return dist;
+}
+
+// The repair spelled out over breadth-first distances, for well-formed networks.
+void RiparaConBFS(Grafo* g) {
+  int ancora = -1;
+  for (int i = 0; i < g->dimensione; ++i) {
+    if (In(g, i) == nullptr) continue;
+    auto d = DistanzeBFS(g, i);
+    if (ancora == -1) ancora = i;
+    for (int j = 0; j < g->dimensione; ++j) {
+      if (In(g, j) == nullptr || d[static_cast<std::size_t>(j)] <= MAX_TRATTE) continue;
+      if (In(g, ancora)->tipo == LOCALE) ancora = TrovaHUB(g, ancora);
+      int b = In(g, j)->tipo == LOCALE ? TrovaHUB(g, j) : j;
+      if (ancora != b) InserisciArcoN_O(g, ancora, b);
+    }
+  }
+}
+
+// A random network as text: free slots, self-links, links of every kind,
+// several components.
+std::string ReteCasuale(std::mt19937& estrai, int slot) {
+  std::string testo;
+  std::vector<int> vivi;
+  for (int i = 0; i < slot; ++i) {
+    if (estrai() % 7 == 0) {
+      testo += "_ ";
+      continue;
+    }
+    testo += (estrai() % 3 == 0 ? "L" : "H") + std::to_string(100 + i) + " ";
+    vivi.push_back(i);
+  }
+  testo += ";";
+  if (vivi.empty()) return testo;
+  auto archi = estrai() % static_cast<unsigned>(2 * slot + 1);
+  for (decltype(archi) k = 0; k < archi; ++k) {
+    int a = vivi[estrai() % vivi.size()];
+    int b = vivi[estrai() % vivi.size()];
+    testo += " #" + std::to_string(a) + "-#" + std::to_string(b);
+  }
+  return testo;
+}
+
+// A well-formed random network: each local airport hangs from one hub.
+std::string ReteBenFormata(std::mt19937& estrai, int slot) {
+  std::string testo;
+  std::vector<int> hub;
+  std::vector<int> locali;
+  for (int i = 0; i < slot; ++i) {
+    auto r = static_cast<unsigned>(estrai() % 8);
+    if (r == 0 || (i > 0 && hub.empty() && r < 4)) {
+      testo += "_ ";
+      continue;
+    }
+    bool locale = r >= 4 && !hub.empty();
+    testo += (locale ? "L" : "H") + std::to_string(100 + i) + " ";
+    (locale ? locali : hub).push_back(i);
+  }
+  testo += ";";
+  for (int l : locali) {
+    testo += " #" + std::to_string(l) + "-#" + std::to_string(hub[estrai() % hub.size()]);
+  }
+  if (hub.empty()) return testo;
+  for (auto k = estrai() % (hub.size() + 1); k > 0; --k) {
+    int a = hub[estrai() % hub.size()];
+    int b = hub[estrai() % hub.size()];
+    testo += " #" + std::to_string(a) + "-#" + std::to_string(b);
+  }
+  return testo;
+}
+
+TEST(DistanzeBFS, DijkstraMatchesBreadthFirstSearchOnRandomNetworks) {
+  std::mt19937 estrai(11);
+  for (int prova = 0; prova < 400; ++prova) {
+    int slot = 1 + prova % 90;
+    std::string testo = ReteCasuale(estrai, slot);
+    auto g = GrafoDaTesto(testo);
+    for (int src = 0; src < g->dimensione; ++src) {
+      if (In(g.get(), src) == nullptr) continue;
+      auto d = Dijkstra(g.get(), src);
+      ASSERT_NE(d, nullptr);
+      std::vector<int> reale(d.get(), d.get() + g->dimensione);
+      ASSERT_EQ(reale, DistanzeBFS(g.get(), src)) << testo << "\nsource " << src;
+    }
+  }
+}
+
+TEST(DistanzeBFS, RouteCheckRepairsAsTheBreadthFirstRepair) {
+  std::mt19937 estrai(5);
+  for (int prova = 0; prova < 200; ++prova) {
+    std::string testo = ReteBenFormata(estrai, 1 + prova % 70);
+    auto g = GrafoDaTesto(testo);
+    auto atteso = GrafoDaTesto(testo);
+    ControllaPercorsi(g.get());
+    RiparaConBFS(atteso.get());
+    ASSERT_EQ(TestoDaGrafo(g.get()), TestoDaGrafo(atteso.get())) << testo;
+  }
+}
+
+TEST(DistanzeBFS, RouteCheckRepairsStartUpNetworksAsTheBreadthFirstRepair) {
+  for (unsigned seme = 1; seme <= 30; ++seme) {
+    for (int nHub : {1, 5, 20, 64}) {
+      FissaSeme(seme);
+      auto g = CreaGrafo();
+      SituazioneIniziale(g.get(), nHub, 2);
+      auto atteso = GrafoDaTesto("");
+      FissaSeme(seme);
+      SituazioneIniziale(atteso.get(), nHub, 2);
+      SemeDalOrologio();
+      ControllaPercorsi(g.get());
+      RiparaConBFS(atteso.get());
+      ASSERT_EQ(TestoDaGrafo(g.get()), TestoDaGrafo(atteso.get())) << seme << " " << nHub;
+    }
+  }
+}
+
+}  // namespace
