@@ -4,18 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "comune/terminale.h"
-#include "console/comandi.h"
 #include "grafo/grafo.h"
-#include "grafo/iniziale.h"
 #include "grafo/invarianti.h"
-#include "percorsi/controllo.h"
 #include "supporto/processo.h"
 #include "supporto/sessione.h"
 
@@ -120,45 +115,27 @@ void ControllaUscita(const CasoOstile& caso, const std::string& uscita) {
   }
 }
 
-// The menu's reading and dispatch over a graph the test holds, so that the
-// network can be checked after every command. Answers the first broken rule,
-// or "".
-std::string EseguiControllando(const std::string& ingresso, int& aeroporti) {
-  using Comando = void (*)(Grafo*);
-  constexpr Comando kComandi[] = {InserisciHUB,  InserisciLocale, EliminaHUB,
-                                  EliminaLocale, CollegaHUB,      ScollegaHUB};
-  FissaSeme(1);
-  std::unique_ptr<Grafo> g = CreaGrafo();
-  SituazioneIniziale(g.get(), 20, 2);
-  ControllaPercorsi(g.get());
-  std::string guasto = ControllaInvarianti(g.get());
-  {
-    TerminaleScritto terminale(ingresso, false);
-    while (guasto.empty() && ScartaRiga()) {
-      int c = LeggiCarattere();
-      if (c == kFineInput || c == 'q' || c == 'Q') break;
-      if (c >= 'A' && c <= 'F') c += 'a' - 'A';
-      if (c < 'a' || c > 'f') continue;
-      kComandi[c - 'a'](g.get());
-      guasto = ControllaInvarianti(g.get());
-    }
-  }
-  SemeDalOrologio();
-  aeroporti = g->nVertici;
-  return guasto;
+// What the hook saw after the menu letters of the last session: the first
+// broken rule, if any, and how many airports were left.
+std::string guastoVisto;
+int aeroportiVisti = 0;
+
+void Osserva(const Grafo* g) {
+  if (guastoVisto.empty()) guastoVisto = ControllaInvarianti(g);
+  aeroportiVisti = g->nVertici;
 }
 
 class Ostile : public testing::TestWithParam<CasoOstile> {};
 
 TEST_P(Ostile, InProcess) {
   const auto& caso = GetParam();
-  auto esito = EseguiSessione(caso.ingresso);
+  guastoVisto.clear();
+  aeroportiVisti = 60;  // the start-up network, when no letter is read at all
+  auto esito = EseguiSessione(caso.ingresso, 1, Osserva);
   EXPECT_EQ(esito.stato, 0);
   ControllaUscita(caso, esito.uscita);
-
-  int aeroporti = 0;
-  EXPECT_EQ(EseguiControllando(caso.ingresso, aeroporti), "");
-  EXPECT_EQ(aeroporti, caso.aeroporti);
+  EXPECT_EQ(guastoVisto, "");
+  EXPECT_EQ(aeroportiVisti, caso.aeroporti);
 }
 
 TEST_P(Ostile, ThroughTheBinaryOnAPipe) {
