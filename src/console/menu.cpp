@@ -15,6 +15,12 @@ constexpr int kHubIniziali = 20;
 constexpr int kFattoreIniziale = 2;
 constexpr std::size_t kLarghezzaAutore = 44;
 
+void (*osservatore)(const Grafo*) = nullptr;
+
+void Osserva(const Grafo* g) {
+  if (osservatore != nullptr) osservatore(g);
+}
+
 void DisegnaMenu() {
   PulisciSchermo();
   Scrivi("************************************************\n");
@@ -52,8 +58,8 @@ constexpr int kVoci = 's' - 'A' + 1;
 struct Tabella {
   Comando voce[kVoci] = {};
   constexpr Tabella() {
-    const Comando comandi[] = {InserisciHUB, InserisciLocale, EliminaHUB,
-                               EliminaLocale, CollegaHUB,     ScollegaHUB};
+    const Comando comandi[] = {InserisciHUB,  InserisciLocale, EliminaHUB,
+                               EliminaLocale, CollegaHUB,      ScollegaHUB};
     for (int k = 0; k < 6; ++k) {
       voce['a' - 'A' + k] = comandi[k];
       voce['A' - 'A' + k] = comandi[k];
@@ -65,6 +71,8 @@ struct Tabella {
 
 }  // namespace
 
+void ImpostaOsservatore(void (*osserva)(const Grafo*)) { osservatore = osserva; }
+
 int AvviaCielovia() {
   static const Tabella tabella;
   std::unique_ptr<Grafo> g = CreaGrafo();
@@ -74,6 +82,7 @@ int AvviaCielovia() {
   }
   SituazioneIniziale(g.get(), kHubIniziali, kFattoreIniziale);
   ControllaPercorsi(g.get());
+  Osserva(g.get());
   for (;;) {
     DisegnaMenu();
     if (!ScartaRiga()) break;
@@ -83,6 +92,7 @@ int AvviaCielovia() {
     if (indice < static_cast<unsigned>(kVoci) && tabella.voce[indice] != nullptr) {
       tabella.voce[indice](g.get());
     }
+    Osserva(g.get());
   }
   SvuotaUscita();
   return 0;
