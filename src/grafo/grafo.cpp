@@ -130,9 +130,13 @@ void InserisciArcoN_O(Grafo* g, int i, int j) {
   EsitoArco andata = AggiungiArco(g, i, j);
   EsitoArco ritorno = AggiungiArco(g, j, i);
   // A link without its twin would break every later walk of the network:
-  // when memory runs out for the second node, the first goes too.
+  // when memory runs out for either node, the other goes too.
   if (andata == EsitoArco::Aggiunto && ritorno == EsitoArco::SenzaMemoria) {
     Vertice& da = *g->vertici[static_cast<std::size_t>(i)];
+    da.adiacenti = std::move(da.adiacenti->next);
+  }
+  if (andata == EsitoArco::SenzaMemoria && ritorno == EsitoArco::Aggiunto) {
+    Vertice& da = *g->vertici[static_cast<std::size_t>(j)];
     da.adiacenti = std::move(da.adiacenti->next);
   }
 }
