@@ -91,9 +91,10 @@ bool Spazio(int c) {
 struct termios impostazioniSalvate;
 
 extern "C" void RipristinaEFinisci(int segnale) {
+  // Nothing more can be done from a handler should either fail.
   ::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniSalvate);
-  ::signal(segnale, SIG_DFL);
-  ::raise(segnale);
+  static_cast<void>(::signal(segnale, SIG_DFL));
+  static_cast<void>(::raise(segnale));
 }
 
 constexpr int kSegnali[] = {SIGINT, SIGTERM, SIGHUP};
@@ -106,8 +107,7 @@ void AttendiTasto() {
     return;
   }
   struct sigaction precedenti[3];
-  struct sigaction azione;
-  std::memset(&azione, 0, sizeof azione);
+  struct sigaction azione {};
   azione.sa_handler = RipristinaEFinisci;
   sigemptyset(&azione.sa_mask);
   for (int i = 0; i < 3; ++i) {
@@ -124,7 +124,7 @@ void AttendiTasto() {
     // The prompt shows only once echo is off, so no early key is echoed.
     SvuotaUscita();
     char tasto = 0;
-    ssize_t letti;
+    ssize_t letti = 0;
     do {
       letti = ::read(STDIN_FILENO, &tasto, 1);
     } while (letti < 0 && errno == EINTR);
@@ -180,7 +180,7 @@ void Scrivi(std::string_view testo) {
 
 void ScriviNumero(int n, int larghezza) {
   char cifre[16];
-  auto fine = std::to_chars(cifre, cifre + sizeof cifre, n).ptr;
+  auto* fine = std::to_chars(cifre, cifre + sizeof cifre, n).ptr;
   auto lunghezza = static_cast<int>(fine - cifre);
   Stato& s = *attuale;
   if (lunghezza < larghezza) s.uscita.append(static_cast<std::size_t>(larghezza - lunghezza), ' ');

@@ -67,7 +67,7 @@ struct Tabella {
 
 int AvviaCielovia() { return AvviaCieloviaCon(nullptr); }
 
-int AvviaCieloviaCon(void (*dopoComando)(const Grafo*)) {
+int AvviaCieloviaCon(void (*osserva)(const Grafo*)) {
   static const Tabella tabella;
   std::unique_ptr<Grafo> g = CreaGrafo();
   if (!g) {
@@ -76,6 +76,7 @@ int AvviaCieloviaCon(void (*dopoComando)(const Grafo*)) {
   }
   SituazioneIniziale(g.get(), kHubIniziali, kFattoreIniziale);
   ControllaPercorsi(g.get());
+  if (osserva != nullptr) osserva(g.get());
   for (;;) {
     DisegnaMenu();
     if (!ScartaRiga()) break;
@@ -85,7 +86,7 @@ int AvviaCieloviaCon(void (*dopoComando)(const Grafo*)) {
     if (indice < static_cast<unsigned>(kVoci) && tabella.voce[indice] != nullptr) {
       tabella.voce[indice](g.get());
     }
-    if (dopoComando != nullptr) dopoComando(g.get());
+    if (osserva != nullptr) osserva(g.get());
   }
   SvuotaUscita();
   return 0;

@@ -6,10 +6,10 @@
 // loop on the current session until the user quits or the input ends.
 // Answers the exit status: 0, or 1 when the graph cannot be created.
 int AvviaCielovia();
-// The same, calling `dopoComando` (when not null) with the network after
-// every menu letter but the one that quits, so that tests and fuzzers can
-// check the network between commands.
-int AvviaCieloviaCon(void (*dopoComando)(const Grafo*));
+// The same, for tests and fuzzing: `osserva` (when not null) sees the network
+// once the start-up network is repaired and again after every menu letter but
+// the one that quits. It never changes what the program does.
+int AvviaCieloviaCon(void (*osserva)(const Grafo*));
 
 // The three author lines of the banner; each is padded to 44 characters
 // inside its frame.

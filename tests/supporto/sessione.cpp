@@ -5,10 +5,10 @@
 #include "grafo/iniziale.h"
 
 EsitoSessione EseguiSessione(const std::string& ingresso, unsigned seme,
-                             void (*dopoComando)(const Grafo*)) {
+                             void (*osserva)(const Grafo*)) {
   FissaSeme(seme);
   TerminaleScritto terminale(ingresso);
-  int stato = AvviaCieloviaCon(dopoComando);
+  int stato = AvviaCieloviaCon(osserva);
   EsitoSessione esito{stato, terminale.Uscita()};
   SemeDalOrologio();
   return esito;

@@ -11,9 +11,9 @@ struct EsitoSessione {
   int stato;           // the exit status AvviaCielovia answered
   std::string uscita;  // every byte the program wrote
 };
-// `dopoComando`, when given, sees the network after every menu letter.
+// `osserva`, when given, sees the network after start-up and every menu letter.
 EsitoSessione EseguiSessione(const std::string& ingresso, unsigned seme = 1,
-                             void (*dopoComando)(const Grafo*) = nullptr);
+                             void (*osserva)(const Grafo*) = nullptr);
 
 // The screens of a scripted transcript: the text between form feeds. The
 // first element is what came before the first clear (usually nothing).
