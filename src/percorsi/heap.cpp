@@ -1,5 +1,6 @@
 #include "percorsi/heap.h"
 
+#include <cstddef>
 #include <utility>
 
 #if defined(__x86_64__)
@@ -83,9 +84,13 @@ constexpr unsigned kLaneVertex = 0x249249;
 
 __attribute__((target("avx2"))) inline __m256i Confronta(const HeapItem* it, int k, int j,
                                                          __m256i chiave) {
-  const char* indirizzo = reinterpret_cast<const char*>(it + k) + 32 * j;
-  return _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(indirizzo)),
-                            chiave);
+  // The vector loads see the entries as raw bytes, 32 at a time.
+  const char* indirizzo = reinterpret_cast<const char*>(
+                              it + k) +  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+                          static_cast<std::ptrdiff_t>(32) * j;
+  const auto* blocco = reinterpret_cast<const __m256i*>(
+      indirizzo);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+  return _mm256_cmpeq_epi32(_mm256_loadu_si256(blocco), chiave);
 }
 
 __attribute__((target("avx2"))) inline unsigned Bit(__m256i x) {
@@ -143,7 +148,7 @@ __attribute__((target("avx2"))) int TrovaCorrAVX2(const HeapItem* it, int n, int
   return -1;
 }
 
-const bool kConAVX2 = [] {
+const bool kConAVX2 = []() noexcept {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2") != 0;
 }();
