@@ -85,11 +85,10 @@ constexpr unsigned kLaneVertex = 0x249249;
 __attribute__((target("avx2"))) inline __m256i Confronta(const HeapItem* it, int k, int j,
                                                          __m256i chiave) {
   // The vector loads see the entries as raw bytes, 32 at a time.
-  const char* indirizzo = reinterpret_cast<const char*>(
-                              it + k) +  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
-                          static_cast<std::ptrdiff_t>(32) * j;
-  const auto* blocco = reinterpret_cast<const __m256i*>(
-      indirizzo);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+  const char* byte = reinterpret_cast<const char*>(it + k);
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+  const auto* blocco = reinterpret_cast<const __m256i*>(byte + static_cast<std::ptrdiff_t>(32) * j);
   return _mm256_cmpeq_epi32(_mm256_loadu_si256(blocco), chiave);
 }
 
