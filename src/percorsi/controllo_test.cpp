@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <deque>
 #include <random>
 #include <set>
 #include <string>
@@ -17,6 +16,7 @@
 #include "grafo/invarianti.h"
 #include "grafo/rimozione.h"
 #include "percorsi/dijkstra.h"
+#include "supporto/ampiezza.h"
 #include "supporto/rete.h"
 
 namespace {
@@ -132,33 +132,13 @@ TEST(ControllaPercorsi, SkipsASourceWithoutMemory) {
 
 // --- Properties over many networks -----------------------------------------
 
-// Hop distances by plain breadth-first search, in the layout Dijkstra answers.
-std::vector<int> Ampiezza(const Grafo* g, int src) {
-  std::vector<int> d(static_cast<std::size_t>(g->dimensione), 0);
-  for (int j = 0; j < g->dimensione; ++j) {
-    if (Vivo(g, j) && j != src) d[static_cast<std::size_t>(j)] = INT_MAX;
-  }
-  std::deque<int> coda = {src};
-  while (!coda.empty()) {
-    int u = coda.front();
-    coda.pop_front();
-    for (const Arco* a = In(g, u)->adiacenti.get(); a; a = a->next.get()) {
-      auto& dv = d[static_cast<std::size_t>(a->dest)];
-      if (a->dest != src && dv == INT_MAX) {
-        dv = d[static_cast<std::size_t>(u)] + 1;
-        coda.push_back(a->dest);
-      }
-    }
-  }
-  return d;
-}
-
 void VerificaDistanze(const Grafo* g) {
   for (int i = 0; i < g->dimensione; ++i) {
     if (!Vivo(g, i)) continue;
     auto d = Dijkstra(g, i);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(std::vector<int>(d.get(), d.get() + g->dimensione), Ampiezza(g, i)) << "from " << i;
+    EXPECT_EQ(std::vector<int>(d.get(), d.get() + g->dimensione), DistanzeAmpiezza(g, i))
+        << "from " << i;
   }
 }
 
@@ -166,7 +146,7 @@ int DistanzaMassima(const Grafo* g) {
   int massima = 0;
   for (int i = 0; i < g->dimensione; ++i) {
     if (!Vivo(g, i)) continue;
-    const auto d = Ampiezza(g, i);
+    const auto d = DistanzeAmpiezza(g, i);
     for (int j = 0; j < g->dimensione; ++j) {
       if (Vivo(g, j)) massima = std::max(massima, d[static_cast<std::size_t>(j)]);
     }

@@ -10,40 +10,19 @@
 #include "grafo/iniziale.h"
 #include "percorsi/controllo.h"
 #include "percorsi/dijkstra.h"
+#include "supporto/ampiezza.h"
 #include "supporto/rete.h"
 
 namespace {
 
 const Vertice* In(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)].get(); }
 
-// The table Dijkstra should answer: INT_MAX for unreached live slots, 0 for
-// free slots.
-std::vector<int> DistanzeBFS(const Grafo* g, int src) {
-  auto n = static_cast<std::size_t>(g->dimensione);
-  std::vector<int> dist(n, INT_MAX);
-  std::vector<int> coda{src};
-  dist[static_cast<std::size_t>(src)] = 0;
-  for (std::size_t testa = 0; testa < coda.size(); ++testa) {
-    int u = coda[testa];
-    for (const Arco* a = In(g, u)->adiacenti.get(); a != nullptr; a = a->next.get()) {
-      auto d = static_cast<std::size_t>(a->dest);
-      if (dist[d] != INT_MAX) continue;
-      dist[d] = dist[static_cast<std::size_t>(u)] + 1;
-      coda.push_back(a->dest);
-    }
-  }
-  for (std::size_t j = 0; j < n; ++j) {
-    if (In(g, static_cast<int>(j)) == nullptr) dist[j] = 0;
-  }
-  return dist;
-}
-
 // The repair spelled out over breadth-first distances, for well-formed networks.
 void RiparaConBFS(Grafo* g) {
   int ancora = -1;
   for (int i = 0; i < g->dimensione; ++i) {
     if (In(g, i) == nullptr) continue;
-    auto d = DistanzeBFS(g, i);
+    auto d = DistanzeAmpiezza(g, i);
     if (ancora == -1) ancora = i;
     for (int j = 0; j < g->dimensione; ++j) {
       if (In(g, j) == nullptr || d[static_cast<std::size_t>(j)] <= MAX_TRATTE) continue;
@@ -117,7 +96,7 @@ TEST(DistanzeBFS, DijkstraMatchesBreadthFirstSearchOnRandomNetworks) {
       auto d = Dijkstra(g.get(), src);
       ASSERT_NE(d, nullptr);
       std::vector<int> reale(d.get(), d.get() + g->dimensione);
-      ASSERT_EQ(reale, DistanzeBFS(g.get(), src)) << testo << "\nsource " << src;
+      ASSERT_EQ(reale, DistanzeAmpiezza(g.get(), src)) << testo << "\nsource " << src;
     }
   }
 }
