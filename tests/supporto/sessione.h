@@ -11,7 +11,8 @@ struct EsitoSessione {
   int stato;           // the exit status AvviaCielovia answered
   std::string uscita;  // every byte the program wrote
 };
-// `osserva`, when given, sees the network after start-up and every menu letter.
+// The network is checked after start-up and every menu letter (a broken rule
+// fails the test); `osserva`, when given, sees it too.
 EsitoSessione EseguiSessione(const std::string& ingresso, unsigned seme = 1,
                              void (*osserva)(const Grafo*) = nullptr);
 
