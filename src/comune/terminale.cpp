@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <climits>
+#include <csignal>
 #include <cstring>
 
 struct Stato {
@@ -209,6 +209,11 @@ void Pausa() {
     Scrivi("\n");
     SvuotaUscita();
   }
+}
+
+void Rifiuta(std::string_view messaggio) {
+  Scrivi(messaggio);
+  Pausa();
 }
 
 int LeggiCarattere() { return Prendi(*attuale); }

@@ -34,14 +34,16 @@ class TerminaleScritto {
 // Output.
 void Scrivi(std::string_view testo);
 void ScriviNumero(int n, int larghezza = 0);  // "%d", or "%5d" with 5
-void SvuotaUscita();                           // hands pending output over now
+void SvuotaUscita();                          // hands pending output over now
 
 // The two console operations.
 void PulisciSchermo();  // clears a terminal; writes "\f" in a scripted session
 void Pausa();           // prompts and waits for one key; never reads scripted input
+// Reports a refused request: its message ("\nERRORE: ...\n"), then a pause.
+void Rifiuta(std::string_view messaggio);
 
 // Input, as the standard formatted reads take it.
 inline constexpr int kFineInput = -1;
-int LeggiCarattere();        // "%c": the next byte (0 to 255), or kFineInput
-bool LeggiNumero(int& n);    // "%d": false when no int could be read
-bool ScartaRiga();           // drops the rest of a started line; false at end of input
+int LeggiCarattere();      // "%c": the next byte (0 to 255), or kFineInput
+bool LeggiNumero(int& n);  // "%d": false when no int could be read
+bool ScartaRiga();         // drops the rest of a started line; false at end of input

@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr const char* kChiediLabel = "Inserisci la label ( numerica ) dell'Aereoporto da inserire: ";
+constexpr const char* kChiediLabel =
+    "Inserisci la label ( numerica ) dell'Aereoporto da inserire: ";
 
 // Reads one answer; refuses it, with a pause, when it is not a number.
 bool LeggiLabel(int& label) {
   if (LeggiNumero(label)) return true;
-  Scrivi("\nERRORE: la label deve essere un numero intero\n");
-  Pausa();
+  Rifiuta("\nERRORE: la label deve essere un numero intero\n");
   return false;
 }
 

@@ -8,11 +8,6 @@
 
 namespace {
 
-void Rifiuta(const char* messaggio) {
-  Scrivi(messaggio);
-  Pausa();
-}
-
 enum class EsitoArco { Aggiunto, Presente, Rifiutato, SenzaMemoria };
 
 EsitoArco AggiungiArco(Grafo* g, int from, int to) {

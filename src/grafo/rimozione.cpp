@@ -6,11 +6,6 @@
 
 namespace {
 
-void Rifiuta(const char* messaggio) {
-  Scrivi(messaggio);
-  Pausa();
-}
-
 Vertice& In(Grafo* g, int i) { return *g->vertici[static_cast<std::size_t>(i)]; }
 
 // Unlinks and releases the first node of `lista` that leads to `dest`.

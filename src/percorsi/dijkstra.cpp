@@ -9,8 +9,7 @@
 namespace {
 
 std::unique_ptr<int[]> SenzaMemoria() {
-  Scrivi("\nERRORE: impossibile allocare memoria\n");
-  Pausa();
+  Rifiuta("\nERRORE: impossibile allocare memoria\n");
   return nullptr;
 }
 
