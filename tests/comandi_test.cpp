@@ -26,6 +26,12 @@ const std::string kEliminaSenzaArco =
     "\nERRORE: impossibile eliminare un arco se non esiste\n" + kPausa;
 const std::string kEliminaSenzaVertice =
     "\nERRORE: impossibile eliminare un vertice se non esiste\n" + kPausa;
+const std::string kEliminaArcoSenzaVertice =
+    "\nERRORE: impossibile eliminare un arco se uno dei 2 vertici non esiste\n" + kPausa;
+const std::string kScollegaNonHub =
+    "\nERRORE: impossibile eliminare un arco LDA se uno dei 2 vertici non e' un HUB\n" + kPausa;
+const std::string kCollegaLocaleNonHub =
+    "\nERRORE: impossibile collegare il Locale: la label non e' di un Aereoporto HUB\n" + kPausa;
 
 // Hub 100 is the anchor: the start-up route check linked every hub to it.
 const std::string kRiga100 =
@@ -120,6 +126,10 @@ const std::string kTestaE =
 const std::string kTestaF =
     "Scegli tra i seguenti Aereoporti HUB quali scollegare:\n" + kHub + "Scegli il primo: ";
 const std::string kTestaB = kChiediLabel + kScegliHubDelLocale + kHub + "Scegli: ";
+// Hub 100's hub neighbours, as `f` shows them once its first answer is 100.
+const std::string kVicini100 =
+    "    116    103    102    119    118    117    115    114    112    111    110    109"
+    "    108    107    106    105    104    101    113\n";
 
 // A session that lists the network, runs `comando`, lists it again and
 // quits. Screens: 0 nothing, 1 menu, 2 listing, 3 menu, 4 the command,
@@ -244,7 +254,36 @@ INSTANTIATE_TEST_SUITE_P(
         // the pair is back, now at the front of hub 100's list.
         CasoComando{"UnlinkFromTheAnchorIsUndone", "f\n106\n100\n",
                     kTestaF + "    100\nScegli il secondo: " + kFineScollegamento, 60,
-                    [](Righe& r) { r[100] = Davanti(Senza(r[100], 106, 1), 106, 1); }}),
+                    [](Righe& r) { r[100] = Davanti(Senza(r[100], 106, 1), 106, 1); }},
+        // A local airport keeps the link to its hub, whichever end is named first.
+        CasoComando{"UnlinkLocalFromItsHub", "f\n120\n100\n",
+                    kTestaF + "\nScegli il secondo: " + kScollegaNonHub + kFineScollegamento, 60,
+                    nullptr},
+        CasoComando{
+            "UnlinkHubFromItsLocal", "f\n100\n120\n",
+            kTestaF + kVicini100 + "Scegli il secondo: " + kScollegaNonHub + kFineScollegamento, 60,
+            nullptr},
+        // A label that names nothing gets the refusals of link removal.
+        CasoComando{"UnlinkMissingFromLocal", "f\n999\n120\n",
+                    kTestaF + "Grafo Vuoto\nScegli il secondo: " + kEliminaArcoSenzaVertice +
+                        kEliminaArcoSenzaVertice + kFineScollegamento,
+                    60, nullptr},
+        CasoComando{"UnlinkLocalFromMissing", "f\n120\n999\n",
+                    kTestaF + "\nScegli il secondo: " + kEliminaArcoSenzaVertice +
+                        kEliminaArcoSenzaVertice + kFineScollegamento,
+                    60, nullptr},
+        // `e` links any two airports; a local airport's link is LNA and shows
+        // only in hub rows.
+        CasoComando{"LinkTwoLocals", "e\n120\n121\n",
+                    kTestaE + "Scegli il secondo: " + kFineCollegamento, 60, nullptr},
+        CasoComando{"LinkHubToAnotherHubsLocal", "e\n105\n130\n",
+                    kTestaE + "Scegli il secondo: " + kFineCollegamento, 60,
+                    [](Righe& r) { r[105] = Davanti(r[105], 130, 2); }},
+        // A local airport hangs from hubs only: the new one is taken out again.
+        CasoComando{"InsertLocalOnALocal", "b\n540\n121\n",
+                    kTestaB + kCollegaLocaleNonHub + kFineInserimento, 60, nullptr},
+        CasoComando{"InsertLocalOnItself", "b\n530\n530\n",
+                    kTestaB + kCollegaLocaleNonHub + kFineInserimento, 60, nullptr}),
     [](const auto& esempio) { return std::string(esempio.param.nome); });
 
 struct CasoNonNumero {
@@ -293,6 +332,77 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNonNumero{"FFirst", "f\nfoo\n", "f", kTestaF + kNonNumero + kFineScollegamento},
         CasoNonNumero{"FSecond", "f\n106\nfoo\n", "f\n106\n",
                       kTestaF + "    100\nScegli il secondo: " + kNonNumero + kFineScollegamento}),
+    [](const auto& esempio) { return std::string(esempio.param.nome); });
+
+// Several commands in a row, then the listing. Screens: 0 nothing, then the
+// menu before each command and the command's own screen, then the menu, the
+// listing and the last menu.
+struct CasoSequenza {
+  const char* nome;
+  std::string ingresso;                // the commands with their answers
+  std::vector<std::string> schermate;  // each command's screen, in order
+  int conteggio;                       // airports in the listing afterwards
+  std::function<void(Righe&)> cambia;  // the listing's rows afterwards
+};
+
+void PrintTo(const CasoSequenza& caso, std::ostream* os) { *os << caso.nome; }
+
+class Sequenza : public testing::TestWithParam<CasoSequenza> {};
+
+TEST_P(Sequenza, ScreensAndListingAfterwards) {
+  const auto& caso = GetParam();
+  auto giro = Esegui(caso.ingresso + "s\nq\n");
+  EXPECT_EQ(giro.esito.stato, 0);
+  const std::size_t comandi = caso.schermate.size();
+  ASSERT_EQ(giro.schermate.size(), 2 * comandi + 4);
+  ControllaMenu(giro.schermate);
+  for (std::size_t k = 0; k < comandi; ++k) {
+    EXPECT_EQ(giro.schermate[2 * k + 2], caso.schermate[k]) << "command " << k + 1;
+  }
+  Righe attese;
+  if (caso.cambia) caso.cambia(attese);
+  EXPECT_EQ(giro.schermate[2 * comandi + 2], Listato(caso.conteggio, attese));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rete, Sequenza,
+    testing::Values(
+        // The refused unlink leaves nothing for the next route check to report.
+        CasoSequenza{"RefusedUnlinkThenInsert",
+                     "f\n120\n100\na\n200\n",
+                     {kTestaF + "\nScegli il secondo: " + kScollegaNonHub + kFineScollegamento,
+                      kChiediLabel + kFineInserimento},
+                     61,
+                     [](Righe& r) {
+                       r[100] = Davanti(r[100], 200, 1);
+                       r.aggiunte.push_back("  200 ->   100-[1]");
+                     }},
+        CasoSequenza{"LinkTwoLocalsThenUnlinkThem",
+                     "e\n120\n121\nf\n120\n121\n",
+                     {kTestaE + "Scegli il secondo: " + kFineCollegamento,
+                      kTestaF + "\nScegli il secondo: " + kScollegaNonHub + kFineScollegamento},
+                     60,
+                     nullptr},
+        // Once refused as a hub, 121 is removed as any local airport is.
+        CasoSequenza{
+            "RefusedLocalOnALocalThenRemoveIt",
+            "b\n540\n121\nd\n121\n",
+            {kTestaB + kCollegaLocaleNonHub + kFineInserimento, kTestaD + kFineEliminazione},
+            59,
+            [](Righe& r) { r[101] = Senza(r[101], 121, 2); }},
+        // A hub that carries a local airport's label: the lookup finds the
+        // local airport in the lower slot, so the unlink is refused.
+        CasoSequenza{"HubWithALocalsLabel",
+                     "a\n120\nf\n120\n100\n",
+                     {kChiediLabel + kFineInserimento,
+                      "Scegli tra i seguenti Aereoporti HUB quali scollegare:\n" +
+                          kHub.substr(0, kHub.size() - 1) + "  120\t\nScegli il primo: " +
+                          "\nScegli il secondo: " + kScollegaNonHub + kFineScollegamento},
+                     61,
+                     [](Righe& r) {
+                       r[100] = Davanti(r[100], 120, 1);
+                       r.aggiunte.push_back("  120 ->   100-[1]");
+                     }}),
     [](const auto& esempio) { return std::string(esempio.param.nome); });
 
 // Nothing is discarded between the letter and the answers, so the menu line

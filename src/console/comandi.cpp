@@ -36,6 +36,12 @@ void EliminaScelto(Grafo* g, const char* domanda, void (*stampa)(const Grafo*)) 
   Concludi(g, "\nEliminazione Terminata.\n");
 }
 
+// True when slot i holds a local airport.
+bool Locale(const Grafo* g, int i) {
+  return !GrafoVuoto(g) && VerticeValido(g, i) &&
+         g->vertici[static_cast<std::size_t>(i)]->tipo == LOCALE;
+}
+
 // Shows the hubs and reads the first of two labels.
 bool PrimaDiDue(const Grafo* g, const char* domanda, int& primo) {
   PulisciSchermo();
@@ -70,10 +76,18 @@ void InserisciLocale(Grafo* g) {
     bool collegato = false;
     if (LeggiLabel(hub)) {
       int h = TrovaLabel(g, hub);
-      InserisciArcoN_O(g, l, h);
-      collegato = l != -1 && h != -1 && Adiacenti(g, l, h);
+      if (Locale(g, h)) {
+        // Hung on another local airport (or on itself), it would lose its
+        // only way to a hub as soon as that airport went.
+        Rifiuta(
+            "\nERRORE: impossibile collegare il Locale: la label non e' di un Aereoporto HUB\n");
+      } else {
+        InserisciArcoN_O(g, l, h);
+        collegato = l != -1 && h != -1 && Adiacenti(g, l, h);
+      }
     }
-    // A local airport without a link could never be reached nor repaired.
+    // A local airport without a link to a hub could never be reached nor
+    // repaired.
     if (l != -1 && !collegato) RimuoviVertice(g, l);
   }
   Concludi(g, "\nInserimento Terminato.\n");
@@ -103,7 +117,19 @@ void ScollegaHUB(Grafo* g) {
   if (PrimaDiDue(g, "Scegli tra i seguenti Aereoporti HUB quali scollegare:\n", primo)) {
     StampaHUBAdiacenti(g, TrovaLabel(g, primo));
     Scrivi("Scegli il secondo: ");
-    if (LeggiLabel(secondo)) EliminaArcoN_O(g, TrovaLabel(g, primo), TrovaLabel(g, secondo));
+    if (LeggiLabel(secondo)) {
+      const int i = TrovaLabel(g, primo);
+      const int j = TrovaLabel(g, secondo);
+      // Only links between two hubs can go: a local airport's link may be
+      // its only way to a hub. A label that names nothing is refused by the
+      // removal itself.
+      const bool entrambi = !GrafoVuoto(g) && VerticeValido(g, i) && VerticeValido(g, j);
+      if (entrambi && (Locale(g, i) || Locale(g, j))) {
+        Rifiuta("\nERRORE: impossibile eliminare un arco LDA se uno dei 2 vertici non e' un HUB\n");
+      } else {
+        EliminaArcoN_O(g, i, j);
+      }
+    }
   }
   Concludi(g, "\nScollegamento Terminato.\n");
 }

@@ -79,7 +79,7 @@ TEST_F(GrafoTest, InsertionTakesLowestFreeSlotElseGrowsByOne) {
   EXPECT_EQ(g->vertici.size(), 5u);
   EXPECT_EQ(g->nVertici, 5);
   EXPECT_EQ(TestoDaGrafo(g.get()), "0:H100 ->\n1:H200 ->\n2:L102 ->\n3:L201 ->\n4:H202 ->\n");
-  EXPECT_EQ(ControllaInvarianti(g.get()), "");
+  EXPECT_EQ(ControllaCollegamenti(g.get()), "");
 }
 
 TEST_F(GrafoTest, MissingAirportIsNotInserted) {
@@ -155,7 +155,7 @@ TEST_F(GrafoTest, LinkKindsAndSelfLinks) {
     TerminaleScritto terminale("");
     InserisciArcoN_O(g.get(), caso.i, caso.j);
     EXPECT_EQ(TestoDaGrafo(g.get()), caso.atteso);
-    EXPECT_EQ(ControllaInvarianti(g.get()), "");
+    EXPECT_EQ(ControllaCollegamenti(g.get()), "");
     EXPECT_EQ(terminale.Uscita(), "");
   }
 }
@@ -250,7 +250,7 @@ TEST_F(GrafoTest, LinkWithoutMemoryLeavesNoHalfLink) {
       InserisciArcoN_O(g.get(), coppia.i, coppia.j);
       EXPECT_EQ(terminale.Uscita(), kMemoria + kPausa);
       EXPECT_EQ(TestoDaGrafo(g.get()), prima);
-      EXPECT_EQ(ControllaInvarianti(g.get()), "");
+      EXPECT_EQ(ControllaCollegamenti(g.get()), "");
     }
   }
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <random>
 
+#include "grafo/rimozione.h"
+
 namespace {
 std::optional<unsigned> semeFisso;
 }  // namespace
@@ -27,10 +29,15 @@ Grafo* SituazioneIniziale(Grafo* g, int nHub, int fattore) {
   }
   // Slot i is the airport just stored only while every insertion succeeds;
   // generation stops at the first that does not, so no link names a slot
-  // that does not exist.
+  // that does not exist. A local airport whose link could not be made is
+  // taken out again: without its hub nothing could ever reach it.
   for (int i = nHub; i < nHub + nHub * fattore; ++i) {
     if (CollocaVertice(g, CreaVertice(BASE_LABEL + i, LOCALE)) != i) return g;
     InserisciArcoN_O(g, i, i % nHub);
+    if (!Adiacenti(g, i, i % nHub)) {
+      RimuoviVertice(g, i);
+      return g;
+    }
   }
   return g;
 }

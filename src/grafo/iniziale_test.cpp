@@ -104,12 +104,16 @@ TEST(Iniziale, SameSeedGivesTheSameNetwork) {
 // Refusing each allocation of the generation in turn: the graph stays sound,
 // every airport sits in the slot its label names, and no link request names a
 // slot that does not exist. A refused airport stops the generation there.
+// Generation stops at the first airport that cannot be stored, and at the
+// first local airport whose link to its hub cannot be made: that one is taken
+// out again, so every local airport left hangs from its hub.
 TEST(Iniziale, AirportThatCannotBeStoredStopsTheGeneration) {
   AzzeraAllocazioni();
   Genera(3);
   const long tutte = AllocazioniFatte();
   ASSERT_GT(tutte, 60);
   const std::string kPausa = "Premere un tasto per continuare . . . \n";
+  int senzaHUB = 0;
   for (long n = 2; n <= tutte; ++n) {  // the graph record itself is the first
     SCOPED_TRACE(n);
     AzzeraAllocazioni();
@@ -117,16 +121,24 @@ TEST(Iniziale, AirportThatCannotBeStoredStopsTheGeneration) {
     auto [g, uscita] = Genera(3);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(ControllaInvarianti(g.get()), "");
-    EXPECT_EQ(g->nVertici, g->dimensione);
-    for (int i = 0; i < g->dimensione; ++i) EXPECT_EQ(In(*g, i).label, BASE_LABEL + i);
+    const bool ultimoTolto = g->dimensione > 0 && !g->vertici.back();
+    senzaHUB += ultimoTolto ? 1 : 0;
+    EXPECT_EQ(g->nVertici, g->dimensione - (ultimoTolto ? 1 : 0));
+    for (int i = 0; i < g->nVertici; ++i) EXPECT_EQ(In(*g, i).label, BASE_LABEL + i);
     // At most the one refusal is reported, never a missing airport.
     EXPECT_TRUE(uscita.empty() || uscita == "\nERRORE: impossibile allocare memoria\n" + kPausa)
         << uscita;
-    // Stopped where an airport failed: no airport was asked for after it.
-    if (g->dimensione < 60) {
+    // Stopped where an airport or its link failed: no airport was asked for
+    // after it.
+    if (ultimoTolto) {
+      EXPECT_GE(g->dimensione, kHub + 1);
+      EXPECT_EQ(AllocazioniDi(TipoRecord::Vertice), g->dimensione);
+    } else if (g->dimensione < 60) {
       EXPECT_EQ(AllocazioniDi(TipoRecord::Vertice), g->dimensione + 1);
     }
   }
+  // Each of the 40 local airports has two link nodes that can be refused.
+  EXPECT_EQ(senzaHUB, 2 * kHub * kFattore);
   AzzeraAllocazioni();
 }
 

@@ -13,9 +13,7 @@ const Arco* NodoVerso(const Vertice& v, int dest) {
 
 std::string Slot(int i) { return "slot " + std::to_string(i); }
 
-}  // namespace
-
-std::string ControllaInvarianti(const Grafo* g) {
+std::string Controlla(const Grafo* g, bool forma) {
   if (g == nullptr) return {};
   if (g->dimensione < 0 || static_cast<std::size_t>(g->dimensione) != g->vertici.size()) {
     return "dimensione " + std::to_string(g->dimensione) + " but the table has " +
@@ -32,6 +30,7 @@ std::string ControllaInvarianti(const Grafo* g) {
     const Vertice* v = g->vertici[static_cast<std::size_t>(i)].get();
     if (v == nullptr) continue;
     if (v->tipo != HUB && v->tipo != LOCALE) return Slot(i) + " has kind " + std::to_string(v->tipo);
+    bool versoHUB = false;
     for (const Arco* a = v->adiacenti.get(); a != nullptr; a = a->next.get()) {
       std::string nodo = Slot(i) + " -> " + std::to_string(a->dest);
       if (a->dest < 0 || a->dest >= g->dimensione || !g->vertici[static_cast<std::size_t>(a->dest)]) {
@@ -46,7 +45,17 @@ std::string ControllaInvarianti(const Grafo* g) {
       const Arco* gemello = NodoVerso(w, i);
       if (gemello == nullptr) return nodo + " has no twin";
       if (gemello->tipo != a->tipo) return nodo + " and its twin differ in kind";
+      versoHUB = versoHUB || w.tipo == HUB;
+    }
+    if (forma && v->tipo == LOCALE && !versoHUB) {
+      return Slot(i) + " is a local airport without a hub";
     }
   }
   return {};
 }
+
+}  // namespace
+
+std::string ControllaInvarianti(const Grafo* g) { return Controlla(g, true); }
+
+std::string ControllaCollegamenti(const Grafo* g) { return Controlla(g, false); }

@@ -150,10 +150,10 @@ class Malformata : public testing::TestWithParam<CasoMalformato> {};
 TEST_P(Malformata, RemovalLeavesNoLinkToAFreeSlot) {
   const auto& caso = GetParam();
   auto g = GrafoDaTesto(caso.rete);
-  ASSERT_EQ(ControllaInvarianti(g.get()), "");
+  ASSERT_EQ(ControllaCollegamenti(g.get()), "");
   EXPECT_EQ(Scritto([&] { EliminaVertice(g.get(), caso.slot); }), caso.uscita);
   EXPECT_EQ(TestoDaGrafo(g.get()), caso.dopo);
-  EXPECT_EQ(ControllaInvarianti(g.get()), "");
+  EXPECT_EQ(ControllaCollegamenti(g.get()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

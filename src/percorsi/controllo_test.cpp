@@ -114,7 +114,7 @@ TEST(ControllaPercorsi, Cases) {
     EXPECT_EQ(Conta(e.uscita, kSenzaVertice), c.rifiuti);
     EXPECT_EQ(Conta(e.uscita, rifiuto), c.rifiuti) << "each refusal is followed by a pause";
     EXPECT_EQ(e.uscita.size(), static_cast<std::size_t>(c.rifiuti) * rifiuto.size());
-    EXPECT_EQ(ControllaInvarianti(g.get()), "");
+    EXPECT_EQ(ControllaCollegamenti(g.get()), "");
   }
 }
 
