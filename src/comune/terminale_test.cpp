@@ -108,6 +108,7 @@ TEST(Terminale, NumbersAreWrittenAsPrintfWould) {
       {5, 5, "    5"}, {-5, 5, "   -5"}, {12345, 5, "12345"},         {123456, 5, "123456"},
       {0, 0, "0"},     {60, 0, "60"},    {INT_MIN, 5, "-2147483648"}, {INT_MAX, 0, "2147483647"}};
   for (const auto& caso : casi) {
+    SCOPED_TRACE(testing::Message() << caso.n << " in " << caso.larghezza);
     TerminaleScritto terminale("");
     ScriviNumero(caso.n, caso.larghezza);
     EXPECT_EQ(terminale.Uscita(), caso.atteso);

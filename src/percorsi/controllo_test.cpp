@@ -100,6 +100,11 @@ const Caso kCasi[] = {
      "L10 H1 H2 L11 L12 ; 11-1 12-2",
      {{1, 2}},
      8},
+    // With three hubs the lowest and the highest would anchor differently.
+    {"a hubless local airport in the lowest slot and three hubs: the lowest hub anchors",
+     "L10 H1 H2 H3 L11 L12 L13 ; 11-1 12-2 13-3",
+     {{1, 2}, {1, 3}},
+     12},
     {"no hub at all", "L10 L11 L12", {}, 0},
     {"free slots are neither sources nor far airports", "_ H1 _ H2 L10 _ ; 10-2", {{1, 3}}, 0},
 };

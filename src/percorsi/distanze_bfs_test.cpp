@@ -17,7 +17,17 @@ namespace {
 
 const Vertice* In(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)].get(); }
 
-// The repair spelled out over breadth-first distances, for well-formed networks.
+// The hub of a local airport or, for one without a hub, the hub in the
+// lowest slot; -1 when there is no hub at all.
+int HubDiRipiego(const Grafo* g, int locale) {
+  int hub = TrovaHUB(g, locale);
+  for (int k = 0; hub == -1 && k < g->dimensione; ++k) {
+    if (In(g, k) != nullptr && In(g, k)->tipo == HUB) hub = k;
+  }
+  return hub;
+}
+
+// The repair spelled out over breadth-first distances.
 void RiparaConBFS(Grafo* g) {
   int ancora = -1;
   for (int i = 0; i < g->dimensione; ++i) {
@@ -26,7 +36,11 @@ void RiparaConBFS(Grafo* g) {
     if (ancora == -1) ancora = i;
     for (int j = 0; j < g->dimensione; ++j) {
       if (In(g, j) == nullptr || d[static_cast<std::size_t>(j)] <= MAX_TRATTE) continue;
-      if (In(g, ancora)->tipo == LOCALE) ancora = TrovaHUB(g, ancora);
+      if (In(g, ancora)->tipo == LOCALE) {
+        const int hub = HubDiRipiego(g, ancora);
+        if (hub == -1) continue;
+        ancora = hub;
+      }
       int b = In(g, j)->tipo == LOCALE ? TrovaHUB(g, j) : j;
       if (ancora != b) InserisciArcoN_O(g, ancora, b);
     }
@@ -57,12 +71,14 @@ std::string ReteCasuale(std::mt19937& estrai, int slot) {
   return testo;
 }
 
-// A well-formed random network: each local airport hangs from one hub.
-std::string ReteBenFormata(std::mt19937& estrai, int slot) {
-  std::string testo;
+// A well-formed random network: each local airport hangs from one hub. With
+// `isolato`, slot 0 holds a local airport without any link, which can only
+// anchor through the lowest hub.
+std::string ReteBenFormata(std::mt19937& estrai, int slot, bool isolato = false) {
+  std::string testo = isolato ? "L99 " : "";
   std::vector<int> hub;
   std::vector<int> locali;
-  for (int i = 0; i < slot; ++i) {
+  for (int i = isolato ? 1 : 0; i < slot; ++i) {
     auto r = static_cast<unsigned>(estrai() % 8);
     if (r == 0 || (i > 0 && hub.empty() && r < 4)) {
       testo += "_ ";
@@ -104,7 +120,7 @@ TEST(DistanzeBFS, DijkstraMatchesBreadthFirstSearchOnRandomNetworks) {
 TEST(DistanzeBFS, RouteCheckRepairsAsTheBreadthFirstRepair) {
   std::mt19937 estrai(5);
   for (int prova = 0; prova < 200; ++prova) {
-    std::string testo = ReteBenFormata(estrai, 1 + prova % 70);
+    std::string testo = ReteBenFormata(estrai, 1 + prova % 70, prova % 4 == 3);
     auto g = GrafoDaTesto(testo);
     auto atteso = GrafoDaTesto(testo);
     ControllaPercorsi(g.get());

@@ -63,18 +63,18 @@ void SiftUp(Heap* h, int k) {
   it[k] = sale;
 }
 
-namespace {
-
-// The scan, in three forms of the same loop: positions from 0 upward, first
+// The scan, in two forms of the same loop: positions from 0 upward, first
 // match answered. Entries are 12 bytes, so eight of them fill three 32-byte
 // vectors exactly and the `vertex` fields fall on fixed lanes.
 
-int TrovaCorrSemplice(const HeapItem* it, int da, int n, int v) {
-  for (int k = da; k < n; ++k) {
-    if (it[k].vertex == v) return k;
+int TrovaCorrSemplice(const HeapItem* items, int n, int v) {
+  for (int k = 0; k < n; ++k) {
+    if (items[k].vertex == v) return k;
   }
   return -1;
 }
+
+namespace {
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 
@@ -124,7 +124,7 @@ __attribute__((target("avx2"))) inline bool Sospetto(const HeapItem* it, int k, 
 }
 
 __attribute__((target("avx2"))) int TrovaCorrAVX2(const HeapItem* it, int n, int v) {
-  if (n < 8) return TrovaCorrSemplice(it, 0, n, v);
+  if (n < 8) return TrovaCorrSemplice(it, n, v);
   const __m256i chiave = _mm256_set1_epi32(v);
   const __m256i nessuno = _mm256_set1_epi32(-1);
   const __m256i chiavi[3] = {_mm256_blend_epi32(nessuno, chiave, 0x49),
@@ -156,9 +156,13 @@ const bool kConAVX2 = []() noexcept {
 
 }  // namespace
 
-int TrovaCorr(const Grafo* g, const Heap* h, int v) {
+int TrovaCorrVettoriale(const HeapItem* items, int n, int v) {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-  if (kConAVX2) return TrovaCorrAVX2(h->items.get(), g->nVertici, v);
+  if (kConAVX2) return TrovaCorrAVX2(items, n, v);
 #endif
-  return TrovaCorrSemplice(h->items.get(), 0, g->nVertici, v);
+  return TrovaCorrSemplice(items, n, v);
+}
+
+int TrovaCorr(const Grafo* g, const Heap* h, int v) {
+  return TrovaCorrVettoriale(h->items.get(), g->nVertici, v);
 }

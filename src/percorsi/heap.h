@@ -37,3 +37,9 @@ void SiftUp(Heap* h, int k);
 // The position in `items` of the entry for slot v, in the heap or already
 // extracted, scanning all nVertici positions; -1 when no entry carries v.
 int TrovaCorr(const Grafo* g, const Heap* h, int v);
+
+// The scan behind TrovaCorr over the first n entries of `items`, first match
+// answered, -1 for none: the plain loop, and the vector form that TrovaCorr
+// takes where the processor has one (elsewhere the plain loop again).
+int TrovaCorrSemplice(const HeapItem* items, int n, int v);
+int TrovaCorrVettoriale(const HeapItem* items, int n, int v);
