@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "comune/memoria.h"
 #include "grafo/invarianti.h"
 #include "supporto/sessione.h"
 
@@ -404,6 +405,29 @@ INSTANTIATE_TEST_SUITE_P(
                        r.aggiunte.push_back("  120 ->   100-[1]");
                      }}),
     [](const auto& esempio) { return std::string(esempio.param.nome); });
+
+// Once start-up is over, the next allocation is refused: the new airport of
+// `b`. The hub answer is still read and the link refused as ever, and the
+// refused airport is never taken out (its slot is no slot at all).
+bool avviato = false;
+
+void RifiutaDopoAvvio(const Grafo*) {
+  if (avviato) return;
+  avviato = true;
+  AzzeraAllocazioni();
+  RifiutaAllocazione(1);
+}
+
+TEST(Comandi, InsertLocalWhoseAirportCannotBeHad) {
+  avviato = false;
+  auto esito = EseguiSessione("s\nb\n300\n105\ns\nq\n", 1, RifiutaDopoAvvio);
+  AzzeraAllocazioni();
+  EXPECT_EQ(esito.stato, 0);
+  auto schermate = Schermate(esito.uscita);
+  ASSERT_EQ(schermate.size(), 8u);
+  EXPECT_EQ(schermate[4], kTestaB + kCreaSenzaVertice + kCreaSenzaVertice + kFineInserimento);
+  EXPECT_EQ(schermate[6], Listato(60, Righe{}));
+}
 
 // Nothing is discarded between the letter and the answers, so the menu line
 // can carry them; what follows them on the line is dropped.

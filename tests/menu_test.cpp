@@ -10,9 +10,7 @@
 #include "comune/memoria.h"
 #include "comune/terminale.h"
 #include "console/listati.h"
-#include "grafo/iniziale.h"
 #include "grafo/rimozione.h"
-#include "percorsi/controllo.h"
 #include "supporto/rete.h"
 #include "supporto/sessione.h"
 
@@ -46,36 +44,35 @@ std::string Menu() {
          "s: Stampa Situazione\nq: Quit\n" + tratto + "Scegli: ";
 }
 
-// The listing of `g` as the printf formats give it, screen and pause included.
-std::string Elenco(const Grafo& g) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%d", g.nVertici);
-  std::string testo = kIntestazione + "\nCi sono " + buffer + " Aereoporti ( HUB e Locali )\n\n";
-  for (const auto& v : g.vertici) {
-    if (!v || v->tipo != HUB) continue;
-    std::snprintf(buffer, sizeof buffer, "%5d ->", v->label);
-    testo += buffer;
-    for (const Arco* a = v->adiacenti.get(); a != nullptr; a = a->next.get()) {
-      std::snprintf(buffer, sizeof buffer, " %5d-[%d]",
-                    g.vertici[static_cast<std::size_t>(a->dest)]->label, a->tipo);
-      testo += buffer;
-    }
-    testo += "\n";
-  }
-  return testo + "\n" + kPausa;
-}
-
-// The start-up network of a session run with `seme`, built apart from it.
-std::string ElencoIniziale(unsigned seme) {
-  FissaSeme(seme);
-  TerminaleScritto silenzio("");
-  auto g = CreaGrafo();
-  SituazioneIniziale(g.get(), 20, 2);
-  ControllaPercorsi(g.get());
-  SemeDalOrologio();
-  EXPECT_EQ(silenzio.Uscita(), "");
-  return Elenco(*g);
-}
+// The start-up listing for seed 11, after the start-up route check: every
+// hub linked to hub 100, each with its two local airports.
+const std::string kElencoIniziale = kIntestazione +
+                                    "\nCi sono 60 Aereoporti ( HUB e Locali )\n\n"
+                                    "  100 ->   119-[1]   108-[1]   105-[1]   117-[1]   113-[1]"
+                                    "   104-[1]   118-[1]   116-[1]   115-[1]   114-[1]   112-[1]"
+                                    "   111-[1]   110-[1]   109-[1]   106-[1]   103-[1]   140-[2]"
+                                    "   120-[2]   102-[1]   101-[1]   107-[1]\n"
+                                    "  101 ->   141-[2]   121-[2]   108-[1]   100-[1]   119-[1]\n"
+                                    "  102 ->   142-[2]   122-[2]   100-[1]\n"
+                                    "  103 ->   100-[1]   143-[2]   123-[2]\n"
+                                    "  104 ->   100-[1]   144-[2]   124-[2]   105-[1]\n"
+                                    "  105 ->   100-[1]   145-[2]   125-[2]   108-[1]   104-[1]\n"
+                                    "  106 ->   100-[1]   146-[2]   126-[2]\n"
+                                    "  107 ->   147-[2]   127-[2]   117-[1]   113-[1]   100-[1]\n"
+                                    "  108 ->   100-[1]   148-[2]   128-[2]   101-[1]   105-[1]\n"
+                                    "  109 ->   100-[1]   149-[2]   129-[2]\n"
+                                    "  110 ->   100-[1]   150-[2]   130-[2]\n"
+                                    "  111 ->   100-[1]   151-[2]   131-[2]\n"
+                                    "  112 ->   100-[1]   152-[2]   132-[2]\n"
+                                    "  113 ->   100-[1]   153-[2]   133-[2]   107-[1]\n"
+                                    "  114 ->   100-[1]   154-[2]   134-[2]\n"
+                                    "  115 ->   100-[1]   155-[2]   135-[2]\n"
+                                    "  116 ->   100-[1]   156-[2]   136-[2]\n"
+                                    "  117 ->   100-[1]   157-[2]   137-[2]   107-[1]\n"
+                                    "  118 ->   100-[1]   158-[2]   138-[2]\n"
+                                    "  119 ->   100-[1]   159-[2]   139-[2]   101-[1]\n"
+                                    "\n" +
+                                    kPausa;
 
 // The screens of a transcript: what follows each form feed.
 std::vector<std::string> Schermate(const std::string& uscita) {
@@ -112,7 +109,7 @@ TEST(Menu, StartUpListing) {
   auto schermate = Schermate(esito.uscita);
   ASSERT_EQ(schermate.size(), 3u);
   const std::string& elenco = schermate[1];
-  EXPECT_EQ(elenco, ElencoIniziale(kSeme));
+  EXPECT_EQ(elenco, kElencoIniziale);
 
   // 60 airports, then one row per hub, each showing its two local airports
   // next to each other with kind 2, the newer (slot h + 40) first.
@@ -147,10 +144,9 @@ TEST_P(MenuTest, DrawsTheseScreens) {
   auto esito = EseguiSessione(GetParam().ingresso, kSeme);
   EXPECT_EQ(esito.stato, 0);
   const std::string menu = Menu();
-  const std::string elenco = ElencoIniziale(kSeme);
   std::string viste;
   for (const auto& schermata : Schermate(esito.uscita)) {
-    viste += schermata == menu ? 'M' : schermata == elenco ? 'S' : '?';
+    viste += schermata == menu ? 'M' : schermata == kElencoIniziale ? 'S' : '?';
   }
   EXPECT_EQ(viste, GetParam().schermate);
 }
