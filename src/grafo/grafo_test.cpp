@@ -33,7 +33,7 @@ TEST_F(GrafoTest, NewGraphIsPresentAndHasNoSlots) {
   EXPECT_TRUE(g->vertici.empty());
   EXPECT_EQ(GrafoVuoto(g.get()), 0);
   EXPECT_EQ(GrafoVuoto(nullptr), 1);
-  for (int label : {0, 100, -1}) EXPECT_EQ(TrovaLabel(g.get(), label), -1);
+  for (int label : {0, 100, -1}) EXPECT_EQ(TrovaLabel(g.get(), label), -1) << label;
   EXPECT_EQ(TrovaLabel(nullptr, 100), -1);
   EXPECT_EQ(terminale.Uscita(), "");
 }
