@@ -176,17 +176,28 @@ void PrintTo(const CasoComando& caso, std::ostream* os) { *os << caso.nome; }
 
 class Comando : public testing::TestWithParam<CasoComando> {};
 
-TEST_P(Comando, ScreenAndListingAfterwards) {
-  const auto& caso = GetParam();
-  auto giro = ListaComandoLista(caso.ingresso);
+// Lists the network, runs `comandi`, lists it again and quits: the first
+// listing is the start-up one, each command draws its own screen, and the
+// second listing has `conteggio` airports and the rows that `cambia` makes.
+void ControllaComandi(const std::string& comandi, const std::vector<std::string>& schermate,
+                      int conteggio, const std::function<void(Righe&)>& cambia) {
+  auto giro = ListaComandoLista(comandi);
   EXPECT_EQ(giro.esito.stato, 0);
-  ASSERT_EQ(giro.schermate.size(), 8u);
+  const std::size_t n = schermate.size();
+  ASSERT_EQ(giro.schermate.size(), 2 * n + 6);
   ControllaMenu(giro.schermate);
   EXPECT_EQ(giro.schermate[2], Listato(60, Righe{}));
-  EXPECT_EQ(giro.schermate[4], caso.schermata);
+  for (std::size_t k = 0; k < n; ++k) {
+    EXPECT_EQ(giro.schermate[2 * k + 4], schermate[k]) << "command " << k + 1;
+  }
   Righe attese;
-  if (caso.cambia) caso.cambia(attese);
-  EXPECT_EQ(giro.schermate[6], Listato(caso.conteggio, attese));
+  if (cambia) cambia(attese);
+  EXPECT_EQ(giro.schermate[2 * n + 4], Listato(conteggio, attese));
+}
+
+TEST_P(Comando, ScreenAndListingAfterwards) {
+  const auto& caso = GetParam();
+  ControllaComandi(caso.ingresso, {caso.schermata}, caso.conteggio, caso.cambia);
 }
 
 TEST_P(Comando, UpperCaseLetterActsAlike) {
@@ -335,9 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                       kTestaF + "    100\nScegli il secondo: " + kNonNumero + kFineScollegamento}),
     [](const auto& esempio) { return std::string(esempio.param.nome); });
 
-// Several commands in a row, then the listing. Screens: 0 nothing, then the
-// menu before each command and the command's own screen, then the menu, the
-// listing and the last menu.
+// Several commands in a row.
 struct CasoSequenza {
   const char* nome;
   std::string ingresso;                // the commands with their answers
@@ -352,17 +361,7 @@ class Sequenza : public testing::TestWithParam<CasoSequenza> {};
 
 TEST_P(Sequenza, ScreensAndListingAfterwards) {
   const auto& caso = GetParam();
-  auto giro = Esegui(caso.ingresso + "s\nq\n");
-  EXPECT_EQ(giro.esito.stato, 0);
-  const std::size_t comandi = caso.schermate.size();
-  ASSERT_EQ(giro.schermate.size(), 2 * comandi + 4);
-  ControllaMenu(giro.schermate);
-  for (std::size_t k = 0; k < comandi; ++k) {
-    EXPECT_EQ(giro.schermate[2 * k + 2], caso.schermate[k]) << "command " << k + 1;
-  }
-  Righe attese;
-  if (caso.cambia) caso.cambia(attese);
-  EXPECT_EQ(giro.schermate[2 * comandi + 2], Listato(caso.conteggio, attese));
+  ControllaComandi(caso.ingresso, caso.schermate, caso.conteggio, caso.cambia);
 }
 
 INSTANTIATE_TEST_SUITE_P(
