@@ -1,0 +1,78 @@
+#include "rete/riepilogo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rete/listato.h"
+
+namespace {
+
+struct Caso {
+  const char* nome;
+  int n;                           // the listing's count
+  std::vector<std::string> righe;  // its rows
+  const char* riga;                // the summary
+};
+
+std::string Trascritto(const Caso& c) {
+  std::string testo = "\fSono stampati solo gli Aereoporti HUB.\n";
+  testo += "Tra parentesi quadre si indica il tipo di tratta: 1 se LDA, 2 se LNA.\n";
+  testo += "\nCi sono " + std::to_string(c.n) + " Aereoporti ( HUB e Locali )\n\n";
+  for (const std::string& r : c.righe) testo += r + "\n";
+  return testo + "\nPremere un tasto per continuare . . . \n";
+}
+
+const Caso kCasi[] = {
+    {"StarWithinFour",
+     5,
+     {"  100 ->   101-[1]   102-[1]   120-[2]", "  101 ->   100-[1]   121-[2]",
+      "  102 ->   100-[1]"},
+     "5 aeroporti, 3 HUB, 2 locali, 4 collegamenti, distanza massima 3 tratte, ogni coppia entro "
+     "4 tratte"},
+    // 120 - 100 - 101 - 102 - 103 - 104 - 121: six legs end to end.
+    {"ChainOfSixLegs",
+     7,
+     {"  100 ->   120-[2]   101-[1]", "  101 ->   100-[1]   102-[1]",
+      "  102 ->   101-[1]   103-[1]", "  103 ->   102-[1]   104-[1]",
+      "  104 ->   103-[1]   121-[2]"},
+     "7 aeroporti, 5 HUB, 2 locali, 6 collegamenti, distanza massima 6 tratte, non tutte le "
+     "coppie entro 4 tratte"},
+    {"TwoIslands",
+     3,
+     {"  100 ->   120-[2]", "  101 ->"},
+     "3 aeroporti, 2 HUB, 1 locale, 1 collegamento, distanza massima infinita (aeroporti non "
+     "collegati), non tutte le coppie entro 4 tratte"},
+    // Two local airports linked only to each other are counted and not shown.
+    {"LocalsNotShown",
+     4,
+     {"  100 ->   101-[1]", "  101 ->   100-[1]"},
+     "4 aeroporti, 2 HUB, 2 locali, 1 collegamento, distanza massima 1 tratta, ogni coppia entro "
+     "4 tratte, 2 aeroporti non mostrati dal listato"},
+    {"OneHub",
+     2,
+     {"  100 ->"},
+     "2 aeroporti, 1 HUB, 1 locale, 0 collegamenti, distanza massima 0 tratte, ogni coppia entro "
+     "4 tratte, 1 aeroporto non mostrato dal listato"},
+    {"NoAirport",
+     0,
+     {},
+     "0 aeroporti, 0 HUB, 0 locali, 0 collegamenti, distanza massima 0 "
+     "tratte, ogni coppia entro 4 tratte"},
+};
+
+class RiepilogoTest : public testing::TestWithParam<Caso> {};
+
+TEST_P(RiepilogoTest, CountsAndMeasuresTheNetwork) {
+  Trascrizione t = LeggiTrascrizione(Trascritto(GetParam()));
+  ASSERT_EQ(t.errore, "");
+  DistanzaMassima d = CalcolaDistanzaMassima(t.ultimo);
+  ASSERT_TRUE(d.calcolata);
+  EXPECT_EQ(Riepilogo(t.ultimo, d), GetParam().riga);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, RiepilogoTest, testing::ValuesIn(kCasi),
+                         [](const auto& esempio) { return std::string(esempio.param.nome); });
+
+}  // namespace
