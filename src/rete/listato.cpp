@@ -176,9 +176,9 @@ std::string Componi(const std::vector<RigaHUB>& righe, int rigaConteggio, Listat
   l.nHub = static_cast<int>(righe.size());
   auto mostrati = static_cast<int>(l.aeroporti.size());
   if (l.nDichiarati < mostrati) {
-    return Alla(rigaConteggio, "il listato conta " + std::to_string(l.nDichiarati) +
-                                   " aeroporti ma le sue righe ne mostrano " +
-                                   std::to_string(mostrati));
+    return Alla(rigaConteggio, "il conteggio del listato (" + std::to_string(l.nDichiarati) +
+                                   ") e' minore degli aeroporti che le sue righe mostrano (" +
+                                   std::to_string(mostrati) + ")");
   }
   return {};
 }

@@ -6,16 +6,13 @@
 #include <vector>
 
 #include "grafo/grafo.h"
+#include "supporto/listato.h"
 
 namespace {
 
-// One listing as the program prints it on a pipe, after the menu's prompt.
+// One listing after the menu's prompt, as a pipe shows it.
 std::string Listato(int n, const std::vector<std::string>& righe) {
-  std::string testo = "Scegli: \fSono stampati solo gli Aereoporti HUB.\n";
-  testo += "Tra parentesi quadre si indica il tipo di tratta: 1 se LDA, 2 se LNA.\n";
-  testo += "\nCi sono " + std::to_string(n) + " Aereoporti ( HUB e Locali )\n\n";
-  for (const std::string& riga : righe) testo += riga + "\n";
-  return testo + "\nPremere un tasto per continuare . . . \n";
+  return "Scegli: " + ListatoScritto(n, righe);
 }
 
 // The same screens as a terminal shows them, captured from it.

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "rete/listato.h"
+#include "supporto/listato.h"
 
 namespace {
 
@@ -15,14 +17,6 @@ struct Caso {
   std::vector<std::string> righe;  // its rows
   const char* riga;                // the summary
 };
-
-std::string Trascritto(const Caso& c) {
-  std::string testo = "\fSono stampati solo gli Aereoporti HUB.\n";
-  testo += "Tra parentesi quadre si indica il tipo di tratta: 1 se LDA, 2 se LNA.\n";
-  testo += "\nCi sono " + std::to_string(c.n) + " Aereoporti ( HUB e Locali )\n\n";
-  for (const std::string& r : c.righe) testo += r + "\n";
-  return testo + "\nPremere un tasto per continuare . . . \n";
-}
 
 const Caso kCasi[] = {
     {"StarWithinFour",
@@ -62,10 +56,12 @@ const Caso kCasi[] = {
      "tratte, ogni coppia entro 4 tratte"},
 };
 
+void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nome; }
+
 class RiepilogoTest : public testing::TestWithParam<Caso> {};
 
 TEST_P(RiepilogoTest, CountsAndMeasuresTheNetwork) {
-  Trascrizione t = LeggiTrascrizione(Trascritto(GetParam()));
+  Trascrizione t = LeggiTrascrizione(ListatoScritto(GetParam().n, GetParam().righe));
   ASSERT_EQ(t.errore, "");
   DistanzaMassima d = CalcolaDistanzaMassima(t.ultimo);
   ASSERT_TRUE(d.calcolata);
