@@ -27,9 +27,9 @@ std::string Nodo(const AeroportoListato& a) {
 }
 
 std::string Legenda(bool conPrecedente, std::size_t nuove) {
-  std::string riga = "<TR><TD ALIGN=\"LEFT\">";
-  std::string fine = "</TD></TR>";
-  std::string testo = "<<TABLE BORDER=\"0\" CELLSPACING=\"0\">";
+  const std::string riga = R"(<TR><TD ALIGN="LEFT">)";
+  const std::string fine = "</TD></TR>";
+  std::string testo = R"(<<TABLE BORDER="0" CELLSPACING="0">)";
   testo += riga + "<B>Legenda</B>" + fine;
   testo += riga + "riquadro: HUB; ellisse: Locale" + fine;
   testo += riga + "linea continua: tratta LDA; tratteggio: tratta LNA" + fine;
@@ -51,7 +51,7 @@ std::vector<bool> TratteNuove(const Listato& ultimo, const Listato* precedente) 
   std::set<Chiave> prima;
   for (const TrattaListata& t : precedente->tratte) prima.insert(ChiaveDi(*precedente, t));
   for (std::size_t k = 0; k < ultimo.tratte.size(); ++k) {
-    nuove[k] = prima.count(ChiaveDi(ultimo, ultimo.tratte[k])) == 0;
+    nuove[k] = !prima.contains(ChiaveDi(ultimo, ultimo.tratte[k]));
   }
   return nuove;
 }

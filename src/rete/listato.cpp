@@ -146,7 +146,7 @@ std::string Componi(const std::vector<RigaHUB>& righe, int rigaConteggio, Listat
       if (!viste.emplace(v.label, v.tipo).second) {
         return Alla(r.riga, voce + " compare due volte nella stessa riga");
       }
-      if (v.tipo == LDA && hub.count(v.label) == 0) {
+      if (v.tipo == LDA && !hub.contains(v.label)) {
         return Alla(r.riga, voce + " e' un HUB che non ha una riga nel listato");
       }
       if (v.tipo == LDA) hubDi[r.label].insert(v.label);
@@ -157,7 +157,7 @@ std::string Componi(const std::vector<RigaHUB>& righe, int rigaConteggio, Listat
     int da = hub[r.label];
     for (const Voce& v : r.voci) {
       if (v.tipo == LDA) {
-        if (hubDi[v.label].count(r.label) == 0) {
+        if (!hubDi[v.label].contains(r.label)) {
           return Alla(r.riga, "il collegamento " + std::to_string(r.label) + "-" +
                                   std::to_string(v.label) + " manca nella riga di " +
                                   std::to_string(v.label) + " (riga " +

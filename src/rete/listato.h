@@ -23,9 +23,9 @@ struct TrattaListata {
 
 // The network one listing shows.
 struct Listato {
-  int riga;                                 // line of the input where it begins, from 1
-  int nDichiarati;                          // the count of its "Ci sono" line
-  int nHub;                                 // its rows
+  int riga = 0;                             // line of the input where it begins, from 1
+  int nDichiarati = 0;                      // the count of its "Ci sono" line
+  int nHub = 0;                             // its rows
   std::vector<AeroportoListato> aeroporti;  // the hubs in row order, then the local airports
   std::vector<TrattaListata> tratte;        // in the order the rows first show them
 };

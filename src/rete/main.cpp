@@ -86,6 +86,8 @@ int main(int argc, char** argv) {
 
   int fd = STDIN_FILENO;
   if (conFile && file != "-") {
+    // open(2) is declared with a variable argument list; none is passed.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
     fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
       Messaggio("impossibile aprire " + file + ": " + std::strerror(errno));
