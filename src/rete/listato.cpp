@@ -44,17 +44,24 @@ std::string Interrotto(int riga) {
   return Alla(riga, "il listato si interrompe: l'ingresso finisce prima della pausa che lo chiude");
 }
 
+int InizioDa(const Riga& r, std::string_view resto) {
+  if (resto == kIntestazione) return 1;
+  if (!r.chiusa && !resto.empty() && kIntestazione.substr(0, resto.size()) == resto) return 2;
+  return 0;
+}
+
 // 1 when the line opens a listing, 2 when the input ends inside the first
-// line of one, else 0.
+// line of one, else 0. A terminal that cannot clear its screen gets a line
+// break instead, which leaves the first line of the listing a line of its own.
 int InizioListato(const Riga& r) {
+  int inizio = InizioDa(r, r.testo);
   for (std::string_view pulizia : kPulizie) {
     auto dove = r.testo.rfind(pulizia);
-    if (dove == std::string_view::npos) continue;
-    std::string_view resto = r.testo.substr(dove + pulizia.size());
-    if (resto == kIntestazione) return 1;
-    if (!r.chiusa && !resto.empty() && kIntestazione.substr(0, resto.size()) == resto) return 2;
+    if (inizio == 0 && dove != std::string_view::npos) {
+      inizio = InizioDa(r, r.testo.substr(dove + pulizia.size()));
+    }
   }
-  return 0;
+  return inizio;
 }
 
 // An int written by "%d", the whole of `s`.

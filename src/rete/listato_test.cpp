@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grafo/grafo.h"
@@ -54,12 +55,16 @@ const char* kAtteso =
 
 TEST(LeggiTrascrizione, ReadsAListingFromAPipeAndFromATerminal) {
   const std::string pipe = Listato(5, kRighe) + "\f...menu...\nScegli: ";
-  for (const std::string& testo :
-       {pipe, DaTerminale(pipe, "\x1b[H\x1b[2J"), DaTerminale(pipe, "\x1b[H\x1b[2J\x1b[3J")}) {
+  // On a terminal whose TERM is dumb a clear is a line break.
+  const std::pair<std::string, int> kForme[] = {{pipe, 1},
+                                                {DaTerminale(pipe, "\x1b[H\x1b[2J"), 1},
+                                                {DaTerminale(pipe, "\x1b[H\x1b[2J\x1b[3J"), 1},
+                                                {DaTerminale(pipe, "\n"), 2}};
+  for (const auto& [testo, riga] : kForme) {
     Trascrizione t = LeggiTrascrizione(testo);
     ASSERT_EQ(t.errore, "");
     EXPECT_EQ(Descrivi(t.ultimo), kAtteso);
-    EXPECT_EQ(t.ultimo.riga, 1);
+    EXPECT_EQ(t.ultimo.riga, riga);
     EXPECT_FALSE(t.precedente.has_value());
   }
 }
