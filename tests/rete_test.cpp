@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -169,18 +169,31 @@ struct Disegno {
   std::set<Tratta> nuove;
 };
 
+// A quoted node name at the front of `riga`, which it then leaves behind.
+std::string NomeCitato(std::string_view& riga) {
+  if (riga.empty() || riga.front() != '"') return {};
+  auto fine = riga.find('"', 1);
+  if (fine == std::string_view::npos) return {};
+  std::string nome(riga.substr(1, fine - 1));
+  riga.remove_prefix(fine + 1);
+  return nome;
+}
+
 Disegno LeggiDot(const std::string& dot) {
-  static const std::regex kNodo(R"re(^  "([HL]-?[0-9]+)" \[label=.*)re");
-  static const std::regex kTratta(R"re(^  "([HL]-?[0-9]+)" -- "([HL]-?[0-9]+)"(.*);$)re");
   Disegno d;
   std::istringstream righe(dot);
-  std::smatch m;
-  for (std::string riga; std::getline(righe, riga);) {
-    if (std::regex_match(riga, m, kNodo)) d.nodi.push_back(m[1]);
-    if (std::regex_match(riga, m, kTratta)) {
-      d.tratte.push_back(Coppia(m[1], m[2]));
-      if (m[3].str().find("#d62728") != std::string::npos) d.nuove.insert(d.tratte.back());
-    }
+  for (std::string testo; std::getline(righe, testo);) {
+    std::string_view riga(testo);
+    if (riga.substr(0, 2) != "  ") continue;
+    riga.remove_prefix(2);
+    std::string da = NomeCitato(riga);
+    if (da.empty()) continue;
+    if (riga.substr(0, 8) == " [label=") d.nodi.push_back(da);
+    if (riga.substr(0, 4) != " -- ") continue;
+    riga.remove_prefix(4);
+    std::string a = NomeCitato(riga);
+    d.tratte.push_back(Coppia(da, a));
+    if (riga.find("#d62728") != std::string_view::npos) d.nuove.insert(d.tratte.back());
   }
   return d;
 }
