@@ -27,8 +27,12 @@ DistanzaMassima CalcolaDistanzaMassima(const Listato& l) {
   for (const AeroportoListato& a : l.aeroporti) {
     if (CollocaVertice(g.get(), CreaVertice(a.label, a.tipo)) == -1) return d;
   }
-  // Slots were filled in order, so an airport's index is its slot.
-  for (const TrattaListata& t : l.tratte) InserisciArcoN_O(g.get(), t.da, t.a);
+  // Slots were filled in order, so an airport's index is its slot. A link
+  // that memory could not be had for is missing in both directions.
+  for (const TrattaListata& t : l.tratte) {
+    InserisciArcoN_O(g.get(), t.da, t.a);
+    if (Adiacenti(g.get(), t.da, t.a) == 0) return d;
+  }
   for (int i = 0; i < g->dimensione; ++i) {
     std::unique_ptr<int[]> distanze = Dijkstra(g.get(), i);
     if (!distanze) return d;

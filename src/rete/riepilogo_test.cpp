@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "comune/memoria.h"
+#include "comune/terminale.h"
 #include "rete/listato.h"
 #include "supporto/listato.h"
 
@@ -70,5 +72,25 @@ TEST_P(RiepilogoTest, CountsAndMeasuresTheNetwork) {
 
 INSTANTIATE_TEST_SUITE_P(Casi, RiepilogoTest, testing::ValuesIn(kCasi),
                          [](const auto& esempio) { return std::string(esempio.param.nome); });
+
+// Without memory for any one record the distances are not made up from what
+// could be built, and the refusals of the graph store reach no output.
+TEST(CalcolaDistanzaMassima, WithoutMemoryAnswersNothingAndWritesNothing) {
+  const Caso& catena = kCasi[1];
+  Trascrizione t = LeggiTrascrizione(ListatoScritto(catena.n, catena.righe));
+  ASSERT_EQ(t.errore, "");
+  AzzeraAllocazioni();
+  ASSERT_TRUE(CalcolaDistanzaMassima(t.ultimo).calcolata);
+  const long allocazioni = AllocazioniFatte();
+  for (long n = 1; n <= allocazioni; ++n) {
+    TerminaleScritto sessione("");
+    AzzeraAllocazioni();
+    RifiutaAllocazione(n);
+    DistanzaMassima d = CalcolaDistanzaMassima(t.ultimo);
+    AzzeraAllocazioni();
+    EXPECT_FALSE(d.calcolata) << "allocation " << n;
+    EXPECT_EQ(sessione.Uscita(), "") << "allocation " << n;
+  }
+}
 
 }  // namespace
