@@ -1,0 +1,108 @@
+#include "rete/listato.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "grafo/grafo.h"
+#include "supporto/listato.h"
+
+namespace {
+
+// One listing after the menu's prompt, as a pipe shows it.
+std::string Listato(int n, const std::vector<std::string>& righe) {
+  return "Scegli: " + ListatoScritto(n, righe);
+}
+
+// The same screens as a terminal shows them, captured from it.
+std::string DaTerminale(std::string testo, const std::string& pulizia) {
+  std::string uscita;
+  for (char c : testo) {
+    if (c == '\f') {
+      uscita += pulizia;
+    } else if (c == '\n') {
+      uscita += "\r\n";
+    } else {
+      uscita += c;
+    }
+  }
+  return uscita;
+}
+
+// The listing as "label/kind" airports and "from-to/kind" links, in order.
+std::string Descrivi(const ::Listato& l) {
+  std::string testo = std::to_string(l.nDichiarati) + " " + std::to_string(l.nHub) + ":";
+  auto nome = [&l](int i) {
+    const AeroportoListato& a = l.aeroporti[static_cast<std::size_t>(i)];
+    return std::string(a.tipo == HUB ? "H" : "L") + std::to_string(a.label);
+  };
+  for (std::size_t i = 0; i < l.aeroporti.size(); ++i) testo += " " + nome(static_cast<int>(i));
+  testo += ";";
+  for (const TrattaListata& t : l.tratte) {
+    testo += " " + nome(t.da) + "-" + nome(t.a) + "/" + std::to_string(t.tipo);
+  }
+  return testo;
+}
+
+const std::vector<std::string> kRighe = {
+    "  100 ->   101-[1]   140-[2]   120-[2]",
+    "  101 ->   121-[2]   100-[1]",
+};
+const char* kAtteso =
+    "5 2: H100 H101 L140 L120 L121; H100-H101/1 H100-L140/2 H100-L120/2 H101-L121/2";
+
+TEST(LeggiTrascrizione, ReadsAListingFromAPipeAndFromATerminal) {
+  const std::string pipe = Listato(5, kRighe) + "\f...menu...\nScegli: ";
+  // On a terminal whose TERM is dumb a clear is a line break.
+  const std::pair<std::string, int> kForme[] = {{pipe, 1},
+                                                {DaTerminale(pipe, "\x1b[H\x1b[2J"), 1},
+                                                {DaTerminale(pipe, "\x1b[H\x1b[2J\x1b[3J"), 1},
+                                                {DaTerminale(pipe, "\n"), 2}};
+  for (const auto& [testo, riga] : kForme) {
+    Trascrizione t = LeggiTrascrizione(testo);
+    ASSERT_EQ(t.errore, "");
+    EXPECT_EQ(Descrivi(t.ultimo), kAtteso);
+    EXPECT_EQ(t.ultimo.riga, riga);
+    EXPECT_FALSE(t.precedente.has_value());
+  }
+}
+
+TEST(LeggiTrascrizione, APauseWithoutLineBreakClosesTheListing) {
+  // A session ended at the pause on a terminal: the key never came.
+  std::string testo = Listato(5, kRighe);
+  testo.pop_back();
+  Trascrizione t = LeggiTrascrizione(testo);
+  ASSERT_EQ(t.errore, "");
+  EXPECT_EQ(Descrivi(t.ultimo), kAtteso);
+}
+
+TEST(LeggiTrascrizione, TakesTheLastTwoListingsAndReadsNoEarlierOne) {
+  const std::string guasto = "Scegli: \fSono stampati solo gli Aereoporti HUB.\nnon un listato\n";
+  const std::string testo = guasto + Listato(2, {"  100 ->"}) + Listato(5, kRighe);
+  Trascrizione t = LeggiTrascrizione(testo);
+  ASSERT_EQ(t.errore, "");
+  EXPECT_EQ(Descrivi(t.ultimo), kAtteso);
+  EXPECT_EQ(t.ultimo.riga, 11);
+  ASSERT_TRUE(t.precedente.has_value());
+  EXPECT_EQ(Descrivi(*t.precedente), "2 1: H100;");
+  EXPECT_EQ(t.precedente->riga, 3);
+}
+
+TEST(LeggiTrascrizione, SharedLabelsLoopsAndWideLabels) {
+  // A local airport in two rows is one airport; a hub and a local airport
+  // with one label are two; a loop is one link; a label wider than five
+  // columns and a negative one are printed as "%5d" prints them.
+  Trascrizione t = LeggiTrascrizione(Listato(6, {
+                                                    "  100 ->   100-[1]   120-[2]   101-[2]",
+                                                    "  101 ->   120-[2] 1234567-[1]",
+                                                    "1234567 ->   101-[1]    -7-[2]",
+                                                }));
+  ASSERT_EQ(t.errore, "");
+  EXPECT_EQ(Descrivi(t.ultimo),
+            "6 3: H100 H101 H1234567 L120 L101 L-7; H100-H100/1 H100-L120/2 H100-L101/2 "
+            "H101-L120/2 H101-H1234567/1 H1234567-L-7/2");
+}
+
+}  // namespace

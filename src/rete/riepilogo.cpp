@@ -1,0 +1,68 @@
+#include "rete/riepilogo.h"
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+#include "comune/terminale.h"
+#include "grafo/grafo.h"
+#include "percorsi/controllo.h"
+#include "percorsi/dijkstra.h"
+
+namespace {
+
+std::string Conta(int n, const char* uno, const char* molti) {
+  return std::to_string(n) + " " + (n == 1 ? uno : molti);
+}
+
+}  // namespace
+
+DistanzaMassima CalcolaDistanzaMassima(const Listato& l) {
+  // Refusals would go to the session's output: none is open here, and the
+  // DOT on standard output must not receive them.
+  TerminaleScritto muto("", false);
+  DistanzaMassima d{false, 0, true};
+  std::unique_ptr<Grafo> g = CreaGrafo();
+  if (!g) return d;
+  for (const AeroportoListato& a : l.aeroporti) {
+    if (CollocaVertice(g.get(), CreaVertice(a.label, a.tipo)) == -1) return d;
+  }
+  // Slots were filled in order, so an airport's index is its slot. A link
+  // that memory could not be had for is missing in both directions.
+  for (const TrattaListata& t : l.tratte) {
+    InserisciArcoN_O(g.get(), t.da, t.a);
+    if (Adiacenti(g.get(), t.da, t.a) == 0) return d;
+  }
+  for (int i = 0; i < g->dimensione; ++i) {
+    std::unique_ptr<int[]> distanze = Dijkstra(g.get(), i);
+    if (!distanze) return d;
+    for (int j = 0; j < g->dimensione; ++j) {
+      int dij = distanze[static_cast<std::size_t>(j)];
+      if (dij == INT_MAX) {
+        d.collegati = false;
+      } else {
+        d.tratte = std::max(d.tratte, dij);
+      }
+    }
+  }
+  d.calcolata = true;
+  return d;
+}
+
+std::string Riepilogo(const Listato& l, const DistanzaMassima& d) {
+  const int locali = l.nDichiarati - l.nHub;
+  const auto nonMostrati = l.nDichiarati - static_cast<int>(l.aeroporti.size());
+  std::string riga = Conta(l.nDichiarati, "aeroporto", "aeroporti") + ", " +
+                     std::to_string(l.nHub) + " HUB, " + Conta(locali, "locale", "locali") + ", " +
+                     Conta(static_cast<int>(l.tratte.size()), "collegamento", "collegamenti") +
+                     ", distanza massima ";
+  riga += d.collegati ? Conta(d.tratte, "tratta", "tratte") : "infinita (aeroporti non collegati)";
+  const bool entro = d.collegati && d.tratte <= MAX_TRATTE;
+  riga += entro ? ", ogni coppia entro " : ", non tutte le coppie entro ";
+  riga += Conta(MAX_TRATTE, "tratta", "tratte");
+  if (nonMostrati > 0) {
+    riga += ", " + Conta(nonMostrati, "aeroporto non mostrato", "aeroporti non mostrati") +
+            " dal listato";
+  }
+  return riga;
+}

@@ -1,0 +1,415 @@
+// cielovia-rete, the built program, on transcripts of real sessions of the
+// start-up network of a fixed seed and on transcripts written out here.
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "supporto/ampiezza.h"
+#include "supporto/listato.h"
+#include "supporto/processo.h"
+#include "supporto/sessione.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr unsigned kSeme = 1;
+
+// A file that is gone once closed, for a child's standard streams.
+class FileTemporaneo {
+ public:
+  FileTemporaneo() : f_(std::tmpfile()) {}
+  ~FileTemporaneo() { std::fclose(f_); }
+  FileTemporaneo(const FileTemporaneo&) = delete;
+  FileTemporaneo& operator=(const FileTemporaneo&) = delete;
+  int Fd() const { return ::fileno(f_); }
+  std::string Contenuto() const {
+    std::string testo;
+    char blocco[4096];
+    ssize_t letti = 0;
+    for (off_t da = 0; (letti = ::pread(Fd(), blocco, sizeof blocco, da)) > 0; da += letti) {
+      testo.append(blocco, static_cast<std::size_t>(letti));
+    }
+    return testo;
+  }
+
+ private:
+  std::FILE* f_;
+};
+
+struct EsitoComando {
+  EsitoBinario fine;   // how it ended, and its standard output
+  std::string errori;  // its standard error
+};
+
+// Runs `argomenti` (the program looked up on PATH unless it is a path) with
+// `ingresso` on its standard input; no shell in between.
+EsitoComando Esegui(std::vector<std::string> argomenti, const std::string& ingresso) {
+  FileTemporaneo in;
+  FileTemporaneo out;
+  FileTemporaneo err;
+  EsitoComando esito;
+  if (::pwrite(in.Fd(), ingresso.data(), ingresso.size(), 0) !=
+      static_cast<ssize_t>(ingresso.size())) {
+    ADD_FAILURE() << "cannot write the input";
+    return esito;
+  }
+  posix_spawn_file_actions_t azioni;
+  posix_spawn_file_actions_init(&azioni);
+  posix_spawn_file_actions_adddup2(&azioni, in.Fd(), STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&azioni, out.Fd(), STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&azioni, err.Fd(), STDERR_FILENO);
+  std::vector<char*> argv;
+  for (std::string& a : argomenti) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t figlio = 0;
+  int errore = ::posix_spawnp(&figlio, argv[0], &azioni, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&azioni);
+  if (errore != 0) {
+    ADD_FAILURE() << "cannot start " << argomenti[0];
+    return esito;
+  }
+  int stato = 0;
+  auto limite = std::chrono::steady_clock::now() + kAttesaMassima;
+  pid_t finito = 0;
+  while ((finito = ::waitpid(figlio, &stato, WNOHANG)) == 0 &&
+         std::chrono::steady_clock::now() < limite) {
+    ::poll(nullptr, 0, 10);
+  }
+  if (finito == figlio) {
+    RegistraFine(esito.fine, stato);
+  } else {
+    ::kill(figlio, SIGKILL);
+    ::waitpid(figlio, &stato, 0);
+  }
+  esito.fine.uscita = out.Contenuto();
+  esito.errori = err.Contenuto();
+  return esito;
+}
+
+EsitoComando EseguiRete(const std::string& trascrizione, std::vector<std::string> argomenti = {}) {
+  argomenti.insert(argomenti.begin(), CIELOVIA_RETE);
+  return Esegui(std::move(argomenti), trascrizione);
+}
+
+bool DotPresente() {
+  const char* percorso = std::getenv("PATH");
+  std::istringstream cartelle(percorso == nullptr ? "" : percorso);
+  for (std::string cartella; std::getline(cartelle, cartella, ':');) {
+    if (::access((cartella + "/dot").c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+using Tratta = std::pair<std::string, std::string>;  // node names, in order
+
+Tratta Coppia(std::string a, std::string b) {
+  return a < b ? Tratta{std::move(a), std::move(b)} : Tratta{std::move(b), std::move(a)};
+}
+
+// What the program held after start-up and after each menu letter, named as
+// the picture names airports ("H" or "L", then the label).
+struct Rete {
+  std::set<std::string> aeroporti;
+  std::set<Tratta> tratte;
+  int hub = 0;
+  int distanza = 0;       // greatest hop distance between two airports
+  bool collegati = true;  // every airport reaches every other
+};
+std::vector<Rete> viste;
+
+std::string Nome(const Grafo* g, int i) {
+  const Vertice& v = *g->vertici[static_cast<std::size_t>(i)];
+  return (v.tipo == HUB ? "H" : "L") + std::to_string(v.label);
+}
+
+void Osserva(const Grafo* g) {
+  Rete r;
+  for (int i = 0; i < g->dimensione; ++i) {
+    if (!VerticeValido(g, i)) continue;
+    r.aeroporti.insert(Nome(g, i));
+    r.hub += g->vertici[static_cast<std::size_t>(i)]->tipo == HUB ? 1 : 0;
+    for (const Arco* a = g->vertici[static_cast<std::size_t>(i)]->adiacenti.get(); a != nullptr;
+         a = a->next.get()) {
+      r.tratte.insert(Coppia(Nome(g, i), Nome(g, a->dest)));
+    }
+    for (int d : DistanzeAmpiezza(g, i)) {
+      if (d == INT_MAX) r.collegati = false;
+      if (d != INT_MAX && d > r.distanza) r.distanza = d;
+    }
+  }
+  viste.push_back(r);
+}
+
+// A whole session on the start-up network of kSeme; `viste` holds what it saw.
+std::string Sessione(const std::string& ingresso) {
+  viste.clear();
+  EsitoSessione esito = EseguiSessione(ingresso, kSeme, Osserva);
+  EXPECT_EQ(esito.stato, 0);
+  return esito.uscita;
+}
+
+// The picture read back: its nodes and links as written, and the new ones.
+struct Disegno {
+  std::vector<std::string> nodi;
+  std::vector<Tratta> tratte;
+  std::set<Tratta> nuove;
+};
+
+// A quoted node name at the front of `riga`, which it then leaves behind.
+std::string NomeCitato(std::string_view& riga) {
+  if (riga.empty() || riga.front() != '"') return {};
+  auto fine = riga.find('"', 1);
+  if (fine == std::string_view::npos) return {};
+  std::string nome(riga.substr(1, fine - 1));
+  riga.remove_prefix(fine + 1);
+  return nome;
+}
+
+Disegno LeggiDot(const std::string& dot) {
+  Disegno d;
+  std::istringstream righe(dot);
+  for (std::string testo; std::getline(righe, testo);) {
+    std::string_view riga(testo);
+    if (riga.substr(0, 2) != "  ") continue;
+    riga.remove_prefix(2);
+    std::string da = NomeCitato(riga);
+    if (da.empty()) continue;
+    if (riga.substr(0, 8) == " [label=") d.nodi.push_back(da);
+    if (riga.substr(0, 4) != " -- ") continue;
+    riga.remove_prefix(4);
+    std::string a = NomeCitato(riga);
+    d.tratte.push_back(Coppia(da, a));
+    if (riga.find("#d62728") != std::string_view::npos) d.nuove.insert(d.tratte.back());
+  }
+  return d;
+}
+
+std::set<Tratta> Differenza(const std::set<Tratta>& dopo, const std::set<Tratta>& prima) {
+  std::set<Tratta> nuove;
+  for (const Tratta& t : dopo) {
+    if (prima.count(t) == 0) nuove.insert(t);
+  }
+  return nuove;
+}
+
+TEST(CieloviaRete, NamesEveryAirportAndEveryLinkOnceAndSumsThemUp) {
+  EsitoComando esito = EseguiRete(Sessione("s\nq\n"));
+  ASSERT_TRUE(esito.fine.concluso);
+  EXPECT_EQ(esito.fine.stato, 0);
+  const Rete& rete = viste.back();
+  Disegno d = LeggiDot(esito.fine.uscita);
+  EXPECT_EQ(d.nodi.size(), rete.aeroporti.size());
+  EXPECT_EQ(std::set<std::string>(d.nodi.begin(), d.nodi.end()), rete.aeroporti);
+  EXPECT_EQ(d.tratte.size(), rete.tratte.size());
+  EXPECT_EQ(std::set<Tratta>(d.tratte.begin(), d.tratte.end()), rete.tratte);
+  EXPECT_TRUE(d.nuove.empty()) << "one listing: nothing is new";
+  ASSERT_TRUE(rete.collegati);
+  EXPECT_EQ(esito.errori, "cielovia-rete: 60 aeroporti, 20 HUB, 40 locali, " +
+                              std::to_string(rete.tratte.size()) +
+                              " collegamenti, distanza massima " + std::to_string(rete.distanza) +
+                              " tratte, ogni coppia entro 4 tratte\n");
+}
+
+TEST(CieloviaRete, NewColourMarksTheLinkThatLinkingTwoHubsAdded) {
+  Sessione("q\n");
+  const Rete iniziale = viste[0];
+  std::string a;
+  std::string b;
+  for (const std::string& x : iniziale.aeroporti) {
+    for (const std::string& y : iniziale.aeroporti) {
+      if (a.empty() && x < y && x[0] == 'H' && y[0] == 'H' && iniziale.tratte.count({x, y}) == 0) {
+        a = x;
+        b = y;
+      }
+    }
+  }
+  ASSERT_FALSE(a.empty());
+  EsitoComando esito =
+      EseguiRete(Sessione("s\ne\n" + a.substr(1) + "\n" + b.substr(1) + "\ns\nq\n"));
+  EXPECT_EQ(esito.fine.stato, 0);
+  ASSERT_EQ(viste.size(), 4U);  // start-up, s, e, s
+  Disegno d = LeggiDot(esito.fine.uscita);
+  EXPECT_EQ(d.nuove, Differenza(viste[2].tratte, viste[1].tratte));
+  EXPECT_EQ(d.nuove.count({a, b}), 1U);
+}
+
+TEST(CieloviaRete, AnUnlinkThatTheRouteCheckUndoesDrawsNothingNew) {
+  // Hub 100 anchors the route check: a hub cut off from it is linked back.
+  Sessione("q\n");
+  const Rete iniziale = viste[0];
+  for (const Tratta& t : iniziale.tratte) {
+    if (t.first != "H100" || t.second[0] != 'H') continue;
+    std::string trascrizione = Sessione("s\nf\n100\n" + t.second.substr(1) + "\ns\nq\n");
+    ASSERT_EQ(viste.size(), 4U);  // start-up, s, f, s
+    if (viste[2].tratte.count(t) == 0) continue;
+    EsitoComando esito = EseguiRete(trascrizione);
+    EXPECT_EQ(esito.fine.stato, 0);
+    Disegno d = LeggiDot(esito.fine.uscita);
+    EXPECT_EQ(std::set<Tratta>(d.tratte.begin(), d.tratte.end()), viste[2].tratte);
+    EXPECT_EQ(d.nuove, Differenza(viste[2].tratte, viste[1].tratte));
+    EXPECT_EQ(d.nuove.count(t), 0U);
+    return;
+  }
+  FAIL() << "no link of hub 100 that the route check puts back";
+}
+
+TEST(CieloviaRete, DotDrawsOneNodePerAirportAndOneEdgePerLink) {
+  if (!DotPresente()) GTEST_SKIP() << "Graphviz's dot is not installed (apt-get install graphviz)";
+  // As the README draws it: cielovia | cielovia-rete | dot -Tsvg, on the
+  // network of a fixed seed.
+  EsitoComando rete = EseguiRete(Sessione("s\nq\n"));
+  ASSERT_EQ(rete.fine.stato, 0) << rete.errori;
+  EsitoComando svg = Esegui({"dot", "-Tsvg"}, rete.fine.uscita);
+  ASSERT_TRUE(svg.fine.concluso);
+  EXPECT_EQ(svg.fine.stato, 0) << svg.errori;
+  EXPECT_EQ(svg.errori, "");
+  auto conta = [&svg](const std::string& pezzo) {
+    std::size_t n = 0;
+    const std::string& testo = svg.fine.uscita;
+    for (auto i = testo.find(pezzo); i != std::string::npos; i = testo.find(pezzo, i + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(conta("<g id=\"node"), viste.back().aeroporti.size());
+  EXPECT_EQ(conta("<g id=\"edge"), viste.back().tratte.size());
+}
+
+struct CasoErrato {
+  const char* nome;
+  std::string ingresso;
+  const char* messaggio;  // after the program's name
+};
+
+const std::string kDueHub =
+    ListatoScritto(3, {"  100 ->   101-[1]   120-[2]", "  101 ->   100-[1]"});
+const std::string kMenu = "\f...\nScegli: ";
+
+// Lines of kDueHub: 1 the clear and the first line, 4 the count, 6 and 7 the
+// rows, 9 the pause. kMenu adds a line in front.
+const CasoErrato kErrati[] = {
+    {"Empty", "", "l'ingresso e' vuoto"},
+    {"NoListing", kMenu + "\fInserisci la label\n",
+     "nell'ingresso non c'e' un listato della rete (il comando s)"},
+    {"CutInTheRows", kMenu + kDueHub.substr(0, kDueHub.find("  101")),
+     "riga 2: il listato si interrompe: l'ingresso finisce prima della pausa che lo chiude"},
+    {"CutInsideARow", kMenu + kDueHub.substr(0, kDueHub.find("-[2]")),
+     "riga 2: il listato si interrompe: l'ingresso finisce prima della pausa che lo chiude"},
+    {"CutInsideTheFirstLine", kMenu + "\fSono stampati solo gli Aer",
+     "riga 2: il listato si interrompe: l'ingresso finisce prima della pausa che lo chiude"},
+    {"CutInsideThePause", kDueHub.substr(0, kDueHub.size() - 12),
+     "riga 1: il listato si interrompe: l'ingresso finisce prima della pausa che lo chiude"},
+    // An older full listing does not stand in for a last one cut short.
+    {"LastOneCutShort", kDueHub + kMenu + kDueHub.substr(0, 40),
+     "riga 11: il listato si interrompe: l'ingresso finisce prima della pausa che lo chiude"},
+    {"RowTooNarrow", ListatoScritto(1, {"  100 ->  101-[1]"}), "riga 6: riga HUB non valida"},
+    {"RowWithKind3", ListatoScritto(2, {"  100 ->   101-[3]"}), "riga 6: riga HUB non valida"},
+    {"RowWithTrailingBlank", ListatoScritto(1, {"  100 -> "}), "riga 6: riga HUB non valida"},
+    {"RowWithoutArrow", ListatoScritto(1, {"  100"}), "riga 6: riga HUB non valida"},
+    {"CountNotANumber",
+     "\fSono stampati solo gli Aereoporti HUB.\n"
+     "Tra parentesi quadre si indica il tipo di tratta: 1 se LDA, 2 se LNA.\n"
+     "\nCi sono tanti Aereoporti ( HUB e Locali )\n",
+     "riga 4: intestazione del listato non valida"},
+    {"NoPauseAfterTheRows", kDueHub.substr(0, kDueHub.rfind("Premere")) + "Scegli: \n",
+     "riga 9: manca la pausa che chiude il listato"},
+    {"LabelOnTwoRows", ListatoScritto(2, {"  100 ->", "  100 ->"}),
+     "riga 7: la label 100 e' gia' in una riga HUB (riga 6): il listato non distingue i due "
+     "aeroporti"},
+    {"HubLinkFromOneEndOnly", ListatoScritto(2, {"  100 ->   101-[1]", "  101 ->"}),
+     "riga 6: il collegamento 100-101 manca nella riga di 101 (riga 7)"},
+    {"HubLinkToNoRow", ListatoScritto(2, {"  100 ->   102-[1]"}),
+     "riga 6: 102-[1] e' un HUB che non ha una riga nel listato"},
+    {"EntryTwiceInARow", ListatoScritto(2, {"  100 ->   120-[2]   120-[2]"}),
+     "riga 6: 120-[2] compare due volte nella stessa riga"},
+    {"CountBelowTheRows", ListatoScritto(2, {"  100 ->   120-[2]   121-[2]"}),
+     "riga 4: il conteggio del listato (2) e' minore degli aeroporti che le sue righe mostrano "
+     "(3)"},
+    // The listing before the last one tells what is new: it must be sound.
+    {"ListingBeforeBroken", ListatoScritto(2, {"  100 ->   101-[1]", "  101 ->"}) + kDueHub,
+     "riga 6: il collegamento 100-101 manca nella riga di 101 (riga 7)"},
+};
+
+void PrintTo(const CasoErrato& caso, std::ostream* os) { *os << caso.nome; }
+
+class CieloviaReteErrata : public testing::TestWithParam<CasoErrato> {};
+
+TEST_P(CieloviaReteErrata, SaysWhyOnStandardErrorAndWritesNothing) {
+  EsitoComando esito = EseguiRete(GetParam().ingresso);
+  ASSERT_TRUE(esito.fine.concluso);
+  EXPECT_EQ(esito.fine.stato, 1);
+  EXPECT_EQ(esito.fine.uscita, "");
+  EXPECT_EQ(esito.errori, std::string("cielovia-rete: ") + GetParam().messaggio + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, CieloviaReteErrata, testing::ValuesIn(kErrati),
+                         [](const auto& esempio) { return std::string(esempio.param.nome); });
+
+TEST(CieloviaRete, OptionsFollowTheUsualConventions) {
+  EsitoComando aiuto = EseguiRete("", {"-h"});
+  EXPECT_EQ(aiuto.fine.stato, 0);
+  EXPECT_EQ(aiuto.errori, "");
+  EXPECT_EQ(aiuto.fine.uscita.rfind("Uso: cielovia-rete [FILE]\n", 0), 0U);
+  EXPECT_NE(aiuto.fine.uscita.find(
+                "printf 's\\nq\\n' | cielovia | cielovia-rete | dot -Tsvg > rete.svg\n"),
+            std::string::npos);
+  EsitoComando lungo = EseguiRete("", {"--help"});
+  EXPECT_EQ(lungo.fine.stato, 0);
+  EXPECT_EQ(lungo.fine.uscita, aiuto.fine.uscita);
+
+  const std::vector<std::string> kUsiErrati[] = {
+      {"-x"}, {"--colore"}, {"un.txt", "due.txt"}, {"--", "-h", "altro"}};
+  const char* kMessaggi[] = {"opzione sconosciuta: -x", "opzione sconosciuta: --colore",
+                             "troppi argomenti: si legge un solo file",
+                             "troppi argomenti: si legge un solo file"};
+  for (std::size_t k = 0; k < std::size(kMessaggi); ++k) {
+    EsitoComando errato = EseguiRete(kDueHub, kUsiErrati[k]);
+    EXPECT_EQ(errato.fine.stato, 2) << kMessaggi[k];
+    EXPECT_EQ(errato.fine.uscita, "");
+    EXPECT_EQ(errato.errori,
+              std::string("cielovia-rete: ") + kMessaggi[k] + "\n" + aiuto.fine.uscita);
+  }
+}
+
+TEST(CieloviaRete, ReadsTheFileItIsGivenOrStandardInputForADash) {
+  char nome[] = "/tmp/cielovia-rete-XXXXXX";
+  int fd = ::mkstemp(nome);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, kDueHub.data(), kDueHub.size()), static_cast<ssize_t>(kDueHub.size()));
+  ::close(fd);
+  EsitoComando daIngresso = EseguiRete(kDueHub);
+  ASSERT_EQ(daIngresso.fine.stato, 0);
+  EsitoComando daFile = EseguiRete("", {nome});
+  EsitoComando daTrattino = EseguiRete(kDueHub, {"-"});
+  EsitoComando daFileDopoTrattini = EseguiRete("", {"--", nome});
+  ::unlink(nome);
+  for (const EsitoComando* e : {&daFile, &daTrattino, &daFileDopoTrattini}) {
+    EXPECT_EQ(e->fine.stato, 0);
+    EXPECT_EQ(e->fine.uscita, daIngresso.fine.uscita);
+    EXPECT_EQ(e->errori, daIngresso.errori);
+  }
+  EsitoComando assente = EseguiRete("", {"/nonexistent/trascrizione.txt"});
+  EXPECT_EQ(assente.fine.stato, 1);
+  EXPECT_EQ(assente.fine.uscita, "");
+  EXPECT_EQ(assente.errori,
+            "cielovia-rete: impossibile aprire /nonexistent/trascrizione.txt: No such file or "
+            "directory\n");
+  EsitoComando cartella = EseguiRete("", {"/"});
+  EXPECT_EQ(cartella.fine.stato, 1);
+  EXPECT_EQ(cartella.fine.uscita, "");
+  EXPECT_EQ(cartella.errori, "cielovia-rete: errore di lettura: Is a directory\n");
+}
+
+}  // namespace
