@@ -247,17 +247,24 @@ void PortaAllaPausa(PseudoTerminale& t) {
   ASSERT_TRUE(t.AttendiTastoSingolo());
 }
 
+// Ends the pause with one key, quits at the menu it goes back to, and expects
+// the program to end with status 0; answers how it ended.
+EsitoBinario TastoPoiEsci(PseudoTerminale& t) {
+  t.Invia("x");
+  EXPECT_TRUE(t.Attendi(kMenu)) << t.Resto();
+  t.Invia("q\r");
+  auto esito = t.Fine();
+  EXPECT_TRUE(esito.concluso);
+  EXPECT_EQ(esito.stato, 0);
+  return esito;
+}
+
 // Home and erase, three times (menu, listing, menu); nothing that would wipe
 // the scrollback, and what the user had on screen before.
 TEST(TerminaleReale, ClearsTheScreenWithEscapeSequences) {
   PseudoTerminale t;
   ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
-  t.Invia("x");
-  ASSERT_TRUE(t.Attendi(kMenu));
-  t.Invia("q\r");
-  auto esito = t.Fine();
-  ASSERT_TRUE(esito.concluso);
-  EXPECT_EQ(esito.stato, 0);
+  auto esito = TastoPoiEsci(t);
   EXPECT_EQ(esito.uscita.rfind(kPulisci, 0), 0u) << esito.uscita;
   EXPECT_EQ(Conta(esito.uscita, kPulisci), 3u);
   EXPECT_EQ(esito.uscita.find("\x1b[3J"), std::string::npos);
@@ -278,12 +285,7 @@ class SenzaSequenze : public testing::TestWithParam<CasoTerm> {};
 TEST_P(SenzaSequenze, NoEscapeByteAndStillOneKey) {
   PseudoTerminale t({.term = GetParam().term});
   ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
-  t.Invia("x");
-  ASSERT_TRUE(t.Attendi(kMenu)) << t.Resto();
-  t.Invia("q\r");
-  auto esito = t.Fine();
-  ASSERT_TRUE(esito.concluso);
-  EXPECT_EQ(esito.stato, 0);
+  auto esito = TastoPoiEsci(t);
   EXPECT_EQ(esito.uscita.find('\x1b'), std::string::npos) << esito.uscita;
   EXPECT_EQ(esito.uscita.rfind("\r\n*****", 0), 0u) << esito.uscita;
 }
@@ -392,12 +394,7 @@ TEST(TerminaleReale, CtrlZAtThePauseGivesTheTerminalBack) {
     SCOPED_TRACE("going on");
     AttendiUguali(inPausa, t.Impostazioni());
   }
-  t.Invia("x");
-  ASSERT_TRUE(t.Attendi(kMenu)) << t.Resto();
-  t.Invia("q\r");
-  auto esito = t.Fine();
-  ASSERT_TRUE(esito.concluso);
-  EXPECT_EQ(esito.stato, 0);
+  TastoPoiEsci(t);
   SCOPED_TRACE("after the program");
   AttendiUguali(prima, t.Impostazioni());
 }

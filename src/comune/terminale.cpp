@@ -173,10 +173,11 @@ extern "C" void Sospendi(int /*segnale*/) {
   sigset_t sospensione;
   sigemptyset(&sospensione);
   sigaddset(&sospensione, SIGTSTP);
-  ::raise(SIGTSTP);  // pending until unblocked here; ignored if nobody may stop us
+  // Blocked while this handler runs: it stops the process once unblocked, and
+  // only then (the kernel drops it where no shell could ever resume us).
+  ::raise(SIGTSTP);
   ::sigprocmask(SIG_UNBLOCK, &sospensione, nullptr);
-  // Stopped until SIGCONT.
-  ::sigprocmask(SIG_BLOCK, &sospensione, nullptr);
+  ::sigprocmask(SIG_BLOCK, &sospensione, nullptr);  // here after SIGCONT
   ::sigaction(SIGTSTP, &questa, nullptr);
   if (grezzo.load()) ::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniPausa);
   errno = errore;
