@@ -175,7 +175,7 @@ extern "C" void Sospendi(int /*segnale*/) {
   sigaddset(&sospensione, SIGTSTP);
   // Blocked while this handler runs: it stops the process once unblocked, and
   // only then (the kernel drops it where no shell could ever resume us).
-  ::raise(SIGTSTP);
+  static_cast<void>(::raise(SIGTSTP));
   ::sigprocmask(SIG_UNBLOCK, &sospensione, nullptr);
   ::sigprocmask(SIG_BLOCK, &sospensione, nullptr);  // here after SIGCONT
   ::sigaction(SIGTSTP, &questa, nullptr);
