@@ -1,72 +1,24 @@
+// The built program as its own process, on pipes and on files that fail.
+
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <signal.h>
 
 #include <cerrno>
+#include <cstring>
+#include <ostream>
 #include <string>
+#include <vector>
 
-extern char** environ;
+#include "supporto/processo.h"
+#include "supporto/sessione.h"
 
 namespace {
 
-struct Esecuzione {
-  int stato;
-  std::string uscita;
-};
-
-// Runs the built program with `ingresso` on a pipe as its standard input and
-// collects its standard output from another; no shell in between.
-Esecuzione EseguiBinario(const std::string& ingresso) {
-  int verso[2];
-  int da[2];
-  EXPECT_EQ(::pipe(verso), 0);
-  EXPECT_EQ(::pipe(da), 0);
-  posix_spawn_file_actions_t azioni;
-  posix_spawn_file_actions_init(&azioni);
-  posix_spawn_file_actions_adddup2(&azioni, verso[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&azioni, da[1], STDOUT_FILENO);
-  for (int fd : {verso[0], verso[1], da[0], da[1]}) posix_spawn_file_actions_addclose(&azioni, fd);
-  char percorso[] = CIELOVIA_BINARIO;
-  char* argomenti[] = {percorso, nullptr};
-  pid_t figlio = 0;
-  const int errore = posix_spawn(&figlio, percorso, &azioni, nullptr, argomenti, environ);
-  posix_spawn_file_actions_destroy(&azioni);
-  ::close(verso[0]);
-  ::close(da[1]);
-  EXPECT_EQ(errore, 0) << CIELOVIA_BINARIO;
-
-  // The input is far smaller than a pipe's buffer: write it all, then read.
-  const char* dati = ingresso.data();
-  std::size_t resto = ingresso.size();
-  while (resto > 0) {
-    ssize_t scritti = ::write(verso[1], dati, resto);
-    if (scritti < 0 && errno == EINTR) continue;
-    if (scritti <= 0) break;
-    dati += scritti;
-    resto -= static_cast<std::size_t>(scritti);
-  }
-  ::close(verso[1]);
-
-  Esecuzione esito{-1, {}};
-  char blocco[4096];
-  for (;;) {
-    ssize_t letti = ::read(da[0], blocco, sizeof blocco);
-    if (letti < 0 && errno == EINTR) continue;
-    if (letti <= 0) break;
-    esito.uscita.append(blocco, static_cast<std::size_t>(letti));
-  }
-  ::close(da[0]);
-  int stato = 0;
-  if (errore == 0 && ::waitpid(figlio, &stato, 0) == figlio && WIFEXITED(stato)) {
-    esito.stato = WEXITSTATUS(stato);
-  }
-  return esito;
-}
-
 TEST(Binario, ListsTheStartUpNetworkThroughAPipe) {
-  auto esito = EseguiBinario("s\nq\n");
+  auto esito = EseguiBinario(CIELOVIA_BINARIO, "s\nq\n");
+  ASSERT_TRUE(esito.concluso);
   EXPECT_EQ(esito.stato, 0);
+  EXPECT_EQ(esito.errore, "");
   ASSERT_NE(esito.uscita.find("\nCi sono 60 Aereoporti ( HUB e Locali )\n\n"), std::string::npos)
       << esito.uscita;
   // One row per hub, labels 100 to 119, in order.
@@ -84,6 +36,107 @@ TEST(Binario, ListsTheStartUpNetworkThroughAPipe) {
   // Scripted: screens begin with a form feed, and it ends at the menu prompt.
   EXPECT_EQ(esito.uscita.substr(0, 1), "\f");
   EXPECT_EQ(esito.uscita.substr(esito.uscita.size() - 8), "Scegli: ");
+}
+
+std::string Messaggio(const char* cosa, int errore) {
+  return std::string("cielovia: ") + cosa + ": " + std::strerror(errore) + "\n";
+}
+
+// A read or write that cannot be done ends the program before the bound,
+// with one line on standard error; a closed pipe with SIGPIPE at its default
+// ends it as it ends any filter.
+struct CasoFallimento {
+  const char* nome;
+  AvvioBinario avvio;
+  int stato;           // the exit status, when it exits
+  int segnale;         // the signal that ends it, when one does
+  std::string errore;  // all it writes on standard error
+};
+
+void PrintTo(const CasoFallimento& caso, std::ostream* os) { *os << caso.nome; }
+
+class Fallimento : public testing::TestWithParam<CasoFallimento> {};
+
+TEST_P(Fallimento, EndsAtOnceAndSaysWhy) {
+  const auto& caso = GetParam();
+  auto esito = EseguiBinario(CIELOVIA_BINARIO, caso.avvio);
+  ASSERT_TRUE(esito.concluso) << "still running at the bound";
+  EXPECT_EQ(esito.segnale, caso.segnale);
+  if (caso.segnale == 0) {
+    EXPECT_EQ(esito.stato, caso.stato);
+  }
+  EXPECT_EQ(esito.errore, caso.errore);
+}
+
+const std::string kS = "s\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Binario, Fallimento,
+    testing::Values(CasoFallimento{"DiskFull",
+                                   {.ingresso = "s\nq\n", .uscitaSu = "/dev/full"},
+                                   1,
+                                   0,
+                                   Messaggio("errore di scrittura", ENOSPC)},
+                    CasoFallimento{"OutputClosed",
+                                   {.ingresso = "s\nq\n", .uscitaChiusa = true},
+                                   1,
+                                   0,
+                                   Messaggio("errore di scrittura", EBADF)},
+                    CasoFallimento{"InputClosed",
+                                   {.ingresso = "", .ingressoChiuso = true},
+                                   1,
+                                   0,
+                                   Messaggio("errore di lettura", EBADF)},
+                    // Endless listings into a reader that stops after 64 KiB.
+                    CasoFallimento{"PipeClosedEarly",
+                                   {.ingresso = kS, .senzaFine = true, .chiudiUscitaDopo = 1 << 16},
+                                   -1,
+                                   SIGPIPE,
+                                   ""},
+                    CasoFallimento{"PipeClosedEarlyWithSigpipeIgnored",
+                                   {.ingresso = kS,
+                                    .senzaFine = true,
+                                    .chiudiUscitaDopo = 1 << 16,
+                                    .sigpipeIgnorato = true},
+                                   1,
+                                   0,
+                                   Messaggio("errore di scrittura", EPIPE)}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+// A pipe set non-blocking by its other end answers "try again" whenever it is
+// full (or, for input, empty): nothing may be lost, and nothing ends early.
+TEST(Binario, NonBlockingPipesLoseNoByte) {
+  constexpr int kElenchi = 100;
+  std::string sessione;
+  for (int i = 0; i < kElenchi; ++i) sessione += "s\n";
+  sessione += "q\n";
+  auto bloccante = EseguiBinario(CIELOVIA_BINARIO, sessione);
+  ASSERT_TRUE(bloccante.concluso);
+  ASSERT_EQ(bloccante.stato, 0);
+  const std::vector<std::string> viste = Schermate(bloccante.uscita);
+  ASSERT_EQ(viste.size(), 2u * kElenchi + 2u);
+  const std::string& menu = viste[1];
+
+  const AvvioBinario avvii[] = {
+      {.ingresso = sessione, .uscitaNonBloccante = true},
+      {.ingresso = sessione, .ingressoNonBloccante = true, .uscitaNonBloccante = true}};
+  for (const auto& avvio : avvii) {
+    SCOPED_TRACE(avvio.ingressoNonBloccante ? "input and output" : "output");
+    auto esito = EseguiBinario(CIELOVIA_BINARIO, avvio);
+    ASSERT_TRUE(esito.concluso);
+    EXPECT_EQ(esito.stato, 0);
+    EXPECT_EQ(esito.errore, "");
+    // The same menu as on a blocking pipe, and one listing, over and over: the
+    // network is drawn at random, but only `s` follows.
+    const std::vector<std::string> schermate = Schermate(esito.uscita);
+    ASSERT_GE(schermate.size(), 3u);
+    const std::string& elenco = schermate[2];
+    ASSERT_NE(elenco.find("Ci sono 60 Aereoporti"), std::string::npos);
+    std::string atteso = "\f" + menu;
+    for (int i = 0; i < kElenchi; ++i) atteso += "\f" + elenco + "\f" + menu;
+    EXPECT_EQ(esito.uscita.size(), atteso.size());
+    EXPECT_TRUE(esito.uscita == atteso) << "the transcripts differ";
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -134,9 +135,12 @@ TEST(Menu, StartUpListing) {
 // What each session draws, screen by screen: M for the menu, S for the
 // start-up listing. Every session here ends with status 0.
 struct Sessione {
+  const char* nome;
   const char* ingresso;
   const char* schermate;
 };
+
+void PrintTo(const Sessione& sessione, std::ostream* os) { *os << sessione.nome; }
 
 class MenuTest : public ::testing::TestWithParam<Sessione> {};
 
@@ -151,21 +155,27 @@ TEST_P(MenuTest, DrawsTheseScreens) {
   EXPECT_EQ(viste, GetParam().schermate);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ingressi, MenuTest,
-                         ::testing::Values(
-                             // Quitting, in either case, with or without a line break.
-                             Sessione{"q\n", "M"}, Sessione{"Q\n", "M"}, Sessione{"q", "M"},
-                             Sessione{"q\ns\n", "M"},
-                             // End of input at the menu ends the run like q.
-                             Sessione{"", "M"}, Sessione{"s\n", "MSM"}, Sessione{"s", "MSM"},
-                             Sessione{"s\nS", "MSMSM"},
-                             // The listing in either case; the rest of its line is discarded.
-                             Sessione{"s\nq\n", "MSM"}, Sessione{"S\nQ\n", "MSM"},
-                             Sessione{"s, a\nq\n", "MSM"}, Sessione{"xs\nq\n", "MM"},
-                             // Unknown letters, a digit, a blank, an empty line, signs below 'A'
-                             // and past 's' redraw the menu.
-                             Sessione{"x\nq\n", "MM"}, Sessione{"7\n \n\nq\n", "MMMM"},
-                             Sessione{"[\n~\n!\nt\nq\n", "MMMMM"}, Sessione{"\xe9\nq\n", "MM"}));
+INSTANTIATE_TEST_SUITE_P(
+    Ingressi, MenuTest,
+    ::testing::Values(
+        // Quitting, in either case, with or without a line break.
+        Sessione{"LowerQ", "q\n", "M"}, Sessione{"UpperQ", "Q\n", "M"},
+        Sessione{"QWithoutLineBreak", "q", "M"}, Sessione{"NothingAfterQ", "q\ns\n", "M"},
+        // End of input at the menu ends the run like q.
+        Sessione{"EmptyInput", "", "M"}, Sessione{"EndAfterTheListing", "s\n", "MSM"},
+        Sessione{"EndInTheListingLine", "s", "MSM"}, Sessione{"EndAfterUpperS", "s\nS", "MSMSM"},
+        // The listing in either case; the rest of its line is discarded.
+        Sessione{"ListingThenQuit", "s\nq\n", "MSM"},
+        Sessione{"UpperListingThenQuit", "S\nQ\n", "MSM"},
+        Sessione{"RestOfTheLineDiscarded", "s, a\nq\n", "MSM"},
+        Sessione{"OnlyTheFirstLetterCounts", "xs\nq\n", "MM"},
+        // Unknown letters, a digit, a blank, an empty line, signs below 'A'
+        // and past 's' redraw the menu.
+        Sessione{"UnknownLetter", "x\nq\n", "MM"},
+        Sessione{"DigitBlankEmptyLine", "7\n \n\nq\n", "MMMM"},
+        Sessione{"SignsOutsideTheTable", "[\n~\n!\nt\nq\n", "MMMMM"},
+        Sessione{"HighByte", "\xe9\nq\n", "MM"}),
+    [](const auto& esempio) { return std::string(esempio.param.nome); });
 
 TEST(Menu, GraphThatCannotBeCreatedEndsWithStatus1) {
   AzzeraAllocazioni();

@@ -7,12 +7,14 @@
 #include <pty.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -24,29 +26,89 @@ constexpr std::string_view kPausa = "Premere un tasto per continuare . . . ";
 constexpr std::string_view kMenu = "Scegli: ";
 constexpr std::string_view kPulisci = "\x1b[H\x1b[2J";
 
+// How the program is started on the terminal.
+struct AvvioTerminale {
+  const char* term = "xterm";  // its TERM; null: unset
+  int ignorato = 0;            // a signal it inherits as ignored, as under nohup
+};
+
+// What the leader reports about the program: its pid ('P'), a stop ('T'),
+// going on ('C'), its end ('F', with the status waitpid gave).
+struct Avviso {
+  char tipo;
+  int valore;
+};
+
+// The session leader on the terminal's near side, as a shell would be: it
+// runs the program as a job in a process group of its own, in the
+// foreground, so that Ctrl-Z stops it as it would under a shell (job control
+// does nothing to a group with no parent in its session), and reports on
+// `avvisi` what becomes of it.
+[[noreturn]] void Guida(int avvisi, const AvvioTerminale& avvio) {
+  ::signal(SIGTTOU, SIG_IGN);
+  const rlimit nessuno = {0, 0};
+  ::setrlimit(RLIMIT_CORE, &nessuno);  // SIGQUIT leaves no core file behind
+  pid_t programma = ::fork();
+  if (programma == 0) {
+    ::setpgid(0, 0);
+    ::tcsetpgrp(STDIN_FILENO, ::getpid());
+    for (int segnale : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTOU}) {
+      ::signal(segnale, SIG_DFL);
+    }
+    if (avvio.ignorato != 0) ::signal(avvio.ignorato, SIG_IGN);
+    if (avvio.term != nullptr) {
+      ::setenv("TERM", avvio.term, 1);
+    } else {
+      ::unsetenv("TERM");
+    }
+    ::close(avvisi);
+    ::execl(CIELOVIA_BINARIO, CIELOVIA_BINARIO, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  if (programma < 0) ::_exit(1);
+  ::setpgid(programma, programma);
+  ::tcsetpgrp(STDIN_FILENO, programma);
+  Avviso avviso = {'P', programma};
+  for (;;) {
+    if (::write(avvisi, &avviso, sizeof avviso) != sizeof avviso || avviso.tipo == 'F') ::_exit(0);
+    int stato = 0;
+    while (::waitpid(programma, &stato, WUNTRACED | WCONTINUED) < 0) {
+      if (errno != EINTR) ::_exit(1);
+    }
+    avviso.tipo = WIFSTOPPED(stato) ? 'T' : WIFCONTINUED(stato) ? 'C' : 'F';
+    avviso.valore = stato;
+  }
+}
+
 // The program started on a pseudo-terminal. The test keeps its own descriptor
 // on the terminal's far side, so that the terminal and its settings outlive
 // the program and can be read afterwards.
 class PseudoTerminale {
  public:
-  // `ignorato`: a signal the program inherits as ignored, as under nohup.
-  explicit PseudoTerminale(int ignorato = 0) {
-    figlio_ = ::forkpty(&padrone_, nullptr, nullptr, nullptr);
-    if (figlio_ == 0) {
-      for (int segnale : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) ::signal(segnale, SIG_DFL);
-      if (ignorato != 0) ::signal(ignorato, SIG_IGN);
-      ::execl(CIELOVIA_BINARIO, CIELOVIA_BINARIO, static_cast<char*>(nullptr));
-      ::_exit(127);
+  explicit PseudoTerminale(const AvvioTerminale& avvio = {}) {
+    int avvisi[2];
+    if (::pipe(avvisi) != 0) return;
+    guida_ = ::forkpty(&padrone_, nullptr, nullptr, nullptr);
+    if (guida_ == 0) {
+      ::close(avvisi[0]);
+      Guida(avvisi[1], avvio);
     }
-    if (figlio_ > 0) lato_ = ::open(::ptsname(padrone_), O_RDWR | O_NOCTTY);
+    ::close(avvisi[1]);
+    avvisi_ = avvisi[0];
+    if (guida_ < 0) return;
+    lato_ = ::open(::ptsname(padrone_), O_RDWR | O_NOCTTY);
+    int pid = 0;
+    if (AttendiAvviso('P', pid)) figlio_ = pid;
   }
   ~PseudoTerminale() {
-    if (figlio_ > 0) {
-      ::kill(figlio_, SIGKILL);
-      ::waitpid(figlio_, nullptr, 0);
+    if (figlio_ > 0) ::kill(figlio_, SIGKILL);
+    if (guida_ > 0) {
+      ::kill(guida_, SIGKILL);
+      ::waitpid(guida_, nullptr, 0);
     }
-    if (lato_ >= 0) ::close(lato_);
-    if (padrone_ >= 0) ::close(padrone_);
+    for (int fd : {lato_, padrone_, avvisi_}) {
+      if (fd >= 0) ::close(fd);
+    }
   }
   PseudoTerminale(const PseudoTerminale&) = delete;
   PseudoTerminale& operator=(const PseudoTerminale&) = delete;
@@ -91,6 +153,23 @@ class PseudoTerminale {
     return false;
   }
 
+  // Waits for the leader's next report, which must be of kind `tipo`, reading
+  // what the program writes meanwhile.
+  bool AttendiAvviso(char tipo, int& valore) {
+    auto limite = std::chrono::steady_clock::now() + kAttesaMassima;
+    while (avvisi_ >= 0 && std::chrono::steady_clock::now() < limite) {
+      pollfd pronto = {avvisi_, POLLIN, 0};
+      if (::poll(&pronto, 1, 0) > 0) {
+        Avviso avviso{};
+        if (::read(avvisi_, &avviso, sizeof avviso) != sizeof avviso) return false;
+        valore = avviso.valore;
+        return avviso.tipo == tipo;
+      }
+      Leggi(10);
+    }
+    return false;
+  }
+
   termios Impostazioni() const {
     termios t;
     std::memset(&t, 0, sizeof t);
@@ -102,15 +181,13 @@ class PseudoTerminale {
   // the bound.
   EsitoBinario Fine() {
     EsitoBinario esito;
-    auto limite = std::chrono::steady_clock::now() + kAttesaMassima;
-    while (figlio_ > 0 && std::chrono::steady_clock::now() < limite) {
-      int stato = 0;
-      if (::waitpid(figlio_, &stato, WNOHANG) == figlio_) {
-        figlio_ = -1;
-        RegistraFine(esito, stato);
-      } else {
-        Leggi(20);
-      }
+    int stato = 0;
+    if (figlio_ > 0 && AttendiAvviso('F', stato)) {
+      figlio_ = -1;
+      RegistraFine(esito, stato);
+      EsitoBinario guida;
+      AttendiFine(guida_, std::chrono::steady_clock::now() + kAttesaMassima, guida);
+      guida_ = -1;
     }
     Leggi(0);
     esito.uscita = uscita_;
@@ -133,9 +210,11 @@ class PseudoTerminale {
     }
   }
 
+  pid_t guida_ = -1;
   pid_t figlio_ = -1;
   int padrone_ = -1;
   int lato_ = -1;
+  int avvisi_ = -1;
   std::string uscita_;
   std::size_t cursore_ = 0;
 };
@@ -168,17 +247,53 @@ void PortaAllaPausa(PseudoTerminale& t) {
   ASSERT_TRUE(t.AttendiTastoSingolo());
 }
 
-TEST(TerminaleReale, ClearsTheScreenWithEscapeSequences) {
-  PseudoTerminale t;
-  ASSERT_TRUE(t.Avviato());
-  ASSERT_TRUE(t.Attendi(kMenu));
+// Ends the pause with one key, quits at the menu it goes back to, and expects
+// the program to end with status 0; answers how it ended.
+EsitoBinario TastoPoiEsci(PseudoTerminale& t) {
+  t.Invia("x");
+  EXPECT_TRUE(t.Attendi(kMenu)) << t.Resto();
   t.Invia("q\r");
   auto esito = t.Fine();
-  ASSERT_TRUE(esito.concluso);
+  EXPECT_TRUE(esito.concluso);
   EXPECT_EQ(esito.stato, 0);
+  return esito;
+}
+
+// Home and erase, three times (menu, listing, menu); nothing that would wipe
+// the scrollback, and what the user had on screen before.
+TEST(TerminaleReale, ClearsTheScreenWithEscapeSequences) {
+  PseudoTerminale t;
+  ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
+  auto esito = TastoPoiEsci(t);
   EXPECT_EQ(esito.uscita.rfind(kPulisci, 0), 0u) << esito.uscita;
+  EXPECT_EQ(Conta(esito.uscita, kPulisci), 3u);
+  EXPECT_EQ(esito.uscita.find("\x1b[3J"), std::string::npos);
   EXPECT_EQ(esito.uscita.find('\f'), std::string::npos);
 }
+
+// A terminal that takes no escape sequences still pauses for one key; each
+// clear is a line break.
+struct CasoTerm {
+  const char* nome;
+  const char* term;  // null: unset
+};
+
+void PrintTo(const CasoTerm& caso, std::ostream* os) { *os << caso.nome; }
+
+class SenzaSequenze : public testing::TestWithParam<CasoTerm> {};
+
+TEST_P(SenzaSequenze, NoEscapeByteAndStillOneKey) {
+  PseudoTerminale t({.term = GetParam().term});
+  ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
+  auto esito = TastoPoiEsci(t);
+  EXPECT_EQ(esito.uscita.find('\x1b'), std::string::npos) << esito.uscita;
+  EXPECT_EQ(esito.uscita.rfind("\r\n*****", 0), 0u) << esito.uscita;
+}
+
+INSTANTIATE_TEST_SUITE_P(TerminaleReale, SenzaSequenze,
+                         testing::Values(CasoTerm{"Dumb", "dumb"}, CasoTerm{"Empty", ""},
+                                         CasoTerm{"Unset", nullptr}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(TerminaleReale, OnAPipeWritesFormFeedsAndNoEscapes) {
   auto esito = EseguiBinario(CIELOVIA_BINARIO, "s\nq\n");
@@ -220,6 +335,70 @@ TEST(TerminaleReale, ArrowKeyAtPauseIsOneKey) {
   EXPECT_EQ(dopoLaPausa.find("[A"), std::string::npos);
 }
 
+// A key that sends a UTF-8 character is one key, whatever its length; the
+// user's next answer reaches the menu whole.
+struct CasoTasto {
+  const char* nome;
+  const char* tasto;  // what the key sends at the pause
+  const char* poi;    // what the user types once the menu is back
+};
+
+void PrintTo(const CasoTasto& caso, std::ostream* os) { *os << caso.nome; }
+
+class TastoAllaPausa : public testing::TestWithParam<CasoTasto> {};
+
+TEST_P(TastoAllaPausa, IsOneKeyAndTheNextAnswerQuits) {
+  PseudoTerminale t;
+  ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
+  t.Invia(GetParam().tasto);
+  ASSERT_TRUE(t.Attendi(kMenu)) << t.Resto();
+  t.Invia(GetParam().poi);
+  auto esito = t.Fine();
+  ASSERT_TRUE(esito.concluso) << esito.uscita;
+  EXPECT_EQ(esito.stato, 0);
+  std::string dopoLaPausa = esito.uscita.substr(esito.uscita.rfind(kPausa));
+  EXPECT_EQ(Conta(dopoLaPausa, kMenu), 1u) << dopoLaPausa;
+}
+
+INSTANTIATE_TEST_SUITE_P(TerminaleReale, TastoAllaPausa,
+                         testing::Values(CasoTasto{"TwoBytes", "\xc3\xa8", "q\r"},        // è
+                                         CasoTasto{"ThreeBytes", "\xe2\x82\xac", "q\r"},  // €
+                                         CasoTasto{"FourBytes", "\xf0\x9f\x98\x80", "q\r"},
+                                         CasoTasto{"LoneContinuationByte", "\x80", "q\r"},
+                                         CasoTasto{"ByteNotUtf8", "\xff", "q\r"},
+                                         // A Latin-1 "é" and the answer typed at once: the "q" that
+                                         // follows the lone lead byte is the menu's.
+                                         CasoTasto{"LeadByteAloneThenTheAnswer", "\xe9q\r", ""}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// Ctrl-Z at a pause: while the program is stopped the shell has the terminal
+// as it was; once it goes on, the pause waits for its one key again.
+TEST(TerminaleReale, CtrlZAtThePauseGivesTheTerminalBack) {
+  PseudoTerminale t;
+  ASSERT_TRUE(t.Avviato());
+  const termios prima = t.Impostazioni();
+  ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
+  const termios inPausa = t.Impostazioni();
+  t.Invia("\x1a");
+  int stato = 0;
+  ASSERT_TRUE(t.AttendiAvviso('T', stato));
+  EXPECT_EQ(WSTOPSIG(stato), SIGTSTP);
+  {
+    SCOPED_TRACE("stopped");
+    AttendiUguali(prima, t.Impostazioni());
+  }
+  ::kill(t.Figlio(), SIGCONT);
+  ASSERT_TRUE(t.AttendiAvviso('C', stato));
+  ASSERT_TRUE(t.AttendiTastoSingolo());
+  {
+    SCOPED_TRACE("going on");
+    AttendiUguali(inPausa, t.Impostazioni());
+  }
+  TastoPoiEsci(t);
+  SCOPED_TRACE("after the program");
+  AttendiUguali(prima, t.Impostazioni());
+}
+
 TEST(TerminaleReale, SettingsAreTheSameAfterTheProgram) {
   PseudoTerminale t;
   ASSERT_TRUE(t.Avviato());
@@ -246,7 +425,8 @@ TEST(TerminaleReale, SettingsAreTheSameAfterTheProgram) {
   AttendiUguali(prima, t.Impostazioni());
 }
 
-TEST(TerminaleReale, CtrlDAtTheMenuEndsWithStatusZero) {
+// The shell's prompt then starts on a line of its own.
+TEST(TerminaleReale, CtrlDAtTheMenuEndsTheLineAndStatusZero) {
   PseudoTerminale t;
   ASSERT_TRUE(t.Avviato());
   ASSERT_TRUE(t.Attendi(kMenu));
@@ -255,6 +435,7 @@ TEST(TerminaleReale, CtrlDAtTheMenuEndsWithStatusZero) {
   ASSERT_TRUE(esito.concluso);
   EXPECT_EQ(esito.segnale, 0);
   EXPECT_EQ(esito.stato, 0);
+  EXPECT_EQ(t.Resto(), "\r\n");
 }
 
 // A signal during a pause ends the program by that same signal, with the
@@ -262,8 +443,10 @@ TEST(TerminaleReale, CtrlDAtTheMenuEndsWithStatusZero) {
 struct SegnaleAllaPausa {
   const char* nome;
   int segnale;
-  bool daTastiera;  // Ctrl-C typed on the terminal, else sent by kill()
+  const char* tasto;  // the key typed on the terminal; null: sent by kill()
 };
+
+void PrintTo(const SegnaleAllaPausa& caso, std::ostream* os) { *os << caso.nome; }
 
 class InterruzioneAllaPausa : public testing::TestWithParam<SegnaleAllaPausa> {};
 
@@ -273,8 +456,8 @@ TEST_P(InterruzioneAllaPausa, EndsBySignalAndRestoresTheTerminal) {
   ASSERT_TRUE(t.Avviato());
   termios prima = t.Impostazioni();
   ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
-  if (caso.daTastiera) {
-    t.Invia("\x03");
+  if (caso.tasto != nullptr) {
+    t.Invia(caso.tasto);
   } else {
     ::kill(t.Figlio(), caso.segnale);
   }
@@ -287,7 +470,7 @@ TEST_P(InterruzioneAllaPausa, EndsBySignalAndRestoresTheTerminal) {
 // Regression: the pause used to take over a hangup the process had been told
 // to ignore, so a program started under nohup ended at a pause.
 TEST(TerminaleReale, IgnoredHangupStaysIgnoredAtThePause) {
-  PseudoTerminale t(SIGHUP);
+  PseudoTerminale t({.ignorato = SIGHUP});
   ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
   ::kill(t.Figlio(), SIGHUP);
   t.Invia("x");
@@ -300,9 +483,10 @@ TEST(TerminaleReale, IgnoredHangupStaysIgnoredAtThePause) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TerminaleReale, InterruzioneAllaPausa,
-                         testing::Values(SegnaleAllaPausa{"CtrlC", SIGINT, true},
-                                         SegnaleAllaPausa{"Sigterm", SIGTERM, false},
-                                         SegnaleAllaPausa{"Sighup", SIGHUP, false}),
+                         testing::Values(SegnaleAllaPausa{"CtrlC", SIGINT, "\x03"},
+                                         SegnaleAllaPausa{"CtrlBackslash", SIGQUIT, "\x1c"},
+                                         SegnaleAllaPausa{"Sigterm", SIGTERM, nullptr},
+                                         SegnaleAllaPausa{"Sighup", SIGHUP, nullptr}),
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
 }  // namespace

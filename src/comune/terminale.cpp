@@ -4,14 +4,19 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 struct Stato {
   bool interattivo = false;
+  // An interactive terminal that understands escape sequences (not "dumb").
+  bool sequenze = false;
 
   // Input: bytes already read and not yet taken, from `fdIngresso` when it is
   // not -1, else from the scripted text alone.
@@ -37,15 +42,79 @@ Stato* attuale = &reale;
 
 constexpr std::size_t kBlocco = 1 << 16;
 
+// --- The real terminal during a pause -------------------------------------
+
+// The settings the pause found, and the ones it waits under. `grezzo` is true
+// while the terminal should be under the pause's settings; the handlers read
+// it, so it must be safe to read from any thread in a handler.
+struct termios impostazioniSalvate;
+struct termios impostazioniPausa;
+std::atomic<bool> grezzo{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+// Puts the terminal back as the pause found it, if the pause had changed it.
+void RipristinaTerminale() {
+  if (grezzo.exchange(false)) ::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniSalvate);
+}
+
+// A read or write that failed for good: the session cannot go on, and saying
+// nothing would pass the failure off as success.
+[[noreturn]] void Abbandona(const char* cosa, int errore) {
+  RipristinaTerminale();
+  std::string riga = "cielovia: ";
+  riga += cosa;
+  riga += ": ";
+  riga += std::strerror(errore);
+  riga += '\n';
+  // Nothing better can be done should standard error fail as well.
+  static_cast<void>(::write(STDERR_FILENO, riga.data(), riga.size()));
+  ::_exit(1);
+}
+
+// Waits until `fd` is ready for `evento`, or at most `attesaMs` (-1: for ever);
+// false when the time ran out.
+bool AttendiPronto(int fd, short evento, int attesaMs, const char* cosa) {
+  for (;;) {
+    struct pollfd pronto = {fd, evento, 0};
+    int esito = ::poll(&pronto, 1, attesaMs);
+    if (esito > 0) return true;
+    if (esito == 0) return false;
+    if (errno != EINTR) Abbandona(cosa, errno);
+  }
+}
+
+constexpr const char* kScrittura = "errore di scrittura";
+constexpr const char* kLettura = "errore di lettura";
+
+// A descriptor set non-blocking by whoever shares it answers EAGAIN when it is
+// not ready: then the write waits for room, and no byte is dropped.
 void ScriviTutto(int fd, const char* dati, std::size_t n) {
   while (n > 0) {
     ssize_t scritti = ::write(fd, dati, n);
     if (scritti < 0) {
-      if (errno == EINTR) continue;
-      return;  // nobody is reading any more; the session goes on regardless
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        AttendiPronto(fd, POLLOUT, -1, kScrittura);
+      } else if (errno != EINTR) {
+        Abbandona(kScrittura, errno);
+      }
+      continue;
     }
     dati += scritti;
     n -= static_cast<std::size_t>(scritti);
+  }
+}
+
+// Reads what `fd` has, at most `n` bytes, waiting for it if need be: answers
+// how many, 0 at end of input.
+std::size_t LeggiQualcosa(int fd, char* dati, std::size_t n) {
+  for (;;) {
+    ssize_t letti = ::read(fd, dati, n);
+    if (letti >= 0) return static_cast<std::size_t>(letti);
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      AttendiPronto(fd, POLLIN, -1, kLettura);
+    } else if (errno != EINTR) {
+      Abbandona(kLettura, errno);
+    }
   }
 }
 
@@ -57,16 +126,13 @@ bool Riempi(Stato& s) {
   s.ingresso.clear();
   s.pos = 0;
   char blocco[kBlocco];
-  for (;;) {
-    ssize_t letti = ::read(s.fdIngresso, blocco, sizeof blocco);
-    if (letti < 0 && errno == EINTR) continue;
-    if (letti <= 0) {
-      s.fdIngresso = -1;  // ended (or broken): never ask again
-      return false;
-    }
-    s.ingresso.append(blocco, static_cast<std::size_t>(letti));
-    return true;
+  std::size_t letti = LeggiQualcosa(s.fdIngresso, blocco, sizeof blocco);
+  if (letti == 0) {
+    s.fdIngresso = -1;  // ended: never ask again
+    return false;
   }
+  s.ingresso.append(blocco, letti);
+  return true;
 }
 
 int Guarda(Stato& s) {
@@ -86,10 +152,6 @@ bool Spazio(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// --- The real terminal during a pause -------------------------------------
-
-struct termios impostazioniSalvate;
-
 extern "C" void RipristinaEFinisci(int segnale) {
   // Nothing more can be done from a handler should either fail.
   ::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniSalvate);
@@ -97,50 +159,127 @@ extern "C" void RipristinaEFinisci(int segnale) {
   static_cast<void>(::raise(segnale));
 }
 
-constexpr int kSegnali[] = {SIGINT, SIGTERM, SIGHUP};
+// Ctrl-Z: the shell gets the terminal back as it was while the program is
+// stopped; when the program goes on, so does the pause. Handlers that return
+// keep errno as they found it, for the code they interrupted.
+extern "C" void Sospendi(int /*segnale*/) {
+  const int errore = errno;
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniSalvate);
+  struct sigaction predefinita {};
+  predefinita.sa_handler = SIG_DFL;
+  sigemptyset(&predefinita.sa_mask);
+  struct sigaction questa {};
+  ::sigaction(SIGTSTP, &predefinita, &questa);
+  sigset_t sospensione;
+  sigemptyset(&sospensione);
+  sigaddset(&sospensione, SIGTSTP);
+  // Blocked while this handler runs: it stops the process once unblocked, and
+  // only then (the kernel drops it where no shell could ever resume us).
+  static_cast<void>(::raise(SIGTSTP));
+  ::sigprocmask(SIG_UNBLOCK, &sospensione, nullptr);
+  ::sigprocmask(SIG_BLOCK, &sospensione, nullptr);  // here after SIGCONT
+  ::sigaction(SIGTSTP, &questa, nullptr);
+  if (grezzo.load()) ::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniPausa);
+  errno = errore;
+}
 
-// Waits for one key without echo and without Enter, swallowing the rest of a
-// key that sends several bytes, and leaves the terminal as it found it.
-void AttendiTasto() {
+// Going on after any stop (the shell may have changed the settings meanwhile).
+extern "C" void Riprendi(int /*segnale*/) {
+  const int errore = errno;
+  if (grezzo.load()) ::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniPausa);
+  errno = errore;
+}
+
+struct Gestione {
+  int segnale;
+  void (*gestore)(int);
+};
+constexpr Gestione kGestioni[] = {{SIGINT, RipristinaEFinisci}, {SIGTERM, RipristinaEFinisci},
+                                  {SIGHUP, RipristinaEFinisci}, {SIGQUIT, RipristinaEFinisci},
+                                  {SIGTSTP, Sospendi},          {SIGCONT, Riprendi}};
+constexpr std::size_t kNumeroGestioni = std::size(kGestioni);
+
+// The next byte of a key, waiting at most `attesaMs` for it (-1: for ever);
+// -1 when none came in time or the terminal has gone.
+int ByteDelTasto(int attesaMs) {
+  for (;;) {
+    if (!AttendiPronto(STDIN_FILENO, POLLIN, attesaMs, kLettura)) return -1;
+    char byte = 0;
+    ssize_t letti = ::read(STDIN_FILENO, &byte, 1);
+    if (letti == 1) return static_cast<unsigned char>(byte);
+    if (letti == 0) return -1;
+    if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) Abbandona(kLettura, errno);
+  }
+}
+
+// How many bytes the UTF-8 character that begins with `byte` has; 1 for a
+// byte that begins none.
+int LunghezzaUtf8(int byte) {
+  if (byte >= 0xC2 && byte <= 0xDF) return 2;
+  if (byte >= 0xE0 && byte <= 0xEF) return 3;
+  if (byte >= 0xF0 && byte <= 0xF4) return 4;
+  return 1;
+}
+
+// The rest of a key arrives at once, in the same write as its first byte.
+constexpr int kSeguitoMs = 30;
+
+// Takes one key: an escape sequence, a UTF-8 character with all of its
+// continuation bytes, or a single other byte. A byte read that belongs to no
+// key of its own is handed to the input reader.
+void PrendiTasto(Stato& s) {
+  int primo = ByteDelTasto(-1);
+  if (primo == '\x1b') {
+    // An arrow or function key: ESC and a few more bytes at once.
+    while (ByteDelTasto(kSeguitoMs) != -1) {
+    }
+    return;
+  }
+  for (int resto = primo < 0 ? 0 : LunghezzaUtf8(primo) - 1; resto > 0; --resto) {
+    int seguito = ByteDelTasto(kSeguitoMs);
+    if (seguito < 0) return;
+    if ((seguito & 0xC0) != 0x80) {
+      s.ingresso.push_back(static_cast<char>(seguito));
+      return;
+    }
+  }
+}
+
+// Waits for one key without echo and without Enter, and leaves the terminal
+// as it found it.
+void AttendiTasto(Stato& s) {
   if (::tcgetattr(STDIN_FILENO, &impostazioniSalvate) != 0) {
     SvuotaUscita();
     return;
   }
-  struct sigaction precedenti[3];
-  struct sigaction azione {};
-  azione.sa_handler = RipristinaEFinisci;
-  sigemptyset(&azione.sa_mask);
-  for (int i = 0; i < 3; ++i) {
-    ::sigaction(kSegnali[i], nullptr, &precedenti[i]);
+  impostazioniPausa = impostazioniSalvate;
+  impostazioniPausa.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  impostazioniPausa.c_cc[VMIN] = 1;
+  impostazioniPausa.c_cc[VTIME] = 0;
+
+  struct sigaction precedenti[kNumeroGestioni];
+  for (std::size_t i = 0; i < kNumeroGestioni; ++i) {
+    struct sigaction azione {};
+    azione.sa_handler = kGestioni[i].gestore;
+    sigemptyset(&azione.sa_mask);
+    ::sigaction(kGestioni[i].segnale, nullptr, &precedenti[i]);
     // A signal the process was told to ignore (nohup) stays ignored.
-    if (precedenti[i].sa_handler != SIG_IGN) ::sigaction(kSegnali[i], &azione, nullptr);
+    if (precedenti[i].sa_handler != SIG_IGN) ::sigaction(kGestioni[i].segnale, &azione, nullptr);
   }
 
-  struct termios grezze = impostazioniSalvate;
-  grezze.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-  grezze.c_cc[VMIN] = 1;
-  grezze.c_cc[VTIME] = 0;
-  if (::tcsetattr(STDIN_FILENO, TCSANOW, &grezze) == 0) {
+  grezzo.store(true);
+  if (::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniPausa) == 0) {
     // The prompt shows only once echo is off, so no early key is echoed.
     SvuotaUscita();
-    char tasto = 0;
-    ssize_t letti = 0;
-    do {
-      letti = ::read(STDIN_FILENO, &tasto, 1);
-    } while (letti < 0 && errno == EINTR);
-    // An arrow or function key arrives as ESC and a few more bytes at once.
-    if (letti == 1 && tasto == '\x1b') {
-      struct pollfd pronto = {STDIN_FILENO, POLLIN, 0};
-      char resto[32];
-      while (::poll(&pronto, 1, 30) > 0 && (pronto.revents & POLLIN) != 0) {
-        if (::read(STDIN_FILENO, resto, sizeof resto) <= 0) break;
-      }
-    }
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniSalvate);
+    PrendiTasto(s);
   } else {
+    grezzo.store(false);
     SvuotaUscita();
   }
-  for (int i = 0; i < 3; ++i) ::sigaction(kSegnali[i], &precedenti[i], nullptr);
+  RipristinaTerminale();
+  for (std::size_t i = 0; i < kNumeroGestioni; ++i) {
+    ::sigaction(kGestioni[i].segnale, &precedenti[i], nullptr);
+  }
 }
 
 }  // namespace
@@ -150,6 +289,9 @@ void ApriTerminale() {
   reale.fdIngresso = STDIN_FILENO;
   reale.fdUscita = STDOUT_FILENO;
   reale.interattivo = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
+  const char* tipo = std::getenv("TERM");
+  reale.sequenze =
+      reale.interattivo && tipo != nullptr && *tipo != '\0' && std::strcmp(tipo, "dumb") != 0;
   attuale = &reale;
 }
 
@@ -198,12 +340,20 @@ void SvuotaUscita() {
   s.uscita.clear();
 }
 
-void PulisciSchermo() { Scrivi(attuale->interattivo ? "\x1b[H\x1b[2J\x1b[3J" : "\f"); }
+// Home and erase the screen; the scrollback keeps what was there before.
+void PulisciSchermo() {
+  const Stato& s = *attuale;
+  Scrivi(!s.interattivo ? "\f" : s.sequenze ? "\x1b[H\x1b[2J" : "\n");
+}
+
+void ChiudiRiga() {
+  if (attuale->interattivo) Scrivi("\n");
+}
 
 void Pausa() {
   Scrivi("Premere un tasto per continuare . . . ");
   if (attuale->interattivo) {
-    AttendiTasto();
+    AttendiTasto(*attuale);
     Scrivi("\n");
   } else {
     Scrivi("\n");

@@ -9,6 +9,11 @@
 //
 // A session is interactive when standard input and standard output are both
 // terminals, decided once when it is opened; otherwise it is scripted.
+//
+// A read or write of the real session that fails for good (not end of input)
+// ends the process at once: the terminal is put back as a pause found it, one
+// line "cielovia: errore di scrittura: <reason>" (or "errore di lettura") goes
+// to standard error, and the exit status is 1. Scripted sessions never fail.
 
 // Opens the session on the process's standard input and output.
 void ApriTerminale();
@@ -37,8 +42,14 @@ void ScriviNumero(int n, int larghezza = 0);  // "%d", or "%5d" with 5
 void SvuotaUscita();                          // hands pending output over now
 
 // The two console operations.
-void PulisciSchermo();  // clears a terminal; writes "\f" in a scripted session
-void Pausa();           // prompts and waits for one key; never reads scripted input
+// Clears a terminal, keeping its scrollback; writes "\n" on a terminal with no
+// escape sequences (TERM unset, empty or "dumb"), and "\f" in a scripted session.
+void PulisciSchermo();
+// Prompts and waits for one key, whatever bytes it sends; never reads scripted input.
+void Pausa();
+// At end of input on a terminal, ends the line the prompt left open; writes
+// nothing in a scripted session.
+void ChiudiRiga();
 // Reports a refused request: its message ("\nERRORE: ...\n"), then a pause.
 void Rifiuta(std::string_view messaggio);
 

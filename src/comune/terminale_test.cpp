@@ -42,14 +42,13 @@ std::string Leggi(const std::string& ingresso, const std::string& passi) {
 }
 
 struct Caso {
+  const char* nome;
   const char* ingresso;
   const char* passi;
   const char* atteso;
 };
 
-void PrintTo(const Caso& caso, std::ostream* os) {
-  *os << ::testing::PrintToString(std::string(caso.ingresso)) << " " << caso.passi;
-}
+void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nome; }
 
 class LetturaTest : public ::testing::TestWithParam<Caso> {};
 
@@ -62,29 +61,38 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, LetturaTest,
     ::testing::Values(
         // "%c": any byte, blanks and line breaks included, then end of input.
-        Caso{"a \n", "cccc", "a _ \\n EOF"}, Caso{"\xe9\t", "cc", "#233 #9"},
+        Caso{"CharactersThenEnd", "a \n", "cccc", "a _ \\n EOF"},
+        Caso{"HighByteAndTab", "\xe9\t", "cc", "#233 #9"},
         // "%d": white space skipped (line breaks too), optional sign, digits.
-        Caso{" \n\t\n 42\n", "dc", "42 \\n"}, Caso{"-7 +8 007", "ddd", "-7 8 7"},
+        Caso{"NumberAfterWhiteSpace", " \n\t\n 42\n", "dc", "42 \\n"},
+        Caso{"Signs", "-7 +8 007", "ddd", "-7 8 7"},
         // The byte that stops the number stays pending.
-        Caso{"12ab", "dc", "12 a"}, Caso{"3-4", "dd", "3 -4"},
+        Caso{"StopByteStaysPending", "12ab", "dc", "12 a"},
+        Caso{"SignStopsANumber", "3-4", "dd", "3 -4"},
         // No digits: not a number; the byte looked at stays pending.
-        Caso{"foo", "dc", "! f"}, Caso{"-x", "dc", "! x"}, Caso{"", "d", "!"},
-        Caso{" \n ", "dc", "! EOF"},
+        Caso{"NoDigits", "foo", "dc", "! f"}, Caso{"SignWithoutDigits", "-x", "dc", "! x"},
+        Caso{"NumberAtEnd", "", "d", "!"}, Caso{"OnlyWhiteSpace", " \n ", "dc", "! EOF"},
         // Outside int: not a number, but its digits are consumed.
-        Caso{"2147483648 5", "dd", "! 5"}, Caso{"-2147483649x", "dc", "! x"},
-        Caso{"99999999999999999999999x", "dc", "! x"},
-        Caso{"2147483647 -2147483648", "dd", "2147483647 -2147483648"},
+        Caso{"AboveIntMax", "2147483648 5", "dd", "! 5"},
+        Caso{"BelowIntMin", "-2147483649x", "dc", "! x"},
+        Caso{"TwentyThreeDigits", "99999999999999999999999x", "dc", "! x"},
+        Caso{"IntLimits", "2147483647 -2147483648", "dd", "2147483647 -2147483648"},
         // Discarding: nothing before the first read, nothing after a line break.
-        Caso{"abc", "rc", "r1 a"}, Caso{"\nq", "crc", "\\n r1 q"},
+        Caso{"DiscardBeforeAnyRead", "abc", "rc", "r1 a"},
+        Caso{"DiscardAfterALineBreak", "\nq", "crc", "\\n r1 q"},
         // "s, a" then Enter: only the letter counts, the rest goes.
-        Caso{"s, a\nq\n", "crc", "s r1 q"}, Caso{"x yz\nw\nv", "crc", "x r1 w"},
+        Caso{"DiscardRestOfMenuLine", "s, a\nq\n", "crc", "s r1 q"},
+        Caso{"DiscardOneLineOnly", "x yz\nw\nv", "crc", "x r1 w"},
         // A number's pending byte, even a line break, starts a line to discard.
-        Caso{"42\nq", "drc", "42 r1 q"}, Caso{"foo\nq", "drc", "! r1 q"},
-        Caso{"a200\nq", "cdrc", "a 200 r1 q"}, Caso{"b300 105\ns", "cddrc", "b 300 105 r1 s"},
+        Caso{"LineBreakAfterANumber", "42\nq", "drc", "42 r1 q"},
+        Caso{"DiscardAfterARefusal", "foo\nq", "drc", "! r1 q"},
+        Caso{"LetterAndNumber", "a200\nq", "cdrc", "a 200 r1 q"},
+        Caso{"LetterAndTwoNumbers", "b300 105\ns", "cddrc", "b 300 105 r1 s"},
         // An empty line is read as its line break.
-        Caso{"\n\nq", "rcrcrc", "r1 \\n r1 \\n r1 q"},
+        Caso{"EmptyLines", "\n\nq", "rcrcrc", "r1 \\n r1 \\n r1 q"},
         // End of input inside a started line.
-        Caso{"ab", "cr", "a r0"}, Caso{"12", "dr", "12 r0"}));
+        Caso{"EndInALine", "ab", "cr", "a r0"}, Caso{"EndAfterANumber", "12", "dr", "12 r0"}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(Terminale, ScriptedClearScreenIsAFormFeed) {
   TerminaleScritto terminale("");

@@ -79,9 +79,12 @@ int AvviaCieloviaCon(void (*osserva)(const Grafo*)) {
   if (osserva != nullptr) osserva(g.get());
   for (;;) {
     DisegnaMenu();
-    if (!ScartaRiga()) break;
-    int c = LeggiCarattere();
-    if (c == kFineInput || c == 'q' || c == 'Q') break;
+    int c = ScartaRiga() ? LeggiCarattere() : kFineInput;
+    if (c == kFineInput) {
+      ChiudiRiga();
+      break;
+    }
+    if (c == 'q' || c == 'Q') break;
     auto indice = static_cast<unsigned>(c) - static_cast<unsigned>('A');
     if (indice < static_cast<unsigned>(kVoci) && tabella.voce[indice] != nullptr) {
       tabella.voce[indice](g.get());

@@ -79,7 +79,8 @@ TEST_P(InizialeTest, StartUpNetworkHasItsShape) {
   EXPECT_LE((nodiLda - anelli) / 2 + anelli, kHub / kFattore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Semi, InizialeTest, ::testing::Values(1u, 2u, 42u, 20240601u));
+INSTANTIATE_TEST_SUITE_P(Semi, InizialeTest, ::testing::Values(1u, 2u, 42u, 20240601u),
+                         [](const auto& seme) { return "Seed" + std::to_string(seme.param); });
 
 TEST(Iniziale, Hub105HasLocals125And145) {
   auto [g, uscita] = Genera(7);
