@@ -2,7 +2,6 @@
 // start-up network of a fixed seed and on transcripts written out here.
 
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,85 +21,20 @@
 #include "supporto/processo.h"
 #include "supporto/sessione.h"
 
-extern char** environ;
-
 namespace {
 
 constexpr unsigned kSeme = 1;
 
-// A file that is gone once closed, for a child's standard streams.
-class FileTemporaneo {
- public:
-  FileTemporaneo() : f_(std::tmpfile()) {}
-  ~FileTemporaneo() { std::fclose(f_); }
-  FileTemporaneo(const FileTemporaneo&) = delete;
-  FileTemporaneo& operator=(const FileTemporaneo&) = delete;
-  int Fd() const { return ::fileno(f_); }
-  std::string Contenuto() const {
-    std::string testo;
-    char blocco[4096];
-    ssize_t letti = 0;
-    for (off_t da = 0; (letti = ::pread(Fd(), blocco, sizeof blocco, da)) > 0; da += letti) {
-      testo.append(blocco, static_cast<std::size_t>(letti));
-    }
-    return testo;
-  }
-
- private:
-  std::FILE* f_;
-};
-
-struct EsitoComando {
-  EsitoBinario fine;   // how it ended, and its standard output
-  std::string errori;  // its standard error
-};
-
 // Runs `argomenti` (the program looked up on PATH unless it is a path) with
 // `ingresso` on its standard input; no shell in between.
-EsitoComando Esegui(std::vector<std::string> argomenti, const std::string& ingresso) {
-  FileTemporaneo in;
-  FileTemporaneo out;
-  FileTemporaneo err;
-  EsitoComando esito;
-  if (::pwrite(in.Fd(), ingresso.data(), ingresso.size(), 0) !=
-      static_cast<ssize_t>(ingresso.size())) {
-    ADD_FAILURE() << "cannot write the input";
-    return esito;
-  }
-  posix_spawn_file_actions_t azioni;
-  posix_spawn_file_actions_init(&azioni);
-  posix_spawn_file_actions_adddup2(&azioni, in.Fd(), STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&azioni, out.Fd(), STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&azioni, err.Fd(), STDERR_FILENO);
-  std::vector<char*> argv;
-  for (std::string& a : argomenti) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t figlio = 0;
-  int errore = ::posix_spawnp(&figlio, argv[0], &azioni, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&azioni);
-  if (errore != 0) {
-    ADD_FAILURE() << "cannot start " << argomenti[0];
-    return esito;
-  }
-  int stato = 0;
-  auto limite = std::chrono::steady_clock::now() + kAttesaMassima;
-  pid_t finito = 0;
-  while ((finito = ::waitpid(figlio, &stato, WNOHANG)) == 0 &&
-         std::chrono::steady_clock::now() < limite) {
-    ::poll(nullptr, 0, 10);
-  }
-  if (finito == figlio) {
-    RegistraFine(esito.fine, stato);
-  } else {
-    ::kill(figlio, SIGKILL);
-    ::waitpid(figlio, &stato, 0);
-  }
-  esito.fine.uscita = out.Contenuto();
-  esito.errori = err.Contenuto();
-  return esito;
+EsitoBinario Esegui(std::vector<std::string> argomenti, const std::string& ingresso) {
+  AvvioBinario avvio;
+  avvio.ingresso = ingresso;
+  avvio.argomenti.assign(argomenti.begin() + 1, argomenti.end());
+  return EseguiBinario(argomenti[0].c_str(), avvio);
 }
 
-EsitoComando EseguiRete(const std::string& trascrizione, std::vector<std::string> argomenti = {}) {
+EsitoBinario EseguiRete(const std::string& trascrizione, std::vector<std::string> argomenti = {}) {
   argomenti.insert(argomenti.begin(), CIELOVIA_RETE);
   return Esegui(std::move(argomenti), trascrizione);
 }
@@ -207,18 +141,18 @@ std::set<Tratta> Differenza(const std::set<Tratta>& dopo, const std::set<Tratta>
 }
 
 TEST(CieloviaRete, NamesEveryAirportAndEveryLinkOnceAndSumsThemUp) {
-  EsitoComando esito = EseguiRete(Sessione("s\nq\n"));
-  ASSERT_TRUE(esito.fine.concluso);
-  EXPECT_EQ(esito.fine.stato, 0);
+  EsitoBinario esito = EseguiRete(Sessione("s\nq\n"));
+  ASSERT_TRUE(esito.concluso);
+  EXPECT_EQ(esito.stato, 0);
   const Rete& rete = viste.back();
-  Disegno d = LeggiDot(esito.fine.uscita);
+  Disegno d = LeggiDot(esito.uscita);
   EXPECT_EQ(d.nodi.size(), rete.aeroporti.size());
   EXPECT_EQ(std::set<std::string>(d.nodi.begin(), d.nodi.end()), rete.aeroporti);
   EXPECT_EQ(d.tratte.size(), rete.tratte.size());
   EXPECT_EQ(std::set<Tratta>(d.tratte.begin(), d.tratte.end()), rete.tratte);
   EXPECT_TRUE(d.nuove.empty()) << "one listing: nothing is new";
   ASSERT_TRUE(rete.collegati);
-  EXPECT_EQ(esito.errori, "cielovia-rete: 60 aeroporti, 20 HUB, 40 locali, " +
+  EXPECT_EQ(esito.errore, "cielovia-rete: 60 aeroporti, 20 HUB, 40 locali, " +
                               std::to_string(rete.tratte.size()) +
                               " collegamenti, distanza massima " + std::to_string(rete.distanza) +
                               " tratte, ogni coppia entro 4 tratte\n");
@@ -238,11 +172,11 @@ TEST(CieloviaRete, NewColourMarksTheLinkThatLinkingTwoHubsAdded) {
     }
   }
   ASSERT_FALSE(a.empty());
-  EsitoComando esito =
+  EsitoBinario esito =
       EseguiRete(Sessione("s\ne\n" + a.substr(1) + "\n" + b.substr(1) + "\ns\nq\n"));
-  EXPECT_EQ(esito.fine.stato, 0);
+  EXPECT_EQ(esito.stato, 0);
   ASSERT_EQ(viste.size(), 4U);  // start-up, s, e, s
-  Disegno d = LeggiDot(esito.fine.uscita);
+  Disegno d = LeggiDot(esito.uscita);
   EXPECT_EQ(d.nuove, Differenza(viste[2].tratte, viste[1].tratte));
   EXPECT_EQ(d.nuove.count({a, b}), 1U);
 }
@@ -256,9 +190,9 @@ TEST(CieloviaRete, AnUnlinkThatTheRouteCheckUndoesDrawsNothingNew) {
     std::string trascrizione = Sessione("s\nf\n100\n" + t.second.substr(1) + "\ns\nq\n");
     ASSERT_EQ(viste.size(), 4U);  // start-up, s, f, s
     if (viste[2].tratte.count(t) == 0) continue;
-    EsitoComando esito = EseguiRete(trascrizione);
-    EXPECT_EQ(esito.fine.stato, 0);
-    Disegno d = LeggiDot(esito.fine.uscita);
+    EsitoBinario esito = EseguiRete(trascrizione);
+    EXPECT_EQ(esito.stato, 0);
+    Disegno d = LeggiDot(esito.uscita);
     EXPECT_EQ(std::set<Tratta>(d.tratte.begin(), d.tratte.end()), viste[2].tratte);
     EXPECT_EQ(d.nuove, Differenza(viste[2].tratte, viste[1].tratte));
     EXPECT_EQ(d.nuove.count(t), 0U);
@@ -271,15 +205,15 @@ TEST(CieloviaRete, DotDrawsOneNodePerAirportAndOneEdgePerLink) {
   if (!DotPresente()) GTEST_SKIP() << "Graphviz's dot is not installed (apt-get install graphviz)";
   // As the README draws it: cielovia | cielovia-rete | dot -Tsvg, on the
   // network of a fixed seed.
-  EsitoComando rete = EseguiRete(Sessione("s\nq\n"));
-  ASSERT_EQ(rete.fine.stato, 0) << rete.errori;
-  EsitoComando svg = Esegui({"dot", "-Tsvg"}, rete.fine.uscita);
-  ASSERT_TRUE(svg.fine.concluso);
-  EXPECT_EQ(svg.fine.stato, 0) << svg.errori;
-  EXPECT_EQ(svg.errori, "");
+  EsitoBinario rete = EseguiRete(Sessione("s\nq\n"));
+  ASSERT_EQ(rete.stato, 0) << rete.errore;
+  EsitoBinario svg = Esegui({"dot", "-Tsvg"}, rete.uscita);
+  ASSERT_TRUE(svg.concluso);
+  EXPECT_EQ(svg.stato, 0) << svg.errore;
+  EXPECT_EQ(svg.errore, "");
   auto conta = [&svg](const std::string& pezzo) {
     std::size_t n = 0;
-    const std::string& testo = svg.fine.uscita;
+    const std::string& testo = svg.uscita;
     for (auto i = testo.find(pezzo); i != std::string::npos; i = testo.find(pezzo, i + 1)) ++n;
     return n;
   };
@@ -347,27 +281,27 @@ void PrintTo(const CasoErrato& caso, std::ostream* os) { *os << caso.nome; }
 class CieloviaReteErrata : public testing::TestWithParam<CasoErrato> {};
 
 TEST_P(CieloviaReteErrata, SaysWhyOnStandardErrorAndWritesNothing) {
-  EsitoComando esito = EseguiRete(GetParam().ingresso);
-  ASSERT_TRUE(esito.fine.concluso);
-  EXPECT_EQ(esito.fine.stato, 1);
-  EXPECT_EQ(esito.fine.uscita, "");
-  EXPECT_EQ(esito.errori, std::string("cielovia-rete: ") + GetParam().messaggio + "\n");
+  EsitoBinario esito = EseguiRete(GetParam().ingresso);
+  ASSERT_TRUE(esito.concluso);
+  EXPECT_EQ(esito.stato, 1);
+  EXPECT_EQ(esito.uscita, "");
+  EXPECT_EQ(esito.errore, std::string("cielovia-rete: ") + GetParam().messaggio + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, CieloviaReteErrata, testing::ValuesIn(kErrati),
                          [](const auto& esempio) { return std::string(esempio.param.nome); });
 
 TEST(CieloviaRete, OptionsFollowTheUsualConventions) {
-  EsitoComando aiuto = EseguiRete("", {"-h"});
-  EXPECT_EQ(aiuto.fine.stato, 0);
-  EXPECT_EQ(aiuto.errori, "");
-  EXPECT_EQ(aiuto.fine.uscita.rfind("Uso: cielovia-rete [FILE]\n", 0), 0U);
-  EXPECT_NE(aiuto.fine.uscita.find(
-                "printf 's\\nq\\n' | cielovia | cielovia-rete | dot -Tsvg > rete.svg\n"),
-            std::string::npos);
-  EsitoComando lungo = EseguiRete("", {"--help"});
-  EXPECT_EQ(lungo.fine.stato, 0);
-  EXPECT_EQ(lungo.fine.uscita, aiuto.fine.uscita);
+  EsitoBinario aiuto = EseguiRete("", {"-h"});
+  EXPECT_EQ(aiuto.stato, 0);
+  EXPECT_EQ(aiuto.errore, "");
+  EXPECT_EQ(aiuto.uscita.rfind("Uso: cielovia-rete [FILE]\n", 0), 0U);
+  EXPECT_NE(
+      aiuto.uscita.find("printf 's\\nq\\n' | cielovia | cielovia-rete | dot -Tsvg > rete.svg\n"),
+      std::string::npos);
+  EsitoBinario lungo = EseguiRete("", {"--help"});
+  EXPECT_EQ(lungo.stato, 0);
+  EXPECT_EQ(lungo.uscita, aiuto.uscita);
 
   const std::vector<std::string> kUsiErrati[] = {
       {"-x"}, {"--colore"}, {"un.txt", "due.txt"}, {"--", "-h", "altro"}};
@@ -375,11 +309,10 @@ TEST(CieloviaRete, OptionsFollowTheUsualConventions) {
                              "troppi argomenti: si legge un solo file",
                              "troppi argomenti: si legge un solo file"};
   for (std::size_t k = 0; k < std::size(kMessaggi); ++k) {
-    EsitoComando errato = EseguiRete(kDueHub, kUsiErrati[k]);
-    EXPECT_EQ(errato.fine.stato, 2) << kMessaggi[k];
-    EXPECT_EQ(errato.fine.uscita, "");
-    EXPECT_EQ(errato.errori,
-              std::string("cielovia-rete: ") + kMessaggi[k] + "\n" + aiuto.fine.uscita);
+    EsitoBinario errato = EseguiRete(kDueHub, kUsiErrati[k]);
+    EXPECT_EQ(errato.stato, 2) << kMessaggi[k];
+    EXPECT_EQ(errato.uscita, "");
+    EXPECT_EQ(errato.errore, std::string("cielovia-rete: ") + kMessaggi[k] + "\n" + aiuto.uscita);
   }
 }
 
@@ -389,27 +322,27 @@ TEST(CieloviaRete, ReadsTheFileItIsGivenOrStandardInputForADash) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::write(fd, kDueHub.data(), kDueHub.size()), static_cast<ssize_t>(kDueHub.size()));
   ::close(fd);
-  EsitoComando daIngresso = EseguiRete(kDueHub);
-  ASSERT_EQ(daIngresso.fine.stato, 0);
-  EsitoComando daFile = EseguiRete("", {nome});
-  EsitoComando daTrattino = EseguiRete(kDueHub, {"-"});
-  EsitoComando daFileDopoTrattini = EseguiRete("", {"--", nome});
+  EsitoBinario daIngresso = EseguiRete(kDueHub);
+  ASSERT_EQ(daIngresso.stato, 0);
+  EsitoBinario daFile = EseguiRete("", {nome});
+  EsitoBinario daTrattino = EseguiRete(kDueHub, {"-"});
+  EsitoBinario daFileDopoTrattini = EseguiRete("", {"--", nome});
   ::unlink(nome);
-  for (const EsitoComando* e : {&daFile, &daTrattino, &daFileDopoTrattini}) {
-    EXPECT_EQ(e->fine.stato, 0);
-    EXPECT_EQ(e->fine.uscita, daIngresso.fine.uscita);
-    EXPECT_EQ(e->errori, daIngresso.errori);
+  for (const EsitoBinario* e : {&daFile, &daTrattino, &daFileDopoTrattini}) {
+    EXPECT_EQ(e->stato, 0);
+    EXPECT_EQ(e->uscita, daIngresso.uscita);
+    EXPECT_EQ(e->errore, daIngresso.errore);
   }
-  EsitoComando assente = EseguiRete("", {"/nonexistent/trascrizione.txt"});
-  EXPECT_EQ(assente.fine.stato, 1);
-  EXPECT_EQ(assente.fine.uscita, "");
-  EXPECT_EQ(assente.errori,
+  EsitoBinario assente = EseguiRete("", {"/nonexistent/trascrizione.txt"});
+  EXPECT_EQ(assente.stato, 1);
+  EXPECT_EQ(assente.uscita, "");
+  EXPECT_EQ(assente.errore,
             "cielovia-rete: impossibile aprire /nonexistent/trascrizione.txt: No such file or "
             "directory\n");
-  EsitoComando cartella = EseguiRete("", {"/"});
-  EXPECT_EQ(cartella.fine.stato, 1);
-  EXPECT_EQ(cartella.fine.uscita, "");
-  EXPECT_EQ(cartella.errori, "cielovia-rete: errore di lettura: Is a directory\n");
+  EsitoBinario cartella = EseguiRete("", {"/"});
+  EXPECT_EQ(cartella.stato, 1);
+  EXPECT_EQ(cartella.uscita, "");
+  EXPECT_EQ(cartella.errore, "cielovia-rete: errore di lettura: Is a directory\n");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <string>
+#include <vector>
 
 struct EsitoBinario {
   bool concluso = false;  // false: it was still running at the bound and was killed
@@ -34,6 +35,7 @@ struct AvvioBinario {
   bool uscitaNonBloccante = false;    // the output pipe O_NONBLOCK, small, and read slowly
   std::size_t chiudiUscitaDopo = 0;   // close the output pipe after this many bytes (0: never)
   bool sigpipeIgnorato = false;       // the program inherits SIGPIPE ignored
+  std::vector<std::string> argomenti = {};  // its arguments, after its name
 };
 
 // Bounds every wait on a child, so that no test can block for ever.
@@ -77,8 +79,8 @@ inline void LeggiDa(int& fd, std::string& dove, std::size_t massimo) {
   }
 }
 
-// Starts `binario` as `avvio` says; feeds its input and drains its output and
-// standard error at once, so that neither side can stall on a full pipe.
+// Starts `binario` (a path, or a name looked up on PATH) as `avvio` says; feeds its input and
+// drains its output and standard error at once, so that neither side can stall on a full pipe.
 inline EsitoBinario EseguiBinario(const char* binario, const AvvioBinario& avvio) {
   EsitoBinario esito;
   int verso[2] = {-1, -1};
@@ -123,7 +125,10 @@ inline EsitoBinario EseguiBinario(const char* binario, const AvvioBinario& avvio
     for (int fd : {verso[0], verso[1], ritorno[0], ritorno[1], errori[0], errori[1]}) {
       if (fd > STDERR_FILENO) ::close(fd);
     }
-    ::execl(binario, binario, static_cast<char*>(nullptr));
+    std::vector<char*> argv = {const_cast<char*>(binario)};
+    for (const std::string& a : avvio.argomenti) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execvp(binario, argv.data());  // a name without a slash is looked up on PATH
     ::_exit(127);
   }
   for (int* fd : {&verso[0], &ritorno[1], &errori[1], &file}) ChiudiFd(*fd);
