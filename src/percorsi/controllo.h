@@ -6,7 +6,10 @@
 inline constexpr int MAX_TRATTE = 4;
 
 // Networks of at least this many live airports have their distance tables
-// computed on every core; smaller ones on the calling thread alone.
+// computed on every core; smaller ones on the calling thread alone. Steady
+// check on start-up-shaped networks, 15 cores, workers against none: 90
+// against 42 us at 24 airports, 127 against 106 at 36, 162 against 200 at 48,
+// 182 against 358 at 60 (bench: Soglia/).
 inline constexpr int kSogliaParallela = 48;
 
 // Computes the hop distances from every live airport and, wherever an airport
