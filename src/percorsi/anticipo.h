@@ -23,7 +23,7 @@ class Anticipo {
   Anticipo(const Anticipo&) = delete;
   Anticipo& operator=(const Anticipo&) = delete;
 
-  int Lavoratori() const { return static_cast<int>(fili_.size()); }
+  [[nodiscard]] int Lavoratori() const { return static_cast<int>(fili_.size()); }
 
   // A check begins: tables of the slots in `sorgenti`, in that order, on `g`.
   void Avvia(const Grafo* g, std::vector<int> sorgenti);
@@ -46,19 +46,19 @@ class Anticipo {
   void Svuota(std::unique_lock<std::mutex>& chiave);
 
   std::mutex mutex_;
-  std::condition_variable lavoro_;  // workers wait here for a source to take
-  std::condition_variable pronto_;  // the calling thread waits here
+  std::condition_variable lavoro_;   // workers wait here for a source to take
+  std::condition_variable pronto_;   // the calling thread waits here
   std::atomic<bool> smetti_{false};  // tells computations under way to give up
 
   // Guarded by mutex_.
   const Grafo* rete_ = nullptr;
   std::vector<int> sorgenti_;
   std::vector<std::unique_ptr<int[]>> tabelle_;  // one per source, once computed
-  std::vector<bool> fatta_;                       // whether its computation ended
-  int prossimo_ = 0;                              // the next source to hand out
-  bool aperto_ = false;                           // whether sources are handed out
-  int inCorso_ = 0;                               // computations under way on workers
-  bool chiudi_ = false;                           // the threads are to end
+  std::vector<bool> fatta_;                      // whether its computation ended
+  int prossimo_ = 0;                             // the next source to hand out
+  bool aperto_ = false;                          // whether sources are handed out
+  int inCorso_ = 0;                              // computations under way on workers
+  bool chiudi_ = false;                          // the threads are to end
 
   std::vector<std::thread> fili_;
 };

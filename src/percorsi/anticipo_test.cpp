@@ -111,7 +111,8 @@ std::string DescrizioneCasuale(unsigned seme, bool hub) {
     archi += "#" + std::to_string(a) + "-#" + std::to_string(b) + " ";
   };
   if (!hubs.empty()) {
-    for (int k = tra(0, static_cast<int>(hubs.size())); k > 0; --k) collega(pesca(hubs), pesca(hubs));
+    for (int k = tra(0, static_cast<int>(hubs.size())); k > 0; --k)
+      collega(pesca(hubs), pesca(hubs));
     for (int l : locali) {
       if (tra(0, 4) != 0) collega(l, pesca(hubs));
     }
