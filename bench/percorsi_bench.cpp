@@ -155,9 +155,9 @@ const Reti& ReteDi(int n) {
   return reti.emplace(n, std::move(r)).first->second;
 }
 
-// The check with every core but one computing tables ahead, at any size.
+// The check with a worker for every core computing tables ahead, at any size.
 void ControlloParallelo(Grafo* g) {
-  FissaLavoratori(std::max(ProcessoriDisponibili() - 1, 1));
+  FissaLavoratori(ProcessoriDisponibili());
   ControllaPercorsi(g);
   LavoratoriDallaMacchina();
 }

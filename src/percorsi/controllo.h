@@ -23,6 +23,6 @@ void ControllaPercorsi(Grafo* g);
 // ahead, whatever the size of the network; with 0, every check runs on the
 // calling thread alone.
 void FissaLavoratori(int n);
-// Goes back to the machine: one worker for each core but one, on networks of
+// Goes back to the machine: one worker for each core, on networks of
 // kSogliaParallela airports or more, and none on a one-core machine.
 void LavoratoriDallaMacchina();
