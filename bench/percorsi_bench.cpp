@@ -10,7 +10,8 @@
 //   Dijkstra/n, BFS/n    hop distances from one source
 //   Sessione             10,000 menu commands in-process, output discarded
 //
-// At the end a table gives each real figure over its floor.
+// At the end a table gives each real figure over its floor, and the check on
+// every core over the check on one.
 //
 // With --scrivi_reti=DIR it first writes the networks it times, fresh and
 // repaired at each size, to DIR/fresca-N.txt and DIR/stabile-N.txt, for
@@ -306,10 +307,14 @@ class ReporterRapporti : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-22s %14s %14s %9s\n", "Rapporto", "reale (us)", "pavimento (us)", "volte");
+    std::printf("\n%-34s %14s %14s %9s\n", "Rapporto (primo su secondo)", "primo (us)",
+                "secondo (us)", "volte");
     for (const char* n : {"60", "240", "960"}) {
-      Riga("Controllo/Fresco/", "Pavimento/Fresco/", n, 1);
-      Riga("Controllo/Stabile/", "Pavimento/Stabile/", n, 1);
+      // The floor runs on one core: so does the check it is set against.
+      Riga("Sequenziale/Fresco/", "Pavimento/Fresco/", n, 1);
+      Riga("Sequenziale/Stabile/", "Pavimento/Stabile/", n, 1);
+      Riga("Controllo/Fresco/", "Sequenziale/Fresco/", n, 1);
+      Riga("Controllo/Stabile/", "Sequenziale/Stabile/", n, 1);
       Riga("Dijkstra/", "BFS/", n, 1);
     }
     // A command of the session against one steady-state check at 60 airports.
@@ -317,8 +322,8 @@ class ReporterRapporti : public benchmark::ConsoleReporter {
     auto c = tempi_.find("Controllo/Stabile/60");
     if (s != tempi_.end() && c != tempi_.end()) {
       double perComando = s->second / kComandi;
-      std::printf("%-22s %14.3f %14.3f %9.2f\n", "Comando/Stabile/60", perComando * 1e6,
-                  c->second * 1e6, perComando / c->second);
+      std::printf("%-34s %14.3f %14.3f %9.2f\n", "Comando su Controllo/Stabile/60",
+                  perComando * 1e6, c->second * 1e6, perComando / c->second);
     }
     std::fflush(stdout);
   }
@@ -328,8 +333,9 @@ class ReporterRapporti : public benchmark::ConsoleReporter {
     auto a = tempi_.find(reale + n);
     auto b = tempi_.find(pavimento + n);
     if (a == tempi_.end() || b == tempi_.end()) return;
-    std::printf("%-22s %14.3f %14.3f %9.2f\n", (reale + n).c_str(), a->second * 1e6,
-                b->second * 1e6, a->second / b->second);
+    const std::string nome = reale + n + " su " + pavimento.substr(0, pavimento.find('/'));
+    std::printf("%-34s %14.3f %14.3f %9.2f\n", nome.c_str(), a->second * 1e6, b->second * 1e6,
+                a->second / b->second);
   }
 
   std::map<std::string, double> tempi_;

@@ -35,8 +35,9 @@ bool Aggiungerebbe(const Grafo* g, int a, int b) {
 // How many workers this check gets: none for the calling thread alone.
 int LavoratoriPer(const Grafo* g) {
   if (lavoratoriFissati != kDallaMacchina) return lavoratoriFissati;
+  if (g->nVertici < kSogliaParallela) return 0;
   const int processori = ProcessoriDisponibili();
-  if (processori == 1 || g->nVertici < kSogliaParallela) return 0;
+  if (processori == 1) return 0;
   // The calling thread mostly waits for tables, so every core gets a worker.
   return processori;
 }
