@@ -77,7 +77,7 @@ TEST_F(Parallelo, StartUpNetworksOf240) {
   }
 }
 
-// Kept apart: under ThreadSanitizer it alone would take minutes.
+// Kept apart, so that the ThreadSanitizer run can leave it out and stay short.
 TEST_F(Parallelo, StartUpNetworkOf960) { Confronta(ReteIniziale(960, 7)); }
 
 // Slots of every kind in random order: hubs, local airports hung from a
