@@ -7,9 +7,9 @@ inline constexpr int MAX_TRATTE = 4;
 
 // Networks of at least this many live airports have their distance tables
 // computed on every core; smaller ones on the calling thread alone. Steady
-// check on start-up-shaped networks, 15 cores, workers against none: 90
-// against 42 us at 24 airports, 127 against 106 at 36, 162 against 200 at 48,
-// 182 against 358 at 60 (bench: Soglia/).
+// check on start-up-shaped networks, 15 cores, a worker per core against
+// none (bench: Soglia/, medians of five): 82 against 45 us at 24 airports,
+// 129 against 113 at 36, 171 against 224 at 48, 201 against 425 at 60.
 inline constexpr int kSogliaParallela = 48;
 
 // Computes the hop distances from every live airport and, wherever an airport
