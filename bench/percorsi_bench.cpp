@@ -3,14 +3,29 @@
 //
 //   Controllo/Fresco/n   ControllaPercorsi on a start-up network of n airports
 //   Controllo/Stabile/n  the same network once repaired: what every command pays
+//   Sequenziale/...      the same checks on the calling thread alone, as on one core
+//   Soglia/...           the steady check around the size where workers start to
+//                        pay, with workers and without
 //   Pavimento/...        the breadth-first repair on the same networks
 //   Dijkstra/n, BFS/n    hop distances from one source
 //   Sessione             10,000 menu commands in-process, output discarded
 //
-// At the end a table gives each real figure over its floor.
+// At the end a table gives each real figure over its floor, and the check on
+// every core over the check on one.
+//
+// With --scrivi_reti=DIR it first writes the networks it times, fresh and
+// repaired at each size, to DIR/fresca-N.txt and DIR/stabile-N.txt, for
+// bench/pari to time other libraries on. The format, one line per slot after
+// a header line:
+//
+//   rete DIMENSIONE NVERTICI
+//   SLOT _                        a free slot
+//   SLOT H|L LABEL DEST DEST ...  an airport: kind, label, the far-end slots
+//                                 of its list in list order
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -20,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "comune/processori.h"
 #include "comune/terminale.h"
 #include "console/menu.h"
 #include "grafo/grafo.h"
@@ -140,6 +156,52 @@ const Reti& ReteDi(int n) {
   return reti.emplace(n, std::move(r)).first->second;
 }
 
+// The check with a worker for every core computing tables ahead, at any size.
+void ControlloParallelo(Grafo* g) {
+  FissaLavoratori(ProcessoriDisponibili());
+  ControllaPercorsi(g);
+  LavoratoriDallaMacchina();
+}
+
+// The check on the calling thread alone.
+void ControlloSequenziale(Grafo* g) {
+  FissaLavoratori(0);
+  ControllaPercorsi(g);
+  LavoratoriDallaMacchina();
+}
+
+bool ScriviRete(const Grafo* g, const std::string& percorso) {
+  std::FILE* f = std::fopen(percorso.c_str(), "w");
+  if (f == nullptr) return false;
+  std::fprintf(f, "rete %d %d\n", g->dimensione, g->nVertici);
+  for (int i = 0; i < g->dimensione; ++i) {
+    const Vertice* v = In(g, i);
+    if (v == nullptr) {
+      std::fprintf(f, "%d _\n", i);
+      continue;
+    }
+    std::fprintf(f, "%d %c %d", i, v->tipo == HUB ? 'H' : 'L', v->label);
+    for (const Arco* a = v->adiacenti.get(); a != nullptr; a = a->next.get()) {
+      std::fprintf(f, " %d", a->dest);
+    }
+    std::fprintf(f, "\n");
+  }
+  return std::fclose(f) == 0;
+}
+
+bool ScriviReti(const std::string& cartella) {
+  for (int n : {60, 240, 960}) {
+    const Reti& r = ReteDi(n);
+    const std::string coda = std::to_string(n) + ".txt";
+    if (!ScriviRete(r.fresca.get(), cartella + "/fresca-" + coda) ||
+        !ScriviRete(r.riparata.get(), cartella + "/stabile-" + coda)) {
+      std::fprintf(stderr, "cannot write the networks to %s\n", cartella.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
 template <void (*Ripara)(Grafo*)>
 void Fresco(benchmark::State& state) {
   const Grafo* modello = ReteDi(static_cast<int>(state.range(0))).fresca.get();
@@ -215,7 +277,16 @@ void Dimensioni(benchmark::internal::Benchmark* b) {
   b->Arg(60)->Arg(240)->Arg(960)->Unit(benchmark::kMicrosecond);
 }
 
+void AttornoAllaSoglia(benchmark::internal::Benchmark* b) {
+  for (int n : {24, 36, 48, 60, 72, 96, 120}) b->Arg(n);
+  b->Unit(benchmark::kMicrosecond);
+}
+
 BENCHMARK(Fresco<ControllaPercorsi>)->Name("Controllo/Fresco")->Apply(Dimensioni);
+BENCHMARK(Fresco<ControlloSequenziale>)->Name("Sequenziale/Fresco")->Apply(Dimensioni);
+BENCHMARK(Stabile<ControlloSequenziale>)->Name("Sequenziale/Stabile")->Apply(Dimensioni);
+BENCHMARK(Stabile<ControlloParallelo>)->Name("Soglia/Parallelo")->Apply(AttornoAllaSoglia);
+BENCHMARK(Stabile<ControlloSequenziale>)->Name("Soglia/Sequenziale")->Apply(AttornoAllaSoglia);
 BENCHMARK(Fresco<RiparaConBFS>)->Name("Pavimento/Fresco")->Apply(Dimensioni);
 BENCHMARK(Stabile<ControllaPercorsi>)->Name("Controllo/Stabile")->Apply(Dimensioni);
 BENCHMARK(Stabile<RiparaConBFS>)->Name("Pavimento/Stabile")->Apply(Dimensioni);
@@ -236,10 +307,14 @@ class ReporterRapporti : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-22s %14s %14s %9s\n", "Rapporto", "reale (us)", "pavimento (us)", "volte");
+    std::printf("\n%-34s %14s %14s %9s\n", "Rapporto (primo su secondo)", "primo (us)",
+                "secondo (us)", "volte");
     for (const char* n : {"60", "240", "960"}) {
-      Riga("Controllo/Fresco/", "Pavimento/Fresco/", n, 1);
-      Riga("Controllo/Stabile/", "Pavimento/Stabile/", n, 1);
+      // The floor runs on one core: so does the check it is set against.
+      Riga("Sequenziale/Fresco/", "Pavimento/Fresco/", n, 1);
+      Riga("Sequenziale/Stabile/", "Pavimento/Stabile/", n, 1);
+      Riga("Controllo/Fresco/", "Sequenziale/Fresco/", n, 1);
+      Riga("Controllo/Stabile/", "Sequenziale/Stabile/", n, 1);
       Riga("Dijkstra/", "BFS/", n, 1);
     }
     // A command of the session against one steady-state check at 60 airports.
@@ -247,8 +322,8 @@ class ReporterRapporti : public benchmark::ConsoleReporter {
     auto c = tempi_.find("Controllo/Stabile/60");
     if (s != tempi_.end() && c != tempi_.end()) {
       double perComando = s->second / kComandi;
-      std::printf("%-22s %14.3f %14.3f %9.2f\n", "Comando/Stabile/60", perComando * 1e6,
-                  c->second * 1e6, perComando / c->second);
+      std::printf("%-34s %14.3f %14.3f %9.2f\n", "Comando su Controllo/Stabile/60",
+                  perComando * 1e6, c->second * 1e6, perComando / c->second);
     }
     std::fflush(stdout);
   }
@@ -258,8 +333,9 @@ class ReporterRapporti : public benchmark::ConsoleReporter {
     auto a = tempi_.find(reale + n);
     auto b = tempi_.find(pavimento + n);
     if (a == tempi_.end() || b == tempi_.end()) return;
-    std::printf("%-22s %14.3f %14.3f %9.2f\n", (reale + n).c_str(), a->second * 1e6,
-                b->second * 1e6, a->second / b->second);
+    const std::string nome = reale + n + " su " + pavimento.substr(0, pavimento.find('/'));
+    std::printf("%-34s %14.3f %14.3f %9.2f\n", nome.c_str(), a->second * 1e6, b->second * 1e6,
+                a->second / b->second);
   }
 
   std::map<std::string, double> tempi_;
@@ -268,6 +344,18 @@ class ReporterRapporti : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Our own option first; Google Benchmark refuses what it does not know.
+  const std::string opzione = "--scrivi_reti=";
+  int resto = 1;
+  for (int a = 1; a < argc; ++a) {
+    const std::string arg = argv[a];
+    if (arg.rfind(opzione, 0) == 0) {
+      if (!ScriviReti(arg.substr(opzione.size()))) return 1;
+    } else {
+      argv[resto++] = argv[a];
+    }
+  }
+  argc = resto;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   ReporterRapporti reporter;

@@ -9,6 +9,7 @@
 #include "comune/memoria.h"
 #include "comune/terminale.h"
 #include "grafo/invarianti.h"
+#include "percorsi/controllo.h"
 #include "supporto/rete.h"
 #include "supporto/sessione.h"
 
@@ -41,9 +42,15 @@ int Conta(const std::string& testo, std::string_view cosa) {
   return n;
 }
 
+// Allocations are numbered in the order they are asked for, which only the
+// calling thread alone keeps fixed: the route check runs without workers.
 class Allocazioni : public ::testing::Test {
  protected:
-  void TearDown() override { AzzeraAllocazioni(); }
+  void SetUp() override { FissaLavoratori(0); }
+  void TearDown() override {
+    AzzeraAllocazioni();
+    LavoratoriDallaMacchina();
+  }
 };
 
 // Once, refusing the first node of a link left its twin standing alone.

@@ -1,25 +1,31 @@
 #include "comune/memoria.h"
 
+#include <atomic>
+
 namespace {
-long fatte = 0;
-long daRifiutare = 0;
-long perTipo[kTipiRecord] = {};
+// Worker threads of the route check allocate alongside the calling thread;
+// the counts only need to add up, so relaxed order is enough.
+std::atomic<long> fatte{0};
+std::atomic<long> daRifiutare{0};
+std::atomic<long> perTipo[kTipiRecord] = {};
 }  // namespace
 
 bool ConcediRecord(TipoRecord tipo) {
-  ++fatte;
-  ++perTipo[static_cast<int>(tipo)];
-  return fatte != daRifiutare;
+  const long numero = fatte.fetch_add(1, std::memory_order_relaxed) + 1;
+  perTipo[static_cast<int>(tipo)].fetch_add(1, std::memory_order_relaxed);
+  return numero != daRifiutare.load(std::memory_order_relaxed);
 }
 
 void AzzeraAllocazioni() {
-  fatte = 0;
-  daRifiutare = 0;
-  for (long& n : perTipo) n = 0;
+  fatte.store(0, std::memory_order_relaxed);
+  daRifiutare.store(0, std::memory_order_relaxed);
+  for (auto& n : perTipo) n.store(0, std::memory_order_relaxed);
 }
 
-void RifiutaAllocazione(long n) { daRifiutare = n; }
+void RifiutaAllocazione(long n) { daRifiutare.store(n, std::memory_order_relaxed); }
 
-long AllocazioniFatte() { return fatte; }
+long AllocazioniFatte() { return fatte.load(std::memory_order_relaxed); }
 
-long AllocazioniDi(TipoRecord tipo) { return perTipo[static_cast<int>(tipo)]; }
+long AllocazioniDi(TipoRecord tipo) {
+  return perTipo[static_cast<int>(tipo)].load(std::memory_order_relaxed);
+}

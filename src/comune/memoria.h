@@ -8,6 +8,7 @@
 // Every record of the network and of the route analysis is obtained through
 // here, one at a time, so that a test can count the allocations of each kind
 // and refuse the n-th one. Without a refusal armed the cost is one counter.
+// Safe to call from several threads at once.
 enum class TipoRecord {
   Grafo,     // the graph record
   Vertice,   // one airport

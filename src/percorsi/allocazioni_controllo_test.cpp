@@ -14,6 +14,17 @@ std::unique_ptr<Grafo> ReteIniziale() {
   return g;
 }
 
+// The counts below are those of the calling thread alone; workers computing
+// ahead may compute a table twice.
+class AllocazioniControllo : public ::testing::Test {
+ protected:
+  void SetUp() override { FissaLavoratori(0); }
+  void TearDown() override {
+    AzzeraAllocazioni();
+    LavoratoriDallaMacchina();
+  }
+};
+
 long NodiDi(const Grafo* g) {
   long nodi = 0;
   for (const auto& v : g->vertici) {
@@ -26,7 +37,7 @@ long NodiDi(const Grafo* g) {
 // Each source costs the heap, its entry array and its distance table; the
 // repair adds link nodes, two for every pair it tries (a node for a pair
 // already linked is made and dropped); nothing else is allocated.
-TEST(AllocazioniControllo, StartUpRepairAllocatesThreeRecordsPerSourceAndItsLinks) {
+TEST_F(AllocazioniControllo, StartUpRepairAllocatesThreeRecordsPerSourceAndItsLinks) {
   auto g = ReteIniziale();
   long prima = NodiDi(g.get());
   AzzeraAllocazioni();
@@ -41,7 +52,7 @@ TEST(AllocazioniControllo, StartUpRepairAllocatesThreeRecordsPerSourceAndItsLink
   EXPECT_EQ(AllocazioniFatte(), 180 + archi);
 }
 
-TEST(AllocazioniControllo, RepairedNetworkAllocatesExactlyThreeRecordsPerSource) {
+TEST_F(AllocazioniControllo, RepairedNetworkAllocatesExactlyThreeRecordsPerSource) {
   auto g = ReteIniziale();
   ControllaPercorsi(g.get());
   AzzeraAllocazioni();

@@ -1,8 +1,21 @@
 #include "percorsi/controllo.h"
 
+#include <memory>
+#include <new>
+#include <system_error>
+#include <vector>
+
+#include "comune/processori.h"
+#include "percorsi/anticipo.h"
 #include "percorsi/dijkstra.h"
 
 namespace {
+
+constexpr int kDallaMacchina = -1;
+int lavoratoriFissati = kDallaMacchina;
+
+// Made at the first check that wants workers, kept for the rest of the run.
+std::unique_ptr<Anticipo> anticipo;
 
 int Tipo(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)]->tipo; }
 
@@ -13,16 +26,53 @@ int PrimoHUB(const Grafo* g) {
   return -1;
 }
 
-}  // namespace
+// Whether InserisciArcoN_O(g, a, b) would add a node. Other calls (a pair
+// already linked, a missing end) only read the network.
+bool Aggiungerebbe(const Grafo* g, int a, int b) {
+  return VerticeValido(g, a) && VerticeValido(g, b) && (!Adiacenti(g, a, b) || !Adiacenti(g, b, a));
+}
 
-void ControllaPercorsi(Grafo* g) {
-  if (GrafoVuoto(g)) return;
+// How many workers this check gets: none for the calling thread alone.
+int LavoratoriPer(const Grafo* g) {
+  if (lavoratoriFissati != kDallaMacchina) return lavoratoriFissati;
+  if (g->nVertici < kSogliaParallela) return 0;
+  const int processori = ProcessoriDisponibili();
+  if (processori == 1) return 0;
+  // The calling thread mostly waits for tables, so every core gets a worker.
+  return processori;
+}
+
+// The workers for this check, or null when it runs on the calling thread.
+Anticipo* AnticipoPer(const Grafo* g) {
+  const int n = LavoratoriPer(g);
+  if (n <= 0) return nullptr;
+  if (anticipo && anticipo->Lavoratori() == n) return anticipo.get();
+  anticipo.reset();
+  try {
+    anticipo = std::make_unique<Anticipo>(n);
+  } catch (const std::system_error&) {
+    return nullptr;  // no threads to be had: the check runs here
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  return anticipo.get();
+}
+
+// The check proper, in slot order. With workers, the table of each source
+// comes from them (computed again here, with its report, should they have
+// found no memory), and they are stopped before the scan of a source first
+// changes the network and set going again on the changed network after it.
+void Scansiona(Grafo* g, Anticipo* avanti) {
   int ancora = -1;
+  int k = -1;  // how many live slots come before i
   for (int i = 0; i < g->dimensione; ++i) {
     if (!VerticeValido(g, i)) continue;
-    auto d = Dijkstra(g, i);
+    ++k;
+    std::unique_ptr<int[]> d = avanti != nullptr ? avanti->Prendi(k) : nullptr;
+    if (!d) d = Dijkstra(g, i);
     if (ancora == -1) ancora = i;
     if (!d) continue;
+    bool fermi = false;
     for (int j = 0; j < g->dimensione; ++j) {
       if (d[static_cast<std::size_t>(j)] <= MAX_TRATTE || !VerticeValido(g, j)) continue;
       if (Tipo(g, ancora) == LOCALE) {
@@ -34,7 +84,41 @@ void ControllaPercorsi(Grafo* g) {
         ancora = hub;
       }
       int b = Tipo(g, j) == LOCALE ? TrovaHUB(g, j) : j;
-      if (ancora != b) InserisciArcoN_O(g, ancora, b);
+      if (ancora == b) continue;
+      if (avanti != nullptr && !fermi && Aggiungerebbe(g, ancora, b)) {
+        avanti->Ferma();
+        fermi = true;
+      }
+      InserisciArcoN_O(g, ancora, b);
     }
+    if (fermi) avanti->Riprendi(k + 1);
   }
 }
+
+}  // namespace
+
+void ControllaPercorsi(Grafo* g) {
+  if (GrafoVuoto(g)) return;
+  Anticipo* avanti = AnticipoPer(g);
+  if (avanti == nullptr) {
+    Scansiona(g, nullptr);
+    return;
+  }
+  try {
+    std::vector<int> sorgenti;
+    sorgenti.reserve(static_cast<std::size_t>(g->nVertici));
+    for (int i = 0; i < g->dimensione; ++i) {
+      if (VerticeValido(g, i)) sorgenti.push_back(i);
+    }
+    avanti->Avvia(g, std::move(sorgenti));
+  } catch (const std::bad_alloc&) {
+    Scansiona(g, nullptr);  // no room to keep tables ahead: none are computed
+    return;
+  }
+  Scansiona(g, avanti);
+  avanti->Concludi();
+}
+
+void FissaLavoratori(int n) { lavoratoriFissati = n; }
+
+void LavoratoriDallaMacchina() { lavoratoriFissati = kDallaMacchina; }

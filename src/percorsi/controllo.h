@@ -5,7 +5,24 @@
 // The longest accepted distance, in legs, between two airports.
 inline constexpr int MAX_TRATTE = 4;
 
+// Networks of at least this many live airports have their distance tables
+// computed on every core; smaller ones on the calling thread alone. Steady
+// check on start-up-shaped networks, 15 cores, a worker per core against
+// none (bench: Soglia/, medians of five): 82 against 45 us at 24 airports,
+// 129 against 113 at 36, 171 against 224 at 48, 201 against 425 at 60.
+inline constexpr int kSogliaParallela = 48;
+
 // Computes the hop distances from every live airport and, wherever an airport
 // lies more than MAX_TRATTE legs away or cannot be reached, links its hub to
-// the anchor hub. Changes the network only by adding links.
+// the anchor hub. Changes the network only by adding links. Whether the
+// tables are computed on several cores or on one, the links added, their
+// order and every byte written are the same.
 void ControllaPercorsi(Grafo* g);
+
+// Test controls. With n >= 1, every check has n worker threads compute tables
+// ahead, whatever the size of the network; with 0, every check runs on the
+// calling thread alone.
+void FissaLavoratori(int n);
+// Goes back to the machine: one worker for each core, on networks of
+// kSogliaParallela airports or more, and none on a one-core machine.
+void LavoratoriDallaMacchina();

@@ -6,21 +6,18 @@
 #include "comune/terminale.h"
 #include "percorsi/heap.h"
 
-namespace {
-
-std::unique_ptr<int[]> SenzaMemoria() {
-  Rifiuta("\nERRORE: impossibile allocare memoria\n");
-  return nullptr;
+std::unique_ptr<int[]> Dijkstra(const Grafo* g, int src) {
+  auto d = CalcolaDistanze(g, src);
+  if (!d) Rifiuta("\nERRORE: impossibile allocare memoria\n");
+  return d;
 }
 
-}  // namespace
-
-std::unique_ptr<int[]> Dijkstra(const Grafo* g, int src) {
+std::unique_ptr<int[]> CalcolaDistanze(const Grafo* g, int src, const std::atomic<bool>* smetti) {
   const auto n = static_cast<std::size_t>(g->nVertici);
   auto h = NuovoRecord<Heap>(TipoRecord::Heap, g->nVertici, nullptr);
-  if (!h) return SenzaMemoria();
+  if (!h) return nullptr;
   h->items = NuovoArray<HeapItem>(TipoRecord::HeapItem, n);
-  if (!h->items) return SenzaMemoria();
+  if (!h->items) return nullptr;
 
   HeapItem* it = h->items.get();
   std::size_t k = 0;
@@ -31,6 +28,7 @@ std::unique_ptr<int[]> Dijkstra(const Grafo* g, int src) {
   BuildHeap(h.get());
 
   while (!EmptyHeap(h.get())) {
+    if (smetti != nullptr && smetti->load(std::memory_order_relaxed)) return nullptr;
     int u = GetMin(h.get());
     int du = it[TrovaCorr(g, h.get(), u)].dist;
     // Once the nearest entry is unreachable, so is every entry left.
@@ -48,7 +46,7 @@ std::unique_ptr<int[]> Dijkstra(const Grafo* g, int src) {
   }
 
   auto d = NuovoArray<int>(TipoRecord::Distanze, static_cast<std::size_t>(g->dimensione));
-  if (!d) return SenzaMemoria();
+  if (!d) return nullptr;
   for (std::size_t q = 0; q < n; ++q) d[static_cast<std::size_t>(it[q].vertex)] = it[q].dist;
   return d;
 }

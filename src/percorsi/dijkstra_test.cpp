@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
 #include <string>
 #include <vector>
@@ -154,6 +155,35 @@ TEST(Dijkstra, AllocationFailureReportsAndAnswersNull) {
   }
   // The next computation goes through as before.
   EXPECT_EQ(Distanze(g.get(), 0), (std::vector<int>{0, 1, 2}));
+}
+
+// The silent form, which worker threads run, answers null and writes nothing:
+// when memory is refused, and when it is told to give up.
+TEST(CalcolaDistanze, AnswersNullInSilence) {
+  auto g = GrafoDaTesto("H1 H2 L3 ; 1-2 3-2");
+  const std::atomic<bool> smetti{true};
+  const std::atomic<bool> continua{false};
+  struct Silenzio {
+    long rifiuta;  // the allocation refused, 0 for none
+    const std::atomic<bool>* interrompi;
+    bool nullo;
+  };
+  for (const Silenzio& c :
+       {Silenzio{1, nullptr, true}, Silenzio{2, nullptr, true}, Silenzio{3, nullptr, true},
+        Silenzio{0, &smetti, true}, Silenzio{0, &continua, false}, Silenzio{0, nullptr, false}}) {
+    SCOPED_TRACE(testing::Message() << "refused " << c.rifiuta << ", told to give up "
+                                    << (c.interrompi != nullptr && c.interrompi->load()));
+    AzzeraAllocazioni();
+    RifiutaAllocazione(c.rifiuta);
+    TerminaleScritto t("");
+    auto d = CalcolaDistanze(g.get(), 1, c.interrompi);
+    EXPECT_EQ(d == nullptr, c.nullo);
+    if (d) {
+      EXPECT_EQ(std::vector<int>(d.get(), d.get() + 3), (std::vector<int>{1, 0, 1}));
+    }
+    EXPECT_EQ(t.Uscita(), "");
+  }
+  AzzeraAllocazioni();
 }
 
 }  // namespace

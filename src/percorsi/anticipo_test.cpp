@@ -1,0 +1,193 @@
+// The route check with workers computing tables ahead against the check on
+// the calling thread alone: the same network, node for node, and the same
+// bytes written, on every kind of network.
+
+#include "percorsi/anticipo.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "comune/memoria.h"
+#include "comune/terminale.h"
+#include "grafo/iniziale.h"
+#include "percorsi/controllo.h"
+#include "supporto/rete.h"
+
+namespace {
+
+class Parallelo : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    LavoratoriDallaMacchina();
+    AzzeraAllocazioni();
+  }
+};
+
+struct Esito {
+  std::string rete;    // the whole network after the check
+  std::string uscita;  // every byte the check wrote
+};
+
+Esito Controlla(Grafo* g, int lavoratori) {
+  FissaLavoratori(lavoratori);
+  TerminaleScritto t("");
+  ControllaPercorsi(g);
+  return {TestoDaGrafo(g), t.Uscita()};
+}
+
+using Crea = std::function<std::unique_ptr<Grafo>()>;
+
+// Two checks in a row (the first may repair, the second finds the network
+// steady) with no worker, one, and several, on networks made alike.
+void Confronta(const Crea& crea) {
+  auto solo = crea();
+  const Esito primo = Controlla(solo.get(), 0);
+  const Esito secondo = Controlla(solo.get(), 0);
+  for (int lavoratori : {1, 3, 8}) {
+    SCOPED_TRACE(std::to_string(lavoratori) + " workers");
+    auto g = crea();
+    const Esito a = Controlla(g.get(), lavoratori);
+    EXPECT_EQ(a.rete, primo.rete);
+    EXPECT_EQ(a.uscita, primo.uscita);
+    const Esito b = Controlla(g.get(), lavoratori);
+    EXPECT_EQ(b.rete, secondo.rete);
+    EXPECT_EQ(b.uscita, secondo.uscita);
+  }
+}
+
+// A start-up-shaped network: n / 3 hubs with two local airports each.
+Crea ReteIniziale(int nAeroporti, unsigned seme) {
+  return [=] {
+    FissaSeme(seme);
+    auto g = CreaGrafo();
+    SituazioneIniziale(g.get(), nAeroporti / 3, 2);
+    SemeDalOrologio();
+    return g;
+  };
+}
+
+TEST_F(Parallelo, StartUpNetworksOf240) {
+  for (unsigned seme : {1u, 7u, 2024u}) {
+    SCOPED_TRACE("seed " + std::to_string(seme));
+    Confronta(ReteIniziale(240, seme));
+  }
+}
+
+// Kept apart, so that the ThreadSanitizer run can leave it out and stay short.
+TEST_F(Parallelo, StartUpNetworkOf960) { Confronta(ReteIniziale(960, 7)); }
+
+// Slots of every kind in random order: hubs, local airports hung from a
+// random hub or from none (each then costs two refusals per other source),
+// free slots, and random links between hubs (self-links included). With
+// `hub` false, local airports only, some linked to each other.
+std::string DescrizioneCasuale(unsigned seme, bool hub) {
+  std::mt19937 gen(seme);
+  auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); };
+  const int n = tra(1, 30);
+  std::string aeroporti;
+  std::string archi;
+  std::vector<int> hubs;
+  std::vector<int> locali;
+  for (int i = 0; i < n; ++i) {
+    const int tipo = tra(0, 9);
+    if (tipo == 0) {
+      aeroporti += "_ ";
+    } else if (hub && tipo <= 4) {
+      aeroporti += "H" + std::to_string(200 + i) + " ";
+      hubs.push_back(i);
+    } else {
+      aeroporti += "L" + std::to_string(200 + i) + " ";
+      locali.push_back(i);
+    }
+  }
+  auto pesca = [&](const std::vector<int>& tra_questi) {
+    return tra_questi[static_cast<std::size_t>(tra(0, static_cast<int>(tra_questi.size()) - 1))];
+  };
+  auto collega = [&](int a, int b) {
+    archi += "#" + std::to_string(a) + "-#" + std::to_string(b) + " ";
+  };
+  if (!hubs.empty()) {
+    for (int k = tra(0, static_cast<int>(hubs.size())); k > 0; --k)
+      collega(pesca(hubs), pesca(hubs));
+    for (int l : locali) {
+      if (tra(0, 4) != 0) collega(l, pesca(hubs));
+    }
+  } else if (!locali.empty()) {
+    for (int k = tra(0, 3); k > 0; --k) collega(pesca(locali), pesca(locali));
+  }
+  return aeroporti + "; " + archi;
+}
+
+TEST_F(Parallelo, RandomNetworksWithHublessLocalAirports) {
+  for (unsigned seme = 1; seme <= 60; ++seme) {
+    const std::string testo = DescrizioneCasuale(seme, true);
+    SCOPED_TRACE(testo);
+    Confronta([&] { return GrafoDaTesto(testo); });
+  }
+}
+
+TEST_F(Parallelo, RandomNetworksWithNoHub) {
+  for (unsigned seme = 1; seme <= 20; ++seme) {
+    const std::string testo = DescrizioneCasuale(seme, false);
+    SCOPED_TRACE(testo);
+    Confronta([&] { return GrafoDaTesto(testo); });
+  }
+}
+
+// In each of these a source early in slot order adds links after which a
+// later source finds fewer airports too far: with its table computed before
+// that repair, the later source would add links the check on its own does not.
+TEST_F(Parallelo, EarlyRepairsChangeWhatLaterSourcesSee) {
+  const char* const casi[] = {
+      "H1 H2 H3 H4 L5 L6 ; 3-2 1-2 5-4 6-2",
+      "H1 H2 H3 H4 L5 L6 L7 ; 4-2 1-4 5-3 6-4 7-3",
+      "H1 H2 H3 H4 H5 H6 L7 L8 ; 6-5 4-5 2-1 6-1 2-6 7-5 8-2",
+      "H1 H2 H3 H4 H5 H6 L7 L8 L9 L10 ; 6-2 2-5 2-1 7-2 8-5 9-5 10-2",
+  };
+  for (const char* testo : casi) {
+    SCOPED_TRACE(testo);
+    Confronta([&] { return GrafoDaTesto(testo); });
+  }
+}
+
+// Sizes on both sides of the threshold, the machine choosing.
+TEST_F(Parallelo, AroundTheThreshold) {
+  for (int n : {kSogliaParallela - 3, kSogliaParallela, kSogliaParallela + 3}) {
+    SCOPED_TRACE(std::to_string(n) + " airports");
+    auto solo = ReteIniziale(n, 11)();
+    const Esito atteso = Controlla(solo.get(), 0);
+    LavoratoriDallaMacchina();
+    auto g = ReteIniziale(n, 11)();
+    TerminaleScritto t("");
+    ControllaPercorsi(g.get());
+    EXPECT_EQ(TestoDaGrafo(g.get()), atteso.rete);
+    EXPECT_EQ(t.Uscita(), atteso.uscita);
+  }
+}
+
+// Wherever the refused allocation falls, on a worker or on the calling
+// thread computing ahead, the table is computed again with its report, which
+// then finds memory: the check reads as if nothing had been refused.
+TEST_F(Parallelo, ARefusedTableIsComputedAgain) {
+  auto modello = ReteIniziale(60, 5)();
+  Controlla(modello.get(), 0);
+  const std::string steady = TestoDaGrafo(modello.get());
+  const long perCheck = 3L * modello->nVertici;
+  Controlla(modello.get(), 0);
+  for (long n = 1; n <= perCheck; ++n) {
+    SCOPED_TRACE("allocation " + std::to_string(n) + " refused");
+    AzzeraAllocazioni();
+    RifiutaAllocazione(n);
+    const Esito e = Controlla(modello.get(), 2);
+    EXPECT_EQ(e.uscita, "");
+    EXPECT_EQ(e.rete, steady);
+    EXPECT_GT(AllocazioniFatte(), perCheck) << "the refused table was not computed again";
+    if (HasFailure()) return;
+  }
+}
+
+}  // namespace
