@@ -13,6 +13,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "comune/descrittori.h"
+
 struct Stato {
   bool interattivo = false;
   // An interactive terminal that understands escape sequences (not "dumb").
@@ -71,51 +73,27 @@ void RipristinaTerminale() {
   ::_exit(1);
 }
 
-// Waits until `fd` is ready for `evento`, or at most `attesaMs` (-1: for ever);
-// false when the time ran out.
-bool AttendiPronto(int fd, short evento, int attesaMs, const char* cosa) {
-  for (;;) {
-    struct pollfd pronto = {fd, evento, 0};
-    int esito = ::poll(&pronto, 1, attesaMs);
-    if (esito > 0) return true;
-    if (esito == 0) return false;
-    if (errno != EINTR) Abbandona(cosa, errno);
-  }
-}
-
 constexpr const char* kScrittura = "errore di scrittura";
 constexpr const char* kLettura = "errore di lettura";
 
-// A descriptor set non-blocking by whoever shares it answers EAGAIN when it is
-// not ready: then the write waits for room, and no byte is dropped.
+// Waits until `fd` is ready for `evento`, or at most `attesaMs` (-1: for ever);
+// false when the time ran out.
+bool AttendiPronto(int fd, short evento, int attesaMs, const char* cosa) {
+  const int esito = AttendiDescrittore(fd, evento, attesaMs);
+  if (esito < 0) Abbandona(cosa, errno);
+  return esito > 0;
+}
+
 void ScriviTutto(int fd, const char* dati, std::size_t n) {
-  while (n > 0) {
-    ssize_t scritti = ::write(fd, dati, n);
-    if (scritti < 0) {
-      if (errno == EAGAIN || errno == EWOULDBLOCK) {
-        AttendiPronto(fd, POLLOUT, -1, kScrittura);
-      } else if (errno != EINTR) {
-        Abbandona(kScrittura, errno);
-      }
-      continue;
-    }
-    dati += scritti;
-    n -= static_cast<std::size_t>(scritti);
-  }
+  if (!ScriviDescrittore(fd, dati, n)) Abbandona(kScrittura, errno);
 }
 
 // Reads what `fd` has, at most `n` bytes, waiting for it if need be: answers
 // how many, 0 at end of input.
 std::size_t LeggiQualcosa(int fd, char* dati, std::size_t n) {
-  for (;;) {
-    ssize_t letti = ::read(fd, dati, n);
-    if (letti >= 0) return static_cast<std::size_t>(letti);
-    if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      AttendiPronto(fd, POLLIN, -1, kLettura);
-    } else if (errno != EINTR) {
-      Abbandona(kLettura, errno);
-    }
-  }
+  const long letti = LeggiDescrittore(fd, dati, n);
+  if (letti < 0) Abbandona(kLettura, errno);
+  return static_cast<std::size_t>(letti);
 }
 
 // Makes at least one more byte available; false at end of input.
@@ -202,14 +180,10 @@ constexpr std::size_t kNumeroGestioni = std::size(kGestioni);
 // The next byte of a key, waiting at most `attesaMs` for it (-1: for ever);
 // -1 when none came in time or the terminal has gone.
 int ByteDelTasto(int attesaMs) {
-  for (;;) {
-    if (!AttendiPronto(STDIN_FILENO, POLLIN, attesaMs, kLettura)) return -1;
-    char byte = 0;
-    ssize_t letti = ::read(STDIN_FILENO, &byte, 1);
-    if (letti == 1) return static_cast<unsigned char>(byte);
-    if (letti == 0) return -1;
-    if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) Abbandona(kLettura, errno);
-  }
+  if (!AttendiPronto(STDIN_FILENO, POLLIN, attesaMs, kLettura)) return -1;
+  char byte = 0;
+  if (LeggiQualcosa(STDIN_FILENO, &byte, 1) == 0) return -1;
+  return static_cast<unsigned char>(byte);
 }
 
 // How many bytes the UTF-8 character that begins with `byte` has; 1 for a

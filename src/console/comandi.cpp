@@ -36,10 +36,10 @@ void EliminaScelto(Grafo* g, const char* domanda, void (*stampa)(const Grafo*)) 
   Concludi(g, "\nEliminazione Terminata.\n");
 }
 
-// True when slot i holds a local airport.
-bool Locale(const Grafo* g, int i) {
-  return !GrafoVuoto(g) && VerticeValido(g, i) &&
-         g->vertici[static_cast<std::size_t>(i)]->tipo == LOCALE;
+// The kind of the airport in slot i, or 0 when the slot holds none.
+int TipoDi(const Grafo* g, int i) {
+  if (GrafoVuoto(g) || !VerticeValido(g, i)) return 0;
+  return g->vertici[static_cast<std::size_t>(i)]->tipo;
 }
 
 // Shows the hubs and reads the first of two labels.
@@ -76,7 +76,7 @@ void InserisciLocale(Grafo* g) {
     bool collegato = false;
     if (LeggiLabel(hub)) {
       int h = TrovaLabel(g, hub);
-      if (Locale(g, h)) {
+      if (TipoDi(g, h) == LOCALE) {
         // Hung on another local airport (or on itself), it would lose its
         // only way to a hub as soon as that airport went.
         Rifiuta(
@@ -123,8 +123,9 @@ void ScollegaHUB(Grafo* g) {
       // Only links between two hubs can go: a local airport's link may be
       // its only way to a hub. A label that names nothing is refused by the
       // removal itself.
-      const bool entrambi = !GrafoVuoto(g) && VerticeValido(g, i) && VerticeValido(g, j);
-      if (entrambi && (Locale(g, i) || Locale(g, j))) {
+      const int ti = TipoDi(g, i);
+      const int tj = TipoDi(g, j);
+      if (ti != 0 && tj != 0 && (ti == LOCALE || tj == LOCALE)) {
         Rifiuta("\nERRORE: impossibile eliminare un arco LDA se uno dei 2 vertici non e' un HUB\n");
       } else {
         EliminaArcoN_O(g, i, j);

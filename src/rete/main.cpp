@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "comune/descrittori.h"
 #include "rete/dot.h"
 #include "rete/listato.h"
 #include "rete/riepilogo.h"
@@ -28,13 +29,7 @@ constexpr std::string_view kUso =
     "Esempio: printf 's\\nq\\n' | cielovia | cielovia-rete | dot -Tsvg > rete.svg\n";
 
 bool ScriviTutto(int fd, std::string_view testo) {
-  while (!testo.empty()) {
-    ssize_t scritti = ::write(fd, testo.data(), testo.size());
-    if (scritti < 0 && errno == EINTR) continue;
-    if (scritti < 0) return false;
-    testo.remove_prefix(static_cast<std::size_t>(scritti));
-  }
-  return true;
+  return ScriviDescrittore(fd, testo.data(), testo.size());
 }
 
 void Messaggio(const std::string& testo) {
@@ -51,10 +46,8 @@ int UsoErrato(const std::string& testo) {
 bool LeggiTutto(int fd, std::string& testo) {
   char blocco[1 << 16];
   for (;;) {
-    ssize_t letti = ::read(fd, blocco, sizeof blocco);
-    if (letti < 0 && errno == EINTR) continue;
-    if (letti < 0) return false;
-    if (letti == 0) return true;
+    const long letti = LeggiDescrittore(fd, blocco, sizeof blocco);
+    if (letti <= 0) return letti == 0;
     testo.append(blocco, static_cast<std::size_t>(letti));
   }
 }
