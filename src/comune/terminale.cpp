@@ -317,7 +317,7 @@ void SvuotaUscita() {
 // Home and erase the screen; the scrollback keeps what was there before.
 void PulisciSchermo() {
   const Stato& s = *attuale;
-  Scrivi(!s.interattivo ? "\f" : s.sequenze ? "\x1b[H\x1b[2J" : "\n");
+  Scrivi(!s.interattivo ? kPulisciScritto : s.sequenze ? kPulisciTerminale : "\n");
 }
 
 void ChiudiRiga() {
@@ -325,7 +325,7 @@ void ChiudiRiga() {
 }
 
 void Pausa() {
-  Scrivi("Premere un tasto per continuare . . . ");
+  Scrivi(kInvitoPausa);
   if (attuale->interattivo) {
     AttendiTasto(*attuale);
     Scrivi("\n");

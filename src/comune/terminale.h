@@ -41,6 +41,12 @@ void Scrivi(std::string_view testo);
 void ScriviNumero(int n, int larghezza = 0);  // "%d", or "%5d" with 5
 void SvuotaUscita();                          // hands pending output over now
 
+// What the console operations write: the pause's prompt, and what starts a
+// new screen on a terminal and in a scripted session.
+inline constexpr std::string_view kInvitoPausa = "Premere un tasto per continuare . . . ";
+inline constexpr std::string_view kPulisciTerminale = "\x1b[H\x1b[2J";
+inline constexpr std::string_view kPulisciScritto = "\f";
+
 // The two console operations.
 // Clears a terminal, keeping its scrollback; writes "\n" on a terminal with no
 // escape sequences (TERM unset, empty or "dumb"), and "\f" in a scripted session.

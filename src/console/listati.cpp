@@ -27,11 +27,14 @@ void StampaGrafo(const Grafo* g) {
   if (GrafoVuoto(g)) {
     Scrivi("Grafo Vuoto");
   } else {
-    Scrivi("Sono stampati solo gli Aereoporti HUB.\n");
-    Scrivi("Tra parentesi quadre si indica il tipo di tratta: 1 se LDA, 2 se LNA.\n");
-    Scrivi("\nCi sono ");
+    Scrivi(kTestataListato);
+    Scrivi("\n");
+    Scrivi(kLegendaListato);
+    Scrivi("\n\n");
+    Scrivi(kContoPrima);
     ScriviNumero(g->nVertici);
-    Scrivi(" Aereoporti ( HUB e Locali )\n\n");
+    Scrivi(kContoDopo);
+    Scrivi("\n\n");
     for (int i = 0; i < g->dimensione; ++i) {
       const Vertice* v = In(g, i);
       if (v == nullptr || v->tipo != HUB) continue;

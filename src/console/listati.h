@@ -1,6 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 #include "grafo/grafo.h"
+
+// The fixed lines of the full listing, without their line breaks, and the
+// two halves of its count line around the number.
+inline constexpr std::string_view kTestataListato = "Sono stampati solo gli Aereoporti HUB.";
+inline constexpr std::string_view kLegendaListato =
+    "Tra parentesi quadre si indica il tipo di tratta: 1 se LDA, 2 se LNA.";
+inline constexpr std::string_view kContoPrima = "Ci sono ";
+inline constexpr std::string_view kContoDopo = " Aereoporti ( HUB e Locali )";
 
 // Clears the screen, lists every hub with its links, pauses.
 void StampaGrafo(const Grafo* g);

@@ -6,17 +6,16 @@
 #include <set>
 #include <utility>
 
+#include "comune/terminale.h"
+#include "console/listati.h"
 #include "grafo/grafo.h"
 
 namespace {
 
-constexpr std::string_view kIntestazione = "Sono stampati solo gli Aereoporti HUB.";
-constexpr std::string_view kLegenda =
-    "Tra parentesi quadre si indica il tipo di tratta: 1 se LDA, 2 se LNA.";
-constexpr std::string_view kPausa = "Premere un tasto per continuare . . . ";
 // How a screen is cleared: on a pipe, on a terminal, and on a terminal by
 // the older form that also dropped the scrollback.
-constexpr std::string_view kPulizie[] = {"\f", "\x1b[H\x1b[2J", "\x1b[H\x1b[2J\x1b[3J"};
+constexpr std::string_view kPulizie[] = {kPulisciScritto, kPulisciTerminale,
+                                         "\x1b[H\x1b[2J\x1b[3J"};
 
 struct Riga {
   std::string_view testo;  // without its line break and a carriage return before it
@@ -45,8 +44,8 @@ std::string Interrotto(int riga) {
 }
 
 int InizioDa(const Riga& r, std::string_view resto) {
-  if (resto == kIntestazione) return 1;
-  if (!r.chiusa && !resto.empty() && kIntestazione.substr(0, resto.size()) == resto) return 2;
+  if (resto == kTestataListato) return 1;
+  if (!r.chiusa && !resto.empty() && kTestataListato.substr(0, resto.size()) == resto) return 2;
   return 0;
 }
 
@@ -121,11 +120,9 @@ bool LeggiRigaHUB(std::string_view s, RigaHUB& r) {
 }
 
 bool CiSono(std::string_view s, int& n) {
-  constexpr std::string_view kPrima = "Ci sono ";
-  constexpr std::string_view kDopo = " Aereoporti ( HUB e Locali )";
-  if (!Prefisso(s, kPrima) || s.size() < kDopo.size()) return false;
-  if (s.substr(s.size() - kDopo.size()) != kDopo) return false;
-  s.remove_suffix(kDopo.size());
+  if (!Prefisso(s, kContoPrima) || s.size() < kContoDopo.size()) return false;
+  if (s.substr(s.size() - kContoDopo.size()) != kContoDopo) return false;
+  s.remove_suffix(kContoDopo.size());
   return !s.empty() && s.front() != '-' && Intero(s, n);
 }
 
@@ -202,13 +199,13 @@ std::string LeggiListato(const std::vector<Riga>& righe, std::size_t k, Listato&
     if (i >= righe.size()) return Interrotto(l.riga);
     const Riga& r = righe[i];
     const int numero = static_cast<int>(i) + 1;
-    if (parte == Pausa && r.testo == kPausa) break;
+    if (parte == Pausa && r.testo == kInvitoPausa) break;
     // A line the input ends inside may be any piece of a valid one.
     if (!r.chiusa) return Interrotto(l.riga);
     bool valida = false;
     switch (parte) {
       case Legenda:
-        valida = r.testo == kLegenda;
+        valida = r.testo == kLegendaListato;
         break;
       case Vuota1:
       case Vuota2:
