@@ -1,18 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "comune/memoria.h"
-#include "grafo/iniziale.h"
 #include "percorsi/controllo.h"
+#include "supporto/rete.h"
 
 namespace {
-
-std::unique_ptr<Grafo> ReteIniziale() {
-  FissaSeme(3);
-  auto g = CreaGrafo();
-  SituazioneIniziale(g.get(), 20, 2);
-  SemeDalOrologio();
-  return g;
-}
 
 // The counts below are those of the calling thread alone; workers computing
 // ahead may compute a table twice.
@@ -38,7 +30,7 @@ long NodiDi(const Grafo* g) {
 // repair adds link nodes, two for every pair it tries (a node for a pair
 // already linked is made and dropped); nothing else is allocated.
 TEST_F(AllocazioniControllo, StartUpRepairAllocatesThreeRecordsPerSourceAndItsLinks) {
-  auto g = ReteIniziale();
+  auto g = ReteIniziale(20, 3);
   long prima = NodiDi(g.get());
   AzzeraAllocazioni();
   ControllaPercorsi(g.get());
@@ -53,7 +45,7 @@ TEST_F(AllocazioniControllo, StartUpRepairAllocatesThreeRecordsPerSourceAndItsLi
 }
 
 TEST_F(AllocazioniControllo, RepairedNetworkAllocatesExactlyThreeRecordsPerSource) {
-  auto g = ReteIniziale();
+  auto g = ReteIniziale(20, 3);
   ControllaPercorsi(g.get());
   AzzeraAllocazioni();
   ControllaPercorsi(g.get());

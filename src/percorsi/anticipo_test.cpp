@@ -13,7 +13,6 @@
 
 #include "comune/memoria.h"
 #include "comune/terminale.h"
-#include "grafo/iniziale.h"
 #include "percorsi/controllo.h"
 #include "supporto/rete.h"
 
@@ -60,25 +59,19 @@ void Confronta(const Crea& crea) {
 }
 
 // A start-up-shaped network: n / 3 hubs with two local airports each.
-Crea ReteIniziale(int nAeroporti, unsigned seme) {
-  return [=] {
-    FissaSeme(seme);
-    auto g = CreaGrafo();
-    SituazioneIniziale(g.get(), nAeroporti / 3, 2);
-    SemeDalOrologio();
-    return g;
-  };
+Crea ReteDi(int nAeroporti, unsigned seme) {
+  return [=] { return ReteIniziale(nAeroporti / 3, seme); };
 }
 
 TEST_F(Parallelo, StartUpNetworksOf240) {
   for (unsigned seme : {1u, 7u, 2024u}) {
     SCOPED_TRACE("seed " + std::to_string(seme));
-    Confronta(ReteIniziale(240, seme));
+    Confronta(ReteDi(240, seme));
   }
 }
 
 // Kept apart, so that the ThreadSanitizer run can leave it out and stay short.
-TEST_F(Parallelo, StartUpNetworkOf960) { Confronta(ReteIniziale(960, 7)); }
+TEST_F(Parallelo, StartUpNetworkOf960) { Confronta(ReteDi(960, 7)); }
 
 // Slots of every kind in random order: hubs, local airports hung from a
 // random hub or from none (each then costs two refusals per other source),
@@ -158,10 +151,10 @@ TEST_F(Parallelo, EarlyRepairsChangeWhatLaterSourcesSee) {
 TEST_F(Parallelo, AroundTheThreshold) {
   for (int n : {kSogliaParallela - 3, kSogliaParallela, kSogliaParallela + 3}) {
     SCOPED_TRACE(std::to_string(n) + " airports");
-    auto solo = ReteIniziale(n, 11)();
+    auto solo = ReteIniziale(n / 3, 11);
     const Esito atteso = Controlla(solo.get(), 0);
     LavoratoriDallaMacchina();
-    auto g = ReteIniziale(n, 11)();
+    auto g = ReteIniziale(n / 3, 11);
     TerminaleScritto t("");
     ControllaPercorsi(g.get());
     EXPECT_EQ(TestoDaGrafo(g.get()), atteso.rete);
@@ -173,7 +166,7 @@ TEST_F(Parallelo, AroundTheThreshold) {
 // thread computing ahead, the table is computed again with its report, which
 // then finds memory: the check reads as if nothing had been refused.
 TEST_F(Parallelo, ARefusedTableIsComputedAgain) {
-  auto modello = ReteIniziale(60, 5)();
+  auto modello = ReteIniziale(20, 5);
   Controlla(modello.get(), 0);
   const std::string steady = TestoDaGrafo(modello.get());
   const long perCheck = 3L * modello->nVertici;

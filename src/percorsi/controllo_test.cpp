@@ -12,7 +12,6 @@
 
 #include "comune/memoria.h"
 #include "comune/terminale.h"
-#include "grafo/iniziale.h"
 #include "grafo/invarianti.h"
 #include "grafo/rimozione.h"
 #include "percorsi/dijkstra.h"
@@ -207,14 +206,6 @@ std::unique_ptr<Grafo> ReteCasuale(std::mt19937& gen) {
   return g;
 }
 
-std::unique_ptr<Grafo> ReteIniziale(unsigned seme) {
-  FissaSeme(seme);
-  auto g = CreaGrafo();
-  SituazioneIniziale(g.get(), 20, 2);
-  SemeDalOrologio();
-  return g;
-}
-
 void VerificaControllo(Grafo* g) {
   ASSERT_EQ(ControllaInvarianti(g), "");
   VerificaDistanze(g);
@@ -235,7 +226,7 @@ void VerificaControllo(Grafo* g) {
 TEST(ControllaPercorsi, PropertiesOnStartUpNetworks) {
   for (unsigned seme = 1; seme <= 200; ++seme) {
     SCOPED_TRACE("seed " + std::to_string(seme));
-    auto g = ReteIniziale(seme);
+    auto g = ReteIniziale(20, seme);
     VerificaControllo(g.get());
     if (HasFatalFailure()) return;
   }
@@ -256,7 +247,7 @@ TEST(ControllaPercorsi, PropertiesOnRandomNetworks) {
 TEST(ControllaPercorsi, StartUpNetworkBecomesAStarAroundHub100) {
   for (unsigned seme : {1u, 5u, 42u, 99u, 123456u}) {
     SCOPED_TRACE("seed " + std::to_string(seme));
-    auto g = ReteIniziale(seme);
+    auto g = ReteIniziale(20, seme);
     ASSERT_EQ(In(g.get(), 0)->label, 100);
     const auto e = Controlla(g.get());
     EXPECT_FALSE(e.aggiunti.empty());

@@ -9,7 +9,6 @@
 
 #include "comune/memoria.h"
 #include "comune/terminale.h"
-#include "grafo/iniziale.h"
 #include "supporto/rete.h"
 
 namespace {
@@ -85,10 +84,7 @@ std::vector<bool> GruppoDi(const Grafo* g, int h, int nHub) {
 TEST(Dijkstra, StartUpNetworkFromALocalAirport) {
   constexpr int nHub = 20;
   for (unsigned seme : {1u, 2u, 3u, 17u, 2024u}) {
-    FissaSeme(seme);
-    auto g = CreaGrafo();
-    SituazioneIniziale(g.get(), nHub, 2);
-    SemeDalOrologio();
+    auto g = ReteIniziale(nHub, seme);
     ASSERT_EQ(g->dimensione, 60);
     for (int src : {20, 33, 47, 59}) {
       SCOPED_TRACE("seed " + std::to_string(seme) + ", slot " + std::to_string(src));

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "grafo/iniziale.h"
 #include "percorsi/controllo.h"
 #include "percorsi/dijkstra.h"
 #include "supporto/ampiezza.h"
@@ -132,13 +131,8 @@ TEST(DistanzeBFS, RouteCheckRepairsAsTheBreadthFirstRepair) {
 TEST(DistanzeBFS, RouteCheckRepairsStartUpNetworksAsTheBreadthFirstRepair) {
   for (unsigned seme = 1; seme <= 30; ++seme) {
     for (int nHub : {1, 5, 20, 64}) {
-      FissaSeme(seme);
-      auto g = CreaGrafo();
-      SituazioneIniziale(g.get(), nHub, 2);
-      auto atteso = GrafoDaTesto("");
-      FissaSeme(seme);
-      SituazioneIniziale(atteso.get(), nHub, 2);
-      SemeDalOrologio();
+      auto g = ReteIniziale(nHub, seme);
+      auto atteso = ReteIniziale(nHub, seme);
       ControllaPercorsi(g.get());
       RiparaConBFS(atteso.get());
       ASSERT_EQ(TestoDaGrafo(g.get()), TestoDaGrafo(atteso.get())) << seme << " " << nHub;

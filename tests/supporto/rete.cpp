@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "grafo/iniziale.h"
+
 namespace {
 
 int Capo(const Grafo* g, const std::string& capo) {
@@ -60,4 +62,12 @@ std::string TestoDaGrafo(const Grafo* g) {
     testo += "\n";
   }
   return testo;
+}
+
+std::unique_ptr<Grafo> ReteIniziale(int nHub, unsigned seme) {
+  FissaSeme(seme);
+  auto g = CreaGrafo();
+  SituazioneIniziale(g.get(), nHub, 2);
+  SemeDalOrologio();
+  return g;
 }

@@ -20,3 +20,7 @@ std::unique_ptr<Grafo> GrafoDaTesto(std::string_view descrizione);
 //   "0:H100 -> 2[2] 1[1]"   (far-end slot and kind of each node, in list order)
 //   "3:_"                   (a free slot)
 std::string TestoDaGrafo(const Grafo* g);
+
+// The start-up network of `nHub` hubs with two local airports each, drawn
+// with the seed fixed to `seme`, before any route check.
+std::unique_ptr<Grafo> ReteIniziale(int nHub, unsigned seme);
