@@ -1,48 +1,20 @@
-#include "comune/terminale.h"
-
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <charconv>
-#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
 
+#include "comune/console.h"
 #include "comune/descrittori.h"
-
-struct Stato {
-  bool interattivo = false;
-  // An interactive terminal that understands escape sequences (not "dumb").
-  bool sequenze = false;
-
-  // Input: bytes already read and not yet taken, from `fdIngresso` when it is
-  // not -1, else from the scripted text alone.
-  int fdIngresso = -1;
-  std::string ingresso;
-  std::size_t pos = 0;
-  // True while a line has been started and not finished: the last byte taken
-  // was not a line break, or a read looked at a byte and left it pending.
-  bool aMetaRiga = false;
-
-  // Output: bytes not yet handed over; they go to `fdUscita` when it is not
-  // -1, else to `raccolta` when collecting, else nowhere.
-  std::string uscita;
-  int fdUscita = -1;
-  bool raccogli = false;
-  std::string raccolta;
-};
+#include "comune/terminale.h"
 
 namespace {
-
-Stato reale;
-Stato* attuale = &reale;
-
-constexpr std::size_t kBlocco = 1 << 16;
 
 // --- The real terminal during a pause -------------------------------------
 
@@ -84,6 +56,8 @@ bool AttendiPronto(int fd, short evento, int attesaMs, const char* cosa) {
   return esito > 0;
 }
 
+}  // namespace
+
 void ScriviTutto(int fd, const char* dati, std::size_t n) {
   if (!ScriviDescrittore(fd, dati, n)) Abbandona(kScrittura, errno);
 }
@@ -96,39 +70,10 @@ std::size_t LeggiQualcosa(int fd, char* dati, std::size_t n) {
   return static_cast<std::size_t>(letti);
 }
 
-// Makes at least one more byte available; false at end of input.
-bool Riempi(Stato& s) {
-  if (s.pos < s.ingresso.size()) return true;
-  if (s.fdIngresso < 0) return false;
-  SvuotaUscita();
-  s.ingresso.clear();
-  s.pos = 0;
-  char blocco[kBlocco];
-  std::size_t letti = LeggiQualcosa(s.fdIngresso, blocco, sizeof blocco);
-  if (letti == 0) {
-    s.fdIngresso = -1;  // ended: never ask again
-    return false;
-  }
-  s.ingresso.append(blocco, letti);
-  return true;
-}
+namespace {
 
-int Guarda(Stato& s) {
-  if (!Riempi(s)) return kFineInput;
-  return static_cast<unsigned char>(s.ingresso[s.pos]);
-}
-
-int Prendi(Stato& s) {
-  int c = Guarda(s);
-  if (c == kFineInput) return c;
-  ++s.pos;
-  s.aMetaRiga = c != '\n';
-  return c;
-}
-
-bool Spazio(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+// An interactive terminal that understands escape sequences (not "dumb").
+bool sequenze = false;
 
 extern "C" void RipristinaEFinisci(int segnale) {
   // Nothing more can be done from a handler should either fail.
@@ -201,7 +146,7 @@ constexpr int kSeguitoMs = 30;
 // Takes one key: an escape sequence, a UTF-8 character with all of its
 // continuation bytes, or a single other byte. A byte read that belongs to no
 // key of its own is handed to the input reader.
-void PrendiTasto(Stato& s) {
+void PrendiTasto(std::string& ingresso) {
   int primo = ByteDelTasto(-1);
   if (primo == '\x1b') {
     // An arrow or function key: ESC and a few more bytes at once.
@@ -213,15 +158,17 @@ void PrendiTasto(Stato& s) {
     int seguito = ByteDelTasto(kSeguitoMs);
     if (seguito < 0) return;
     if ((seguito & 0xC0) != 0x80) {
-      s.ingresso.push_back(static_cast<char>(seguito));
+      ingresso.push_back(static_cast<char>(seguito));
       return;
     }
   }
 }
 
+}  // namespace
+
 // Waits for one key without echo and without Enter, and leaves the terminal
 // as it found it.
-void AttendiTasto(Stato& s) {
+void AttendiTasto(std::string& ingresso) {
   if (::tcgetattr(STDIN_FILENO, &impostazioniSalvate) != 0) {
     SvuotaUscita();
     return;
@@ -245,7 +192,7 @@ void AttendiTasto(Stato& s) {
   if (::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniPausa) == 0) {
     // The prompt shows only once echo is off, so no early key is echoed.
     SvuotaUscita();
-    PrendiTasto(s);
+    PrendiTasto(ingresso);
   } else {
     grezzo.store(false);
     SvuotaUscita();
@@ -256,129 +203,11 @@ void AttendiTasto(Stato& s) {
   }
 }
 
-}  // namespace
-
-void ApriTerminale() {
-  reale = Stato{};
-  reale.fdIngresso = STDIN_FILENO;
-  reale.fdUscita = STDOUT_FILENO;
-  reale.interattivo = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
+bool ApriConsole() {
+  const bool interattivo = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
   const char* tipo = std::getenv("TERM");
-  reale.sequenze =
-      reale.interattivo && tipo != nullptr && *tipo != '\0' && std::strcmp(tipo, "dumb") != 0;
-  attuale = &reale;
+  sequenze = interattivo && tipo != nullptr && *tipo != '\0' && std::strcmp(tipo, "dumb") != 0;
+  return interattivo;
 }
 
-TerminaleScritto::TerminaleScritto(std::string ingresso, bool raccogli)
-    : precedente_(attuale), proprio_(new Stato) {
-  proprio_->ingresso = std::move(ingresso);
-  proprio_->raccogli = raccogli;
-  attuale = proprio_;
-}
-
-TerminaleScritto::~TerminaleScritto() {
-  attuale = precedente_;
-  delete proprio_;
-}
-
-const std::string& TerminaleScritto::Uscita() {
-  Stato& s = *proprio_;
-  if (s.raccogli) s.raccolta += s.uscita;
-  s.uscita.clear();
-  return s.raccolta;
-}
-
-void Scrivi(std::string_view testo) {
-  Stato& s = *attuale;
-  s.uscita.append(testo);
-  if (s.uscita.size() >= kBlocco) SvuotaUscita();
-}
-
-void ScriviNumero(int n, int larghezza) {
-  char cifre[16];
-  auto* fine = std::to_chars(cifre, cifre + sizeof cifre, n).ptr;
-  auto lunghezza = static_cast<int>(fine - cifre);
-  Stato& s = *attuale;
-  if (lunghezza < larghezza) s.uscita.append(static_cast<std::size_t>(larghezza - lunghezza), ' ');
-  Scrivi(std::string_view(cifre, static_cast<std::size_t>(lunghezza)));
-}
-
-void SvuotaUscita() {
-  Stato& s = *attuale;
-  if (s.uscita.empty()) return;
-  if (s.fdUscita >= 0) {
-    ScriviTutto(s.fdUscita, s.uscita.data(), s.uscita.size());
-  } else if (s.raccogli) {
-    s.raccolta += s.uscita;
-  }
-  s.uscita.clear();
-}
-
-// Home and erase the screen; the scrollback keeps what was there before.
-void PulisciSchermo() {
-  const Stato& s = *attuale;
-  Scrivi(!s.interattivo ? kPulisciScritto : s.sequenze ? kPulisciTerminale : "\n");
-}
-
-void ChiudiRiga() {
-  if (attuale->interattivo) Scrivi("\n");
-}
-
-void Pausa() {
-  Scrivi(kInvitoPausa);
-  if (attuale->interattivo) {
-    AttendiTasto(*attuale);
-    Scrivi("\n");
-  } else {
-    Scrivi("\n");
-    SvuotaUscita();
-  }
-}
-
-void Rifiuta(std::string_view messaggio) {
-  Scrivi(messaggio);
-  Pausa();
-}
-
-int LeggiCarattere() { return Prendi(*attuale); }
-
-bool LeggiNumero(int& n) {
-  Stato& s = *attuale;
-  int c = Guarda(s);
-  while (c != kFineInput && Spazio(c)) {
-    Prendi(s);
-    c = Guarda(s);
-  }
-  bool negativo = false;
-  if (c == '+' || c == '-') {
-    negativo = c == '-';
-    Prendi(s);
-    c = Guarda(s);
-  }
-  bool cifre = false;
-  bool fuoriScala = false;
-  long long valore = 0;
-  while (c >= '0' && c <= '9') {
-    cifre = true;
-    if (!fuoriScala) {
-      valore = valore * 10 + (c - '0');
-      if (valore > static_cast<long long>(INT_MAX) + 1) fuoriScala = true;
-    }
-    Prendi(s);
-    c = Guarda(s);
-  }
-  if (c != kFineInput) s.aMetaRiga = true;  // the byte that stopped the read stays pending
-  if (!cifre) return false;
-  if (negativo) valore = -valore;
-  if (fuoriScala || valore > INT_MAX || valore < INT_MIN) return false;
-  n = static_cast<int>(valore);
-  return true;
-}
-
-bool ScartaRiga() {
-  Stato& s = *attuale;
-  while (s.aMetaRiga) {
-    if (Prendi(s) == kFineInput) return false;
-  }
-  return true;
-}
+void PulisciConsole() { Scrivi(sequenze ? kPulisciTerminale : "\n"); }

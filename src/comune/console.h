@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The console under the real session, one file per platform, chosen by the
+// build: the session (terminale.h) reaches the platform only through here.
+
+// The descriptors of standard input and output, on every platform.
+inline constexpr int kIngressoStandard = 0;
+inline constexpr int kUscitaStandard = 1;
+
+// Prepares the process's standard streams; true when standard input and
+// output are both the user's console, which makes the session interactive.
+bool ApriConsole();
+// Starts a new screen on the console, keeping its scrollback.
+void PulisciConsole();
+// Waits for one key without echo and without Enter, and leaves the console
+// as it found it. A byte read that belongs to no key goes to the end of
+// `ingresso`, for the input reader.
+void AttendiTasto(std::string& ingresso);
+
+// The session's reads and writes on its descriptors. One that fails for good
+// ends the process, the console put back, with one line on standard error
+// and status 1.
+void ScriviTutto(int fd, const char* dati, std::size_t n);
+// Reads what `fd` has, at most `n` bytes, waiting for it if need be: answers
+// how many, 0 at end of input.
+std::size_t LeggiQualcosa(int fd, char* dati, std::size_t n);
