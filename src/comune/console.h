@@ -20,6 +20,10 @@ void PulisciConsole();
 // `ingresso`, for the input reader.
 void AttendiTasto(std::string& ingresso);
 
+// Before the menu letter: drops what was typed ahead on the console and not
+// yet read (a terminal keeps it, as it always has).
+void ScartaInAttesa();
+
 // The session's reads and writes on its descriptors. One that fails for good
 // ends the process, the console put back, with one line on standard error
 // and status 1.

@@ -1,3 +1,5 @@
+#include "comune/console.h"
+
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -10,7 +12,6 @@
 #include <iterator>
 #include <string>
 
-#include "comune/console.h"
 #include "comune/descrittori.h"
 #include "comune/terminale.h"
 
@@ -211,3 +212,5 @@ bool ApriConsole() {
 }
 
 void PulisciConsole() { Scrivi(sequenze ? kPulisciTerminale : "\n"); }
+
+void ScartaInAttesa() {}

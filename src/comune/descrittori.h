@@ -16,3 +16,11 @@ bool ScriviDescrittore(int fd, const char* dati, std::size_t n);
 // Reads at most `n` bytes, waiting until there is one: how many were read,
 // 0 at end of input, -1 on failure.
 long LeggiDescrittore(int fd, char* dati, std::size_t n);
+
+// Standard input, output and error pass their bytes as they are: no line
+// break is added or taken away (nothing to do on POSIX).
+void FlussiStandardBinari();
+// Opens the file `nome` for reading, in binary, kept from child processes:
+// the descriptor, or -1 with errno saying why.
+int ApriInLettura(const char* nome);
+void ChiudiDescrittore(int fd);

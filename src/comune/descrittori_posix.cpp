@@ -1,5 +1,6 @@
 #include "comune/descrittori.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -49,3 +50,13 @@ long LeggiDescrittore(int fd, char* dati, std::size_t n) {
     }
   }
 }
+
+void FlussiStandardBinari() {}
+
+int ApriInLettura(const char* nome) {
+  // open(2) is declared with a variable argument list; none is passed.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
+  return ::open(nome, O_RDONLY | O_CLOEXEC);
+}
+
+void ChiudiDescrittore(int fd) { ::close(fd); }

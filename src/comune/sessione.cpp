@@ -191,5 +191,6 @@ bool ScartaRiga() {
   while (s.aMetaRiga) {
     if (Prendi(s) == kFineInput) return false;
   }
+  if (s.interattivo) ScartaInAttesa();
   return true;
 }

@@ -1,7 +1,6 @@
 // cielovia-rete: turns the transcript of a cielovia session into a picture of
 // its network, in Graphviz DOT.
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -55,6 +54,7 @@ bool LeggiTutto(int fd, std::string& testo) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  FlussiStandardBinari();
   std::span<char*> argomenti(argv, static_cast<std::size_t>(argc));
   std::string file;
   bool conFile = false;
@@ -79,9 +79,7 @@ int main(int argc, char** argv) {
 
   int fd = STDIN_FILENO;
   if (conFile && file != "-") {
-    // open(2) is declared with a variable argument list; none is passed.
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
-    fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ApriInLettura(file.c_str());
     if (fd < 0) {
       Messaggio("impossibile aprire " + file + ": " + std::strerror(errno));
       return 1;
@@ -90,7 +88,7 @@ int main(int argc, char** argv) {
   std::string testo;
   bool letto = LeggiTutto(fd, testo);
   int erroreLettura = errno;
-  if (fd != STDIN_FILENO) ::close(fd);
+  if (fd != STDIN_FILENO) ChiudiDescrittore(fd);
   if (!letto) {
     Messaggio(std::string("errore di lettura: ") + std::strerror(erroreLettura));
     return 1;

@@ -1,0 +1,177 @@
+#include "comune/console.h"
+
+#include <io.h>
+#include <windows.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "comune/descrittori.h"
+#include "comune/terminale.h"
+
+namespace {
+
+HANDLE ingresso = INVALID_HANDLE_VALUE;
+HANDLE uscita = INVALID_HANDLE_VALUE;
+
+// The console modes that a pause (input) and a clear (output) change for a
+// while, as they found them. A flag is true while its mode is changed; the
+// control handler reads it from a thread of its own.
+DWORD modoIngresso = 0;
+DWORD modoUscita = 0;
+std::atomic<bool> ingressoCambiato{false};
+std::atomic<bool> uscitaCambiata{false};
+
+HANDLE Maniglia(int fd) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the runtime keeps handles as integers
+  return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+}
+
+// Puts back each console mode that is changed.
+void RipristinaConsole() {
+  if (ingressoCambiato.exchange(false)) ::SetConsoleMode(ingresso, modoIngresso);
+  if (uscitaCambiata.exchange(false)) ::SetConsoleMode(uscita, modoUscita);
+}
+
+// A read or write that failed for good: the session cannot go on, and saying
+// nothing would pass the failure off as success. There is no SIGPIPE here: a
+// closed pipe ends the program this way too.
+[[noreturn]] void Abbandona(const char* cosa, int errore) {
+  RipristinaConsole();
+  std::string riga = "cielovia: ";
+  riga += cosa;
+  riga += ": ";
+  riga += std::strerror(errore);
+  riga += '\n';
+  // Nothing better can be done should standard error fail as well.
+  static_cast<void>(ScriviDescrittore(2, riga.data(), riga.size()));
+  std::_Exit(1);
+}
+
+constexpr const char* kScrittura = "errore di scrittura";
+constexpr const char* kLettura = "errore di lettura";
+
+// Ctrl-C, Ctrl-Break, the window closed: the console gets its modes back,
+// then the next handler, the system's, ends the process with its own status.
+BOOL WINAPI AllaInterruzione(DWORD /*evento*/) {
+  RipristinaConsole();
+  return FALSE;
+}
+
+// A key alone that changes what other keys mean: no key of its own.
+bool SoloModificatore(WORD tasto) {
+  switch (tasto) {
+    case VK_SHIFT:
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+    case VK_CONTROL:
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+    case VK_MENU:
+    case VK_LMENU:
+    case VK_RMENU:
+    case VK_CAPITAL:
+    case VK_NUMLOCK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Takes events until the first key goes down: an arrow or a function key, an
+// accented letter, each is one event. Key-ups, modifiers alone, and mouse,
+// focus, menu and size events are skipped.
+void PrendiTasto() {
+  for (;;) {
+    INPUT_RECORD evento{};
+    DWORD letti = 0;
+    if (::ReadConsoleInputW(ingresso, &evento, 1, &letti) == 0) Abbandona(kLettura, EIO);
+    if (letti == 1 && evento.EventType == KEY_EVENT && evento.Event.KeyEvent.bKeyDown != 0 &&
+        !SoloModificatore(evento.Event.KeyEvent.wVirtualKeyCode)) {
+      return;
+    }
+  }
+}
+
+// Clears through the console's own calls, where it takes no escape sequences:
+// every cell of the buffer blank, the cursor home. The scrollback goes too.
+void PulisciConLaConsole() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (::GetConsoleScreenBufferInfo(uscita, &info) == 0) return;
+  const DWORD celle = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  const COORD origine = {0, 0};
+  DWORD fatte = 0;
+  ::FillConsoleOutputCharacterW(uscita, L' ', celle, origine, &fatte);
+  ::FillConsoleOutputAttribute(uscita, info.wAttributes, celle, origine, &fatte);
+  ::SetConsoleCursorPosition(uscita, origine);
+}
+
+}  // namespace
+
+void ScriviTutto(int fd, const char* dati, std::size_t n) {
+  if (!ScriviDescrittore(fd, dati, n)) Abbandona(kScrittura, errno);
+}
+
+std::size_t LeggiQualcosa(int fd, char* dati, std::size_t n) {
+  const long letti = LeggiDescrittore(fd, dati, n);
+  if (letti < 0) Abbandona(kLettura, errno);
+  return static_cast<std::size_t>(letti);
+}
+
+// A console answers GetConsoleMode; the NUL device, which the runtime's
+// _isatty also takes for a terminal, does not.
+bool ApriConsole() {
+  FlussiStandardBinari();
+  ingresso = Maniglia(kIngressoStandard);
+  uscita = Maniglia(kUscitaStandard);
+  DWORD modo = 0;
+  const bool interattivo =
+      ::GetConsoleMode(ingresso, &modo) != 0 && ::GetConsoleMode(uscita, &modo) != 0;
+  if (interattivo) ::SetConsoleCtrlHandler(AllaInterruzione, TRUE);
+  return interattivo;
+}
+
+void PulisciConsole() {
+  SvuotaUscita();  // what the old screen still had to show goes first
+  DWORD modo = 0;
+  if (::GetConsoleMode(uscita, &modo) != 0) {
+    modoUscita = modo;
+    uscitaCambiata.store(true);
+    if (::SetConsoleMode(uscita, modo | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) {
+      ScriviTutto(kUscitaStandard, kPulisciTerminale.data(), kPulisciTerminale.size());
+      RipristinaConsole();
+      return;
+    }
+    uscitaCambiata.store(false);
+  }
+  PulisciConLaConsole();
+}
+
+// Line input and echo off while it waits; processed input stays on, so that
+// Ctrl-C still reaches the handler. Nothing read here is a byte of the input.
+void AttendiTasto(std::string& /*ingresso*/) {
+  DWORD modo = 0;
+  if (::GetConsoleMode(ingresso, &modo) == 0) {
+    SvuotaUscita();
+    return;
+  }
+  modoIngresso = modo;
+  ingressoCambiato.store(true);
+  const DWORD pausa = (modo & ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT)) |
+                      static_cast<DWORD>(ENABLE_PROCESSED_INPUT);
+  if (::SetConsoleMode(ingresso, pausa) != 0) {
+    // The prompt shows only once echo is off, so no early key is echoed.
+    SvuotaUscita();
+    PrendiTasto();
+  } else {
+    ingressoCambiato.store(false);
+    SvuotaUscita();
+  }
+  RipristinaConsole();
+}
+
+void ScartaInAttesa() { ::FlushConsoleInputBuffer(ingresso); }
