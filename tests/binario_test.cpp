@@ -70,6 +70,15 @@ TEST_P(Fallimento, EndsAtOnceAndSaysWhy) {
 
 const std::string kS = "s\n";
 
+// Windows has no SIGPIPE: a closed pipe is a write that fails, and it says
+// why. A missing standard input is an invalid handle there.
+const int kStatoTuboChiuso = kProgrammiWindows ? 1 : -1;
+const int kSegnaleTuboChiuso = kProgrammiWindows ? 0 : SIGPIPE;
+const std::string kErroreTuboChiuso =
+    kProgrammiWindows ? Messaggio("errore di scrittura", EINVAL) : "";
+const int kErroreTuboChiusoIgnorato = kProgrammiWindows ? EINVAL : EPIPE;
+const int kErroreIngressoChiuso = kProgrammiWindows ? EINVAL : EBADF;
+
 INSTANTIATE_TEST_SUITE_P(
     Binario, Fallimento,
     testing::Values(CasoFallimento{"DiskFull",
@@ -86,13 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    {.ingresso = "", .ingressoChiuso = true},
                                    1,
                                    0,
-                                   Messaggio("errore di lettura", EBADF)},
+                                   Messaggio("errore di lettura", kErroreIngressoChiuso)},
                     // Endless listings into a reader that stops after 64 KiB.
                     CasoFallimento{"PipeClosedEarly",
                                    {.ingresso = kS, .senzaFine = true, .chiudiUscitaDopo = 1 << 16},
-                                   -1,
-                                   SIGPIPE,
-                                   ""},
+                                   kStatoTuboChiuso,
+                                   kSegnaleTuboChiuso,
+                                   kErroreTuboChiuso},
                     CasoFallimento{"PipeClosedEarlyWithSigpipeIgnored",
                                    {.ingresso = kS,
                                     .senzaFine = true,
@@ -100,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     .sigpipeIgnorato = true},
                                    1,
                                    0,
-                                   Messaggio("errore di scrittura", EPIPE)}),
+                                   Messaggio("errore di scrittura", kErroreTuboChiusoIgnorato)}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 // A pipe set non-blocking by its other end answers "try again" whenever it is

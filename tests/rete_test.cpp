@@ -342,7 +342,10 @@ TEST(CieloviaRete, ReadsTheFileItIsGivenOrStandardInputForADash) {
   EsitoBinario cartella = EseguiRete("", {"/"});
   EXPECT_EQ(cartella.stato, 1);
   EXPECT_EQ(cartella.uscita, "");
-  EXPECT_EQ(cartella.errore, "cielovia-rete: errore di lettura: Is a directory\n");
+  // Windows opens no folder as a file.
+  EXPECT_EQ(cartella.errore, kProgrammiWindows
+                                 ? "cielovia-rete: impossibile aprire /: Permission denied\n"
+                                 : "cielovia-rete: errore di lettura: Is a directory\n");
 }
 
 }  // namespace

@@ -38,6 +38,16 @@ struct AvvioBinario {
   std::vector<std::string> argomenti = {};  // its arguments, after its name
 };
 
+// The Linux test program that a Windows build makes for itself runs the .exe
+// files under this launcher (Wine); a test whose expectation differs there
+// asks kProgrammiWindows.
+#ifdef CIELOVIA_LANCIATORE
+inline constexpr const char* kLanciatore = CIELOVIA_LANCIATORE;
+#else
+inline constexpr const char* kLanciatore = nullptr;
+#endif
+inline constexpr bool kProgrammiWindows = kLanciatore != nullptr;
+
 // Bounds every wait on a child, so that no test can block for ever.
 inline constexpr std::chrono::seconds kAttesaMassima{10};
 
@@ -125,10 +135,15 @@ inline EsitoBinario EseguiBinario(const char* binario, const AvvioBinario& avvio
     for (int fd : {verso[0], verso[1], ritorno[0], ritorno[1], errori[0], errori[1]}) {
       if (fd > STDERR_FILENO) ::close(fd);
     }
-    std::vector<char*> argv = {const_cast<char*>(binario)};
+    std::vector<char*> argv;
+    const std::string nome(binario);
+    if (kLanciatore != nullptr && nome.size() > 4 && nome.compare(nome.size() - 4, 4, ".exe") == 0) {
+      argv.push_back(const_cast<char*>(kLanciatore));
+    }
+    argv.push_back(const_cast<char*>(binario));
     for (const std::string& a : avvio.argomenti) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    ::execvp(binario, argv.data());  // a name without a slash is looked up on PATH
+    ::execvp(argv[0], argv.data());  // a name without a slash is looked up on PATH
     ::_exit(127);
   }
   for (int* fd : {&verso[0], &ritorno[1], &errori[1], &file}) ChiudiFd(*fd);

@@ -1,0 +1,103 @@
+// The Windows programs under Wine, from the Linux test program that the
+// Windows build makes for itself: what the tests beside this one cannot show
+// by running the .exe files in place of the Linux ones.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "supporto/processo.h"
+
+namespace {
+
+EsitoBinario Esegui(const char* programma, std::vector<std::string> argomenti,
+                    const std::string& ingresso = "") {
+  AvvioBinario avvio;
+  avvio.ingresso = ingresso;
+  avvio.argomenti = std::move(argomenti);
+  return EseguiBinario(programma, avvio);
+}
+
+// A long session of every command, with answers that are taken and answers
+// that are refused, drawn from a fixed seed.
+std::string SessioneCasuale(unsigned seme, int comandi) {
+  std::mt19937 caso(seme);
+  const std::string lettere = "abcdefsABCDEFx";
+  const int risposte[] = {1, 2, 1, 1, 2, 2, 0, 1, 2, 1, 1, 2, 2, 0};
+  std::string ingresso;
+  for (int k = 0; k < comandi; ++k) {
+    const std::size_t scelta = caso() % lettere.size();
+    ingresso += lettere[scelta];
+    for (int r = 0; r < risposte[scelta]; ++r) {
+      const unsigned tipo = caso() % 8;
+      ingresso += caso() % 3 == 0 ? " " : "\n";
+      ingresso += tipo == 0 ? "foo" : tipo == 1 ? "-1" : std::to_string(95 + caso() % 140);
+    }
+    ingresso += caso() % 5 == 0 ? "\r\n" : "\n";
+  }
+  return ingresso + "s\nq\n";
+}
+
+// The same scripted session, in-process, in the Linux build and in the
+// Windows build under Wine: the same bytes, from the first clear to the last
+// prompt.
+TEST(SottoWine, ScriptedTranscriptsAreTheSameBytes) {
+  const struct {
+    const char* nome;
+    unsigned seme;
+    std::string ingresso;
+  } sessioni[] = {{"start-up listing", 1, "s\nq\n"},
+                  {"long random session", 7, SessioneCasuale(7, 400)}};
+  for (const auto& sessione : sessioni) {
+    SCOPED_TRACE(sessione.nome);
+    const std::vector<std::string> seme = {std::to_string(sessione.seme)};
+    EsitoBinario linux = Esegui(CIELOVIA_TRASCRIZIONE, seme, sessione.ingresso);
+    EsitoBinario windows = Esegui(CIELOVIA_TRASCRIZIONE_WINDOWS, seme, sessione.ingresso);
+    ASSERT_TRUE(linux.concluso);
+    ASSERT_TRUE(windows.concluso);
+    EXPECT_EQ(linux.stato, 0);
+    EXPECT_EQ(windows.stato, 0);
+    EXPECT_EQ(windows.errore, "");
+    ASSERT_NE(linux.uscita.find("Ci sono 60 Aereoporti"), std::string::npos);
+    EXPECT_EQ(windows.uscita.size(), linux.uscita.size());
+    EXPECT_TRUE(windows.uscita == linux.uscita) << "the transcripts differ";
+  }
+}
+
+// The NUL device, which the C runtime's _isatty takes for a terminal, is no
+// console: the session is scripted and ends at once at its end of input.
+TEST(SottoWine, InputFromTheNulDeviceEndsAtOnce) {
+  std::string percorso = std::string("Z:") + CIELOVIA_BINARIO;
+  for (char& c : percorso) {
+    if (c == '/') c = '\\';
+  }
+  EsitoBinario esito = Esegui("cmd.exe", {"/c", percorso + " < NUL"});
+  ASSERT_TRUE(esito.concluso) << "still running at the bound";
+  EXPECT_EQ(esito.stato, 0);
+  EXPECT_EQ(esito.errore, "");
+  EXPECT_EQ(esito.uscita.substr(0, 1), "\f");
+  EXPECT_EQ(esito.uscita.substr(esito.uscita.size() - 8), "Scegli: ");
+}
+
+int Conta(const std::string& testo, std::string_view cosa) {
+  int n = 0;
+  for (auto k = testo.find(cosa); k != std::string::npos; k = testo.find(cosa, k + 1)) ++n;
+  return n;
+}
+
+// As the README draws it: cielovia | cielovia-rete | dot -Tsvg.
+TEST(SottoWine, ThePictureOfAStartUpNetworkHasItsSixtyAirports) {
+  EsitoBinario sessione = Esegui(CIELOVIA_BINARIO, {}, "s\nq\n");
+  ASSERT_EQ(sessione.stato, 0);
+  EsitoBinario rete = Esegui(CIELOVIA_RETE, {}, sessione.uscita);
+  ASSERT_EQ(rete.stato, 0) << rete.errore;
+  EXPECT_EQ(rete.errore.rfind("cielovia-rete: 60 aeroporti, 20 HUB, 40 locali, ", 0), 0U);
+  EsitoBinario svg = Esegui("dot", {"-Tsvg"}, rete.uscita);
+  ASSERT_EQ(svg.stato, 0) << svg.errore;
+  EXPECT_EQ(Conta(svg.uscita, "<g id=\"node"), 60);
+}
+
+}  // namespace
