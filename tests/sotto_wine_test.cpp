@@ -3,7 +3,9 @@
 // by running the .exe files in place of the Linux ones.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <string_view>
@@ -98,6 +100,108 @@ TEST(SottoWine, ThePictureOfAStartUpNetworkHasItsSixtyAirports) {
   EsitoBinario svg = Esegui("dot", {"-Tsvg"}, rete.uscita);
   ASSERT_EQ(svg.stato, 0) << svg.errore;
   EXPECT_EQ(Conta(svg.uscita, "<g id=\"node"), 60);
+}
+
+// A Wine console in a pane of a tmux server of the test's own, its socket in
+// the build folder: keys go in as a user types them, the screen is read back.
+class Pannello {
+ public:
+  explicit Pannello(const std::string& nome)
+      : socket_(std::string(kLanciatore).substr(0, std::string(kLanciatore).rfind('/') + 1) + nome +
+                ".tmux") {
+    // The pane stays once the program ends, to be asked how it ended.
+    Tmux({"-f", "/dev/null", "start-server", ";", "set-option", "-g", "remain-on-exit", "on", ";",
+          "new-session", "-d", "-x", "100", "-y", "60", "-s", "c",
+          std::string(kLanciatore) + " " + CIELOVIA_BINARIO});
+  }
+  ~Pannello() { Tmux({"kill-server"}); }
+  Pannello(const Pannello&) = delete;
+  Pannello& operator=(const Pannello&) = delete;
+
+  void Tasti(std::vector<std::string> tasti) {
+    tasti.insert(tasti.begin(), {"send-keys", "-t", "c"});
+    Tmux(std::move(tasti));
+  }
+  std::string Schermo() { return Tmux({"capture-pane", "-p", "-t", "c"}); }
+  // Waits, within a generous bound, until the last line written is `riga`.
+  bool Attendi(std::string_view riga) {
+    return Finche([&] { return UltimaRiga(Schermo()) == riga; });
+  }
+  // Waits for the program to end: its exit status, or -1 if it did not.
+  int Stato() {
+    std::string fine;
+    if (!Finche([&] {
+          fine = Tmux({"display-message", "-p", "-t", "c", "#{pane_dead} #{pane_dead_status}"});
+          return fine.rfind("1 ", 0) == 0;
+        })) {
+      return -1;
+    }
+    return std::stoi(fine.substr(2));
+  }
+
+ private:
+  std::string Tmux(std::vector<std::string> argomenti) {
+    argomenti.insert(argomenti.begin(), {"-S", socket_});
+    return Esegui("tmux", std::move(argomenti)).uscita;
+  }
+  template <class Condizione>
+  static bool Finche(Condizione pronto) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!pronto()) {
+      if (std::chrono::steady_clock::now() > limite) return false;
+      ::poll(nullptr, 0, 50);
+    }
+    return true;
+  }
+  static std::string UltimaRiga(const std::string& schermo) {
+    auto fine = schermo.find_last_not_of(" \n");
+    if (fine == std::string::npos) return "";
+    auto inizio = schermo.rfind('\n', fine);
+    inizio = inizio == std::string::npos ? 0 : inizio + 1;
+    return schermo.substr(inizio, fine + 1 - inizio);
+  }
+
+  std::string socket_;
+};
+
+constexpr std::string_view kMenu = "Scegli:";
+constexpr std::string_view kPausa = "Premere un tasto per continuare . . .";
+
+// The pause at the listing of `s`; the Enter that asked for it comes up only
+// after the pause began, and is no key of its own.
+void FinoAllaPausa(Pannello& p) {
+  p.Tasti({"s", "Enter"});
+  ASSERT_TRUE(p.Attendi(kPausa)) << p.Schermo();
+  EXPECT_NE(p.Schermo().find("Ci sono 60 Aereoporti ( HUB e Locali )"), std::string::npos);
+  ::poll(nullptr, 0, 300);
+  ASSERT_TRUE(p.Attendi(kPausa)) << "the pause ended by itself:\n" << p.Schermo();
+}
+
+TEST(SottoWine, OnAConsoleOneKeyEndsThePause) {
+  Pannello p("tasti");
+  ASSERT_TRUE(p.Attendi(kMenu)) << p.Schermo();
+  EXPECT_NE(p.Schermo().find("a: Inserisci Aereoporto HUB\n"), std::string::npos);
+  EXPECT_NE(p.Schermo().find("q: Quit\n"), std::string::npos);
+  // An arrow key, and an accented letter: each is one key, and then the
+  // menu waits for its letter.
+  for (const char* tasto : {"Up", "\xc3\xa9"}) {
+    SCOPED_TRACE(tasto);
+    FinoAllaPausa(p);
+    p.Tasti({tasto});
+    ASSERT_TRUE(p.Attendi(kMenu)) << p.Schermo();
+  }
+  p.Tasti({"q", "Enter"});
+  EXPECT_EQ(p.Stato(), 0);
+}
+
+TEST(SottoWine, OnAConsoleCtrlCAtThePauseEndsWithAFailure) {
+  Pannello p("interruzione");
+  ASSERT_TRUE(p.Attendi(kMenu)) << p.Schermo();
+  FinoAllaPausa(p);
+  p.Tasti({"C-c"});
+  const int stato = p.Stato();
+  EXPECT_NE(stato, -1) << "still running";
+  EXPECT_NE(stato, 0);
 }
 
 }  // namespace

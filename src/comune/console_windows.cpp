@@ -56,10 +56,11 @@ constexpr const char* kScrittura = "errore di scrittura";
 constexpr const char* kLettura = "errore di lettura";
 
 // Ctrl-C, Ctrl-Break, the window closed: the console gets its modes back,
-// then the next handler, the system's, ends the process with its own status.
+// and the process ends with Windows' own status for an interrupt (the
+// system's handler would do the same on Windows; under Wine it answers 0).
 BOOL WINAPI AllaInterruzione(DWORD /*evento*/) {
   RipristinaConsole();
-  return FALSE;
+  ::ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
 // A key alone that changes what other keys mean: no key of its own.

@@ -7,14 +7,13 @@
 #include <cstdint>
 #include <thread>
 
+// The cores of the process's affinity mask, which lists those of its own
+// processor group (a machine of more than 64 has several).
 int ProcessoriDisponibili() {
-  static const int macchina = static_cast<int>(std::thread::hardware_concurrency());
-  int n = macchina;
   DWORD_PTR processo = 0;
   DWORD_PTR sistema = 0;
   if (::GetProcessAffinityMask(::GetCurrentProcess(), &processo, &sistema) != 0) {
-    const int consentiti = std::popcount(static_cast<std::uint64_t>(processo));
-    n = n > 0 ? std::min(n, consentiti) : consentiti;
+    return std::max(std::popcount(static_cast<std::uint64_t>(processo)), 1);
   }
-  return std::max(n, 1);
+  return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
 }

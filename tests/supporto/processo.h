@@ -137,7 +137,8 @@ inline EsitoBinario EseguiBinario(const char* binario, const AvvioBinario& avvio
     }
     std::vector<char*> argv;
     const std::string nome(binario);
-    if (kLanciatore != nullptr && nome.size() > 4 && nome.compare(nome.size() - 4, 4, ".exe") == 0) {
+    if (kLanciatore != nullptr && nome.size() > 4 &&
+        nome.compare(nome.size() - 4, 4, ".exe") == 0) {
       argv.push_back(const_cast<char*>(kLanciatore));
     }
     argv.push_back(const_cast<char*>(binario));
