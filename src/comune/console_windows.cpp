@@ -27,7 +27,8 @@ std::atomic<bool> ingressoCambiato{false};
 std::atomic<bool> uscitaCambiata{false};
 
 HANDLE Maniglia(int fd) {
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): the runtime keeps handles as integers
+  // The runtime keeps handles as integers.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr,cppcoreguidelines-pro-type-reinterpret-cast)
   return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
 }
 
@@ -91,10 +92,11 @@ void PrendiTasto() {
     INPUT_RECORD evento{};
     DWORD letti = 0;
     if (::ReadConsoleInputW(ingresso, &evento, 1, &letti) == 0) Abbandona(kLettura, EIO);
-    if (letti == 1 && evento.EventType == KEY_EVENT && evento.Event.KeyEvent.bKeyDown != 0 &&
-        !SoloModificatore(evento.Event.KeyEvent.wVirtualKeyCode)) {
-      return;
-    }
+    if (letti != 1 || evento.EventType != KEY_EVENT) continue;
+    // The kind of the event says which member of the union it fills.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access)
+    const KEY_EVENT_RECORD& tasto = evento.Event.KeyEvent;
+    if (tasto.bKeyDown != 0 && !SoloModificatore(tasto.wVirtualKeyCode)) return;
   }
 }
 

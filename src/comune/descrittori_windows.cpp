@@ -26,7 +26,8 @@ int AttendiDescrittore(int fd, short /*evento*/, int attesaMs) {
     errno = EBADF;
     return -1;
   }
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): the runtime keeps handles as integers
+  // The runtime keeps handles as integers.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr,cppcoreguidelines-pro-type-reinterpret-cast)
   auto* h = reinterpret_cast<HANDLE>(maniglia);
   DWORD modo = 0;
   if (::GetConsoleMode(h, &modo) == 0) return 1;
