@@ -11,8 +11,12 @@
 
 #include "grafo/grafo.h"
 #include "grafo/invarianti.h"
-#include "supporto/processo.h"
 #include "supporto/sessione.h"
+#ifndef _WIN32
+// The Windows build runs the cases in-process only; its .exe goes through
+// them on a pipe from the Linux test program.
+#include "supporto/processo.h"
+#endif
 
 namespace {
 
@@ -138,6 +142,7 @@ TEST_P(Ostile, InProcess) {
   EXPECT_EQ(aeroportiVisti, caso.aeroporti);
 }
 
+#ifndef _WIN32
 TEST_P(Ostile, ThroughTheBinaryOnAPipe) {
   const auto& caso = GetParam();
   auto esito = EseguiBinario(CIELOVIA_BINARIO, caso.ingresso);
@@ -146,6 +151,7 @@ TEST_P(Ostile, ThroughTheBinaryOnAPipe) {
   EXPECT_EQ(esito.stato, 0);
   ControllaUscita(caso, esito.uscita);
 }
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Ingressi, Ostile, testing::ValuesIn(kCasi),
                          [](const auto& caso) { return std::string(caso.param.nome); });
