@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 
+#include <cctype>
 #include <chrono>
 #include <random>
 #include <string>
@@ -132,7 +133,8 @@ class Pannello {
     std::string fine;
     if (!Finche([&] {
           fine = Tmux({"display-message", "-p", "-t", "c", "#{pane_dead} #{pane_dead_status}"});
-          return fine.rfind("1 ", 0) == 0;
+          // Dead, and its status known: tmux may mark it dead first.
+          return fine.rfind("1 ", 0) == 0 && fine.size() > 2 && std::isdigit(fine[2]) != 0;
         })) {
       return -1;
     }

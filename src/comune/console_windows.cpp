@@ -59,9 +59,13 @@ constexpr const char* kLettura = "errore di lettura";
 // Ctrl-C, Ctrl-Break, the window closed: the console gets its modes back,
 // and the process ends with Windows' own status for an interrupt (the
 // system's handler would do the same on Windows; under Wine it answers 0).
+// This runs on a thread of its own while the program waits in a read: the
+// process ends at once, with no library's clean-up to wait on a lock that
+// thread may hold.
 BOOL WINAPI AllaInterruzione(DWORD /*evento*/) {
   RipristinaConsole();
-  ::ExitProcess(STATUS_CONTROL_C_EXIT);
+  ::TerminateProcess(::GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+  return TRUE;
 }
 
 // A key alone that changes what other keys mean: no key of its own.
