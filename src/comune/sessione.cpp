@@ -1,3 +1,5 @@
+// The session of terminale.h: its reader and writer, with no platform code;
+// the console under an interactive one is behind console.h.
 #include <charconv>
 #include <climits>
 #include <cstddef>
