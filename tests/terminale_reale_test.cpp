@@ -116,6 +116,14 @@ class PseudoTerminale {
   bool Avviato() const { return figlio_ > 0 && lato_ >= 0; }
   pid_t Figlio() const { return figlio_; }
 
+  // Sends the bytes one at a time, `intervalloMs` apart, as a slow link would.
+  void InviaAPezzi(std::string_view tasti, int intervalloMs) {
+    for (std::size_t i = 0; i < tasti.size(); ++i) {
+      if (i > 0) Leggi(intervalloMs);
+      Invia(tasti.substr(i, 1));
+    }
+  }
+
   void Invia(std::string_view tasti) {
     while (!tasti.empty()) {
       ssize_t scritti = ::write(padrone_, tasti.data(), tasti.size());
@@ -339,18 +347,23 @@ TEST(TerminaleReale, ArrowKeyAtPauseIsOneKey) {
 // user's next answer reaches the menu whole.
 struct CasoTasto {
   const char* nome;
-  const char* tasto;  // what the key sends at the pause
-  const char* poi;    // what the user types once the menu is back
+  const char* tasto;     // what the key sends at the pause
+  const char* poi;       // what the user types once the menu is back
+  int intervalloMs = 0;  // the key's bytes this far apart (0: all in one write)
 };
 
 void PrintTo(const CasoTasto& caso, std::ostream* os) { *os << caso.nome; }
 
 class TastoAllaPausa : public testing::TestWithParam<CasoTasto> {};
 
+// Well within the wait for the rest of a key, and longer than the wait of
+// old, after which the tail of an arrow reached the menu.
+constexpr int kSpezzato = 40;
+
 TEST_P(TastoAllaPausa, IsOneKeyAndTheNextAnswerQuits) {
   PseudoTerminale t;
   ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
-  t.Invia(GetParam().tasto);
+  t.InviaAPezzi(GetParam().tasto, GetParam().intervalloMs);
   ASSERT_TRUE(t.Attendi(kMenu)) << t.Resto();
   t.Invia(GetParam().poi);
   auto esito = t.Fine();
@@ -360,16 +373,29 @@ TEST_P(TastoAllaPausa, IsOneKeyAndTheNextAnswerQuits) {
   EXPECT_EQ(Conta(dopoLaPausa, kMenu), 1u) << dopoLaPausa;
 }
 
-INSTANTIATE_TEST_SUITE_P(TerminaleReale, TastoAllaPausa,
-                         testing::Values(CasoTasto{"TwoBytes", "\xc3\xa8", "q\r"},        // è
-                                         CasoTasto{"ThreeBytes", "\xe2\x82\xac", "q\r"},  // €
-                                         CasoTasto{"FourBytes", "\xf0\x9f\x98\x80", "q\r"},
-                                         CasoTasto{"LoneContinuationByte", "\x80", "q\r"},
-                                         CasoTasto{"ByteNotUtf8", "\xff", "q\r"},
-                                         // A Latin-1 "é" and the answer typed at once: the "q" that
-                                         // follows the lone lead byte is the menu's.
-                                         CasoTasto{"LeadByteAloneThenTheAnswer", "\xe9q\r", ""}),
-                         [](const auto& caso) { return std::string(caso.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    TerminaleReale, TastoAllaPausa,
+    testing::Values(
+        CasoTasto{"TwoBytes", "\xc3\xa8", "q\r"},        // è
+        CasoTasto{"ThreeBytes", "\xe2\x82\xac", "q\r"},  // €
+        CasoTasto{"FourBytes", "\xf0\x9f\x98\x80", "q\r"},
+        CasoTasto{"LoneContinuationByte", "\x80", "q\r"}, CasoTasto{"ByteNotUtf8", "\xff", "q\r"},
+        // A Latin-1 "é" and the answer typed at once: the "q" that follows the lone lead byte
+        // is the menu's.
+        CasoTasto{"LeadByteAloneThenTheAnswer", "\xe9q\r", ""},
+        // Overlong leads, and a lead byte cut short by another: still one key, however broken.
+        CasoTasto{"OverlongC0", "\xc0\x80", "q\r"}, CasoTasto{"OverlongC1", "\xc1\xbf", "q\r"},
+        CasoTasto{"LeadThenLead", "\xe2\xc3\xa8", "q\r"},
+        CasoTasto{"TwoByteLeadThenLead", "\xc3\xe2\x82\xac", "q\r"},
+        // Escape sequences, at once and split at each byte by a slow link; ESC alone, and Alt
+        // and a key.
+        CasoTasto{"CtrlRight", "\x1b[1;5C", "q\r"},
+        CasoTasto{"ArrowSplit", "\x1b[A", "q\r", kSpezzato},
+        CasoTasto{"CtrlRightSplit", "\x1b[1;5C", "q\r", kSpezzato},
+        CasoTasto{"F1Split", "\x1bOP", "q\r", kSpezzato},
+        CasoTasto{"ThreeBytesSplit", "\xe2\x82\xac", "q\r", kSpezzato},
+        CasoTasto{"EscapeAlone", "\x1b", "q\r"}, CasoTasto{"AltAndAKey", "\x1bx", "q\r"}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 // Ctrl-Z at a pause: while the program is stopped the shell has the terminal
 // as it was; once it goes on, the pause waits for its one key again.
@@ -398,6 +424,52 @@ TEST(TerminaleReale, CtrlZAtThePauseGivesTheTerminalBack) {
   SCOPED_TRACE("after the program");
   AttendiUguali(prima, t.Impostazioni());
 }
+
+// Back from a stop, where the shell's job lines now stand, the prompt the
+// program waits at is written again on a line of its own, once.
+struct CasoStop {
+  const char* nome;
+  bool allaPausa;  // stopped at a pause, else at the menu
+};
+
+void PrintTo(const CasoStop& caso, std::ostream* os) { *os << caso.nome; }
+
+class RitornoDaUnoStop : public testing::TestWithParam<CasoStop> {};
+
+TEST_P(RitornoDaUnoStop, WritesThePromptAgain) {
+  const bool allaPausa = GetParam().allaPausa;
+  const std::string_view invito = allaPausa ? kPausa : kMenu;
+  PseudoTerminale t;
+  if (allaPausa) {
+    ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
+  } else {
+    ASSERT_TRUE(t.Avviato());
+    ASSERT_TRUE(t.Attendi(kMenu));
+  }
+  t.Invia("\x1a");
+  int stato = 0;
+  ASSERT_TRUE(t.AttendiAvviso('T', stato));
+  const std::size_t alloStop = t.Uscita().size();
+  ::kill(t.Figlio(), SIGCONT);
+  ASSERT_TRUE(t.AttendiAvviso('C', stato));
+  ASSERT_TRUE(t.Attendi(std::string("\r\n") + std::string(invito))) << t.Resto();
+  if (allaPausa) {
+    ASSERT_TRUE(t.AttendiTastoSingolo());
+    TastoPoiEsci(t);
+  } else {
+    t.Invia("q\r");
+    auto esito = t.Fine();
+    ASSERT_TRUE(esito.concluso);
+    EXPECT_EQ(esito.stato, 0);
+  }
+  // The pause's key brings the menu back, and the menu's "q" ends the program.
+  EXPECT_EQ(Conta(t.Uscita().substr(alloStop), invito), 1u) << t.Uscita().substr(alloStop);
+}
+
+INSTANTIATE_TEST_SUITE_P(TerminaleReale, RitornoDaUnoStop,
+                         testing::Values(CasoStop{"AtThePause", true},
+                                         CasoStop{"AtTheMenu", false}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(TerminaleReale, SettingsAreTheSameAfterTheProgram) {
   PseudoTerminale t;
