@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +37,7 @@ struct AvvioBinario {
   std::size_t chiudiUscitaDopo = 0;   // close the output pipe after this many bytes (0: never)
   bool sigpipeIgnorato = false;       // the program inherits SIGPIPE ignored
   std::vector<std::string> argomenti = {};  // its arguments, after its name
+  int pilaKb = 0;  // its stack limit in KiB, as `ulimit -s` sets it (0: the one inherited)
 };
 
 // Bounds every wait on a child, so that no test can block for ever.
@@ -122,6 +124,12 @@ inline EsitoBinario EseguiBinario(const char* binario, const AvvioBinario& avvio
       ::dup2(file >= 0 ? file : ritorno[1], STDOUT_FILENO);
     }
     ::dup2(errori[1], STDERR_FILENO);
+    if (avvio.pilaKb > 0) {
+      rlimit pila{};
+      ::getrlimit(RLIMIT_STACK, &pila);
+      pila.rlim_cur = static_cast<rlim_t>(avvio.pilaKb) * 1024;
+      ::setrlimit(RLIMIT_STACK, &pila);
+    }
     for (int fd : {verso[0], verso[1], ritorno[0], ritorno[1], errori[0], errori[1]}) {
       if (fd > STDERR_FILENO) ::close(fd);
     }
