@@ -1,12 +1,31 @@
 #include "percorsi/anticipo.h"
 
+#include <system_error>
 #include <utility>
 
 #include "percorsi/dijkstra.h"
 
+namespace {
+
+// The refusal FiliRifiutati arms: threads granted before it (-1: no refusal),
+// and threads asked for since. Read on the calling thread alone.
+int filiConcessi = -1;
+int filiChiesti = 0;
+
+bool ConcediFilo() {
+  ++filiChiesti;
+  return filiConcessi < 0 || filiChiesti <= filiConcessi;
+}
+
+}  // namespace
+
 Anticipo::Anticipo(int lavoratori) {
   try {
-    for (int w = 0; w < lavoratori; ++w) fili_.emplace_back([this] { Lavora(); });
+    for (int w = 0; w < lavoratori; ++w) {
+      if (!ConcediFilo())
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      fili_.emplace_back([this] { Lavora(); });
+    }
   } catch (...) {
     // The threads already started must not outlive the object.
     {
@@ -112,3 +131,12 @@ void Anticipo::Concludi() {
   tabelle_.clear();
   fatta_.clear();
 }
+
+FiliRifiutati::FiliRifiutati(int concessi) {
+  filiConcessi = concessi;
+  filiChiesti = 0;
+}
+
+FiliRifiutati::~FiliRifiutati() { filiConcessi = -1; }
+
+int FiliRifiutati::Chiesti() const { return filiChiesti; }

@@ -62,3 +62,17 @@ class Anticipo {
 
   std::vector<std::thread> fili_;
 };
+
+// Test control: while it lives, making a worker thread fails as it does under
+// a process limit, for every one asked for after the first `concessi`, and
+// the threads asked for are counted.
+class FiliRifiutati {
+ public:
+  explicit FiliRifiutati(int concessi = 0);
+  ~FiliRifiutati();
+  FiliRifiutati(const FiliRifiutati&) = delete;
+  FiliRifiutati& operator=(const FiliRifiutati&) = delete;
+
+  // Worker threads asked for since it was made.
+  [[nodiscard]] int Chiesti() const;
+};

@@ -162,6 +162,36 @@ TEST_F(Parallelo, AroundTheThreshold) {
   }
 }
 
+// Once the workers cannot be made, whether the first thread is refused or
+// the third after two have started, the rest of the run does without them:
+// the same network and bytes as on the calling thread, and no thread asked
+// for again, even once the system would grant it.
+TEST_F(Parallelo, RefusedThreadsAreNotAskedForAgain) {
+  for (int concessi : {0, 2}) {
+    SCOPED_TRACE(std::to_string(concessi) + " threads granted");
+    auto solo = ReteIniziale(20, 3);
+    const Esito primo = Controlla(solo.get(), 0);
+    const Esito secondo = Controlla(solo.get(), 0);
+    FissaLavoratori(4);
+    auto g = ReteIniziale(20, 3);
+    {
+      FiliRifiutati rifiuto(concessi);
+      for (const Esito* atteso : {&primo, &secondo, &secondo}) {
+        TerminaleScritto t("");
+        ControllaPercorsi(g.get());
+        EXPECT_EQ(TestoDaGrafo(g.get()), atteso->rete);
+        EXPECT_EQ(t.Uscita(), atteso->uscita);
+        EXPECT_EQ(LavoratoriUsati(), 0);
+      }
+      EXPECT_EQ(rifiuto.Chiesti(), concessi + 1);
+    }
+    FiliRifiutati conta(100);
+    ControllaPercorsi(g.get());
+    EXPECT_EQ(conta.Chiesti(), 0);
+    EXPECT_EQ(LavoratoriUsati(), 0);
+  }
+}
+
 // Wherever the refused allocation falls, on a worker or on the calling
 // thread computing ahead, the table is computed again with its report, which
 // then finds memory: the check reads as if nothing had been refused.
