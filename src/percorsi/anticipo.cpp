@@ -132,6 +132,13 @@ void Anticipo::Concludi() {
   fatta_.clear();
 }
 
+int Anticipo::Pronte() {
+  std::lock_guard<std::mutex> chiave(mutex_);
+  int n = 0;
+  for (const auto& t : tabelle_) n += t ? 1 : 0;
+  return n;
+}
+
 FiliRifiutati::FiliRifiutati(int concessi) {
   filiConcessi = concessi;
   filiChiesti = 0;

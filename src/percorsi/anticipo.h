@@ -39,6 +39,8 @@ class Anticipo {
   void Riprendi(int k);
   // The check is over: waits for the workers and drops what they computed.
   void Concludi();
+  // How many tables the workers have computed and kept for Prendi, for tests.
+  int Pronte();
 
  private:
   void Lavora();

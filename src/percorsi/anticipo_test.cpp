@@ -5,7 +5,9 @@
 #include "percorsi/anticipo.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <random>
@@ -14,6 +16,7 @@
 #include "comune/memoria.h"
 #include "comune/terminale.h"
 #include "percorsi/controllo.h"
+#include "supporto/ampiezza.h"
 #include "supporto/rete.h"
 
 namespace {
@@ -189,6 +192,95 @@ TEST_F(Parallelo, RefusedThreadsAreNotAskedForAgain) {
     ControllaPercorsi(g.get());
     EXPECT_EQ(conta.Chiesti(), 0);
     EXPECT_EQ(LavoratoriUsati(), 0);
+  }
+}
+
+// After the scan of a source repairs the network, the workers go on: every
+// later table comes from them, computed on the network as repaired. (Should
+// they give up instead, the calling thread would compute every table itself:
+// right, and many times slower.)
+TEST_F(Parallelo, WorkersDeliverEveryTableAfterARepair) {
+  auto g = GrafoDaTesto("H1 H2 H3 H4 H5 H6 L7 L8 ; 1-2 2-3 3-4 4-5 5-6 7-1 8-6");
+  std::vector<int> sorgenti;
+  for (int i = 0; i < g->dimensione; ++i) sorgenti.push_back(i);
+  const int n = static_cast<int>(sorgenti.size());
+  Anticipo avanti(3);
+  avanti.Avvia(g.get(), sorgenti);
+  ASSERT_NE(avanti.Prendi(0), nullptr);
+  // The scan of slot 0 repairs as the check does: workers stopped, a link, going on.
+  avanti.Ferma();
+  InserisciArcoN_O(g.get(), 0, 5);
+  avanti.Riprendi(1);
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (avanti.Pronte() < n - 1 && std::chrono::steady_clock::now() < limite) {
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(avanti.Pronte(), n - 1) << "tables the workers delivered after the repair";
+  for (int k = 1; k < n; ++k) {
+    auto d = avanti.Prendi(k);
+    ASSERT_NE(d, nullptr) << "source " << k;
+    EXPECT_EQ(std::vector<int>(d.get(), d.get() + g->dimensione), DistanzeAmpiezza(g.get(), k))
+        << "source " << k;
+  }
+  avanti.Concludi();
+}
+
+// The thread's affinity fixed to the first `nCore` cores it may use, and put
+// back when the guard ends.
+class AffinitaFissata {
+ public:
+  explicit AffinitaFissata(int nCore) {
+    if (::sched_getaffinity(0, sizeof prima_, &prima_) != 0) return;
+    cpu_set_t scelti;
+    CPU_ZERO(&scelti);
+    int presi = 0;
+    for (std::size_t c = 0; c < CPU_SETSIZE && presi < nCore; ++c) {
+      if (CPU_ISSET(c, &prima_)) {
+        CPU_SET(c, &scelti);
+        ++presi;
+      }
+    }
+    fissata_ = CPU_COUNT(&scelti) == nCore && ::sched_setaffinity(0, sizeof scelti, &scelti) == 0;
+  }
+  ~AffinitaFissata() {
+    if (fissata_) ::sched_setaffinity(0, sizeof prima_, &prima_);
+  }
+  AffinitaFissata(const AffinitaFissata&) = delete;
+  AffinitaFissata& operator=(const AffinitaFissata&) = delete;
+  [[nodiscard]] bool Fissata() const { return fissata_; }
+
+ private:
+  cpu_set_t prima_{};
+  bool fissata_ = false;
+};
+
+// n hubs in a line.
+std::string Catena(int n) {
+  std::string testo;
+  for (int i = 1; i <= n; ++i) testo += "H" + std::to_string(i) + " ";
+  testo += ";";
+  for (int i = 1; i < n; ++i) testo += " " + std::to_string(i) + "-" + std::to_string(i + 1);
+  return testo;
+}
+
+// As the README has it: from 48 airports on, one worker for each core the
+// process may use; below, or on one core, none.
+TEST_F(Parallelo, OneWorkerPerUsableCoreFrom48Airports) {
+  const struct {
+    int core;
+    int aeroporti;
+    int lavoratori;
+  } casi[] = {{3, 47, 0}, {3, 48, 3}, {2, 48, 2}, {1, 48, 0}, {2, 60, 2}, {3, 47, 0}};
+  LavoratoriDallaMacchina();
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(std::to_string(caso.aeroporti) + " airports on " + std::to_string(caso.core) +
+                 " cores");
+    AffinitaFissata affinita(caso.core);
+    if (!affinita.Fissata()) GTEST_SKIP() << "fewer than " << caso.core << " cores to use";
+    auto g = GrafoDaTesto(Catena(caso.aeroporti));
+    TerminaleScritto t("");
+    ControllaPercorsi(g.get());
+    EXPECT_EQ(LavoratoriUsati(), caso.lavoratori);
   }
 }
 
