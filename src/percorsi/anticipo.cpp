@@ -7,23 +7,17 @@
 
 namespace {
 
-// The refusal FiliRifiutati arms: threads granted before it (-1: no refusal),
-// and threads asked for since. Read on the calling thread alone.
-int filiConcessi = -1;
-int filiChiesti = 0;
-
-bool ConcediFilo() {
-  ++filiChiesti;
-  return filiConcessi < 0 || filiChiesti <= filiConcessi;
-}
+// The refusal armed, if any; only the calling thread makes workers.
+FiliRifiutati* rifiuto = nullptr;
 
 }  // namespace
 
 Anticipo::Anticipo(int lavoratori) {
   try {
     for (int w = 0; w < lavoratori; ++w) {
-      if (!ConcediFilo())
+      if (!FiliRifiutati::Concedi()) {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      }
       fili_.emplace_back([this] { Lavora(); });
     }
   } catch (...) {
@@ -139,11 +133,13 @@ int Anticipo::Pronte() {
   return n;
 }
 
-FiliRifiutati::FiliRifiutati(int concessi) {
-  filiConcessi = concessi;
-  filiChiesti = 0;
+FiliRifiutati::FiliRifiutati(int concessi) : concessi_(concessi), precedente_(rifiuto) {
+  rifiuto = this;
 }
 
-FiliRifiutati::~FiliRifiutati() { filiConcessi = -1; }
+FiliRifiutati::~FiliRifiutati() { rifiuto = precedente_; }
 
-int FiliRifiutati::Chiesti() const { return filiChiesti; }
+bool FiliRifiutati::Concedi() {
+  if (rifiuto == nullptr) return true;
+  return ++rifiuto->chiesti_ <= rifiuto->concessi_;
+}

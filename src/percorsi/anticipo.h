@@ -76,5 +76,14 @@ class FiliRifiutati {
   FiliRifiutati& operator=(const FiliRifiutati&) = delete;
 
   // Worker threads asked for since it was made.
-  [[nodiscard]] int Chiesti() const;
+  [[nodiscard]] int Chiesti() const { return chiesti_; }
+
+ private:
+  friend class Anticipo;
+  // Whether the next worker thread may be made; counts it.
+  static bool Concedi();
+
+  int concessi_;
+  int chiesti_ = 0;
+  FiliRifiutati* precedente_;
 };
