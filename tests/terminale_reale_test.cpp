@@ -17,6 +17,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "supporto/processo.h"
 
@@ -427,9 +429,25 @@ TEST(TerminaleReale, CtrlZAtThePauseGivesTheTerminalBack) {
 
 // Back from a stop, where the shell's job lines now stand, the prompt the
 // program waits at is written again on a line of its own, once.
+using Turni = std::vector<std::pair<std::string, std::string>>;
+
+// Types each answer and waits for the prompt it brings (none when empty); a
+// pause's prompt, also until the pause waits for its key.
+void Rispondi(PseudoTerminale& t, const Turni& turni) {
+  for (const auto& [tasti, invito] : turni) {
+    t.Invia(tasti);
+    if (invito.empty()) continue;
+    ASSERT_TRUE(t.Attendi(invito)) << t.Resto();
+    if (invito == kPausa) {
+      ASSERT_TRUE(t.AttendiTastoSingolo());
+    }
+  }
+}
+
 struct CasoStop {
   const char* nome;
-  bool allaPausa;  // stopped at a pause, else at the menu
+  Turni prima;  // after the first menu, up to the prompt it is stopped at
+  Turni poi;    // after the redraw, up to the end
 };
 
 void PrintTo(const CasoStop& caso, std::ostream* os) { *os << caso.nome; }
@@ -437,39 +455,39 @@ void PrintTo(const CasoStop& caso, std::ostream* os) { *os << caso.nome; }
 class RitornoDaUnoStop : public testing::TestWithParam<CasoStop> {};
 
 TEST_P(RitornoDaUnoStop, WritesThePromptAgain) {
-  const bool allaPausa = GetParam().allaPausa;
-  const std::string_view invito = allaPausa ? kPausa : kMenu;
+  const auto& caso = GetParam();
+  const std::string invito = caso.prima.empty() ? std::string(kMenu) : caso.prima.back().second;
   PseudoTerminale t;
-  if (allaPausa) {
-    ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
-  } else {
-    ASSERT_TRUE(t.Avviato());
-    ASSERT_TRUE(t.Attendi(kMenu));
-  }
+  ASSERT_TRUE(t.Avviato());
+  ASSERT_TRUE(t.Attendi(kMenu));
+  ASSERT_NO_FATAL_FAILURE(Rispondi(t, caso.prima));
   t.Invia("\x1a");
   int stato = 0;
   ASSERT_TRUE(t.AttendiAvviso('T', stato));
   const std::size_t alloStop = t.Uscita().size();
   ::kill(t.Figlio(), SIGCONT);
   ASSERT_TRUE(t.AttendiAvviso('C', stato));
-  ASSERT_TRUE(t.Attendi(std::string("\r\n") + std::string(invito))) << t.Resto();
-  if (allaPausa) {
-    ASSERT_TRUE(t.AttendiTastoSingolo());
-    TastoPoiEsci(t);
-  } else {
-    t.Invia("q\r");
-    auto esito = t.Fine();
-    ASSERT_TRUE(esito.concluso);
-    EXPECT_EQ(esito.stato, 0);
-  }
-  // The pause's key brings the menu back, and the menu's "q" ends the program.
+  ASSERT_TRUE(t.Attendi("\r\n" + invito)) << t.Resto();
+  ASSERT_NO_FATAL_FAILURE(Rispondi(t, caso.poi));
+  auto esito = t.Fine();
+  ASSERT_TRUE(esito.concluso);
+  EXPECT_EQ(esito.stato, 0);
   EXPECT_EQ(Conta(t.Uscita().substr(alloStop), invito), 1u) << t.Uscita().substr(alloStop);
 }
 
-INSTANTIATE_TEST_SUITE_P(TerminaleReale, RitornoDaUnoStop,
-                         testing::Values(CasoStop{"AtThePause", true},
-                                         CasoStop{"AtTheMenu", false}),
-                         [](const auto& caso) { return std::string(caso.param.nome); });
+const std::string kP(kPausa);
+const std::string kM(kMenu);
+
+// A second label's prompt follows the first answer's echoed line break: it
+// is written again alone.
+INSTANTIATE_TEST_SUITE_P(
+    TerminaleReale, RitornoDaUnoStop,
+    testing::Values(CasoStop{"AtThePause", {{"s\r", kP}}, {{"x", kM}, {"q\r", ""}}},
+                    CasoStop{"AtTheMenu", {}, {{"q\r", ""}}},
+                    CasoStop{"AtASecondLabel",
+                             {{"e\r", "Scegli il primo: "}, {"100\r", "Scegli il secondo: "}},
+                             {{"101\r", kP}, {"x", kM}, {"q\r", ""}}}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(TerminaleReale, SettingsAreTheSameAfterTheProgram) {
   PseudoTerminale t;

@@ -351,6 +351,8 @@ std::size_t LeggiRisposta(Stato& s) {
   SvuotaUscita();
   const std::size_t letti = LeggiQualcosa(s.fdIngresso, s.ingresso.data(), s.ingresso.size());
   if (nostro) ::sigaction(SIGCONT, &precedente, nullptr);
+  // The terminal echoed the answer's line break: the next prompt starts a line.
+  if (letti > 0 && s.ingresso[letti - 1] == '\n') lunghezzaInvito.store(0);
   return letti;
 }
 
