@@ -83,7 +83,7 @@ class FiliRifiutati {
   // Whether the next worker thread may be made; counts it.
   static bool Concedi();
 
-  int concessi_;
-  int chiesti_ = 0;
-  FiliRifiutati* precedente_;
+  int concessi_;               // threads granted before the refusals start
+  int chiesti_ = 0;            // threads asked for while it lives
+  FiliRifiutati* precedente_;  // the refusal it stands in for, back at its end
 };
