@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "supporto/ampiezza.h"
+#include "percorsi/ampiezza.h"
 #include "supporto/listato.h"
 #include "supporto/processo.h"
 #include "supporto/sessione.h"

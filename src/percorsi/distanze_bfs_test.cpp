@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
 #include "percorsi/dijkstra.h"
-#include "supporto/ampiezza.h"
 #include "supporto/rete.h"
 
 namespace {
