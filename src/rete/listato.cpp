@@ -52,9 +52,12 @@ int InizioListato(const Riga& r) {
   return inizio;
 }
 
-// An int written by "%d", the whole of `s`.
+// An int written by "%d", the whole of `s`: never a plus sign, a leading
+// zero or "-0".
 bool Intero(std::string_view s, int& n) {
-  if (s.empty() || s.front() == '+') return false;
+  const std::string_view cifre = s.substr(!s.empty() && s.front() == '-' ? 1 : 0);
+  if (cifre.empty() || cifre.front() == '+') return false;
+  if (cifre.front() == '0' && s != "0") return false;
   auto [fine, errore] = std::from_chars(s.data(), s.data() + s.size(), n);
   return errore == std::errc() && fine == s.data() + s.size();
 }

@@ -106,6 +106,15 @@ TEST(LeggiTrascrizione, SharedLabelsLoopsAndWideLabels) {
             "H101-L120/2 H101-H1234567/1 H1234567-L-7/2");
 }
 
+TEST(LeggiTrascrizione, ReadsTheZerosThatTheProgramWrites) {
+  // The zeros that "%d" writes: the number 0, and zeros after other digits.
+  Trascrizione t =
+      LeggiTrascrizione(Listato(10, {"    0 ->    10-[1]     0-[2]", "   10 ->     0-[1]"}));
+  ASSERT_EQ(t.errore, "");
+  EXPECT_EQ(Descrivi(t.ultimo), "10 2: H0 H10 L0; H0-H10/1 H0-L0/2");
+  EXPECT_EQ(LeggiTrascrizione(Listato(0, {})).errore, "");
+}
+
 // Read a piece at a time, the transcript gives the same answer wherever the
 // pieces end: inside a line break "\r\n", a clear, a row, the pause.
 TEST(LettoreTrascrizione, AnswersTheSameWhereverThePiecesEnd) {
