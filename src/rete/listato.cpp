@@ -42,6 +42,8 @@ int InizioDa(const Riga& r, std::string_view resto) {
 // line of one, else 0. A terminal that cannot clear its screen gets a line
 // break instead, which leaves the first line of the listing a line of its own.
 int InizioListato(const Riga& r) {
+  // Every line goes through here: most are told apart by their end alone.
+  if (r.chiusa && !r.testo.ends_with(kTestataListato)) return 0;
   int inizio = InizioDa(r, r.testo);
   for (std::string_view pulizia : kPulizie) {
     auto dove = r.testo.rfind(pulizia);
@@ -138,12 +140,12 @@ std::string Componi(const std::vector<RigaHUB>& righe, long long rigaConteggio, 
   for (const RigaHUB& r : righe) {
     std::set<std::pair<int, int>> viste;
     for (const Voce& v : r.voci) {
-      std::string voce = std::to_string(v.label) + "-[" + std::to_string(v.tipo) + "]";
+      auto voce = [&v] { return std::to_string(v.label) + "-[" + std::to_string(v.tipo) + "]"; };
       if (!viste.emplace(v.label, v.tipo).second) {
-        return Alla(r.riga, voce + " compare due volte nella stessa riga");
+        return Alla(r.riga, voce() + " compare due volte nella stessa riga");
       }
       if (v.tipo == LDA && !hub.contains(v.label)) {
-        return Alla(r.riga, voce + " e' un HUB che non ha una riga nel listato");
+        return Alla(r.riga, voce() + " e' un HUB che non ha una riga nel listato");
       }
       if (v.tipo == LDA) hubDi[r.label].insert(v.label);
     }
@@ -185,7 +187,7 @@ enum class Parte { Legenda, Vuota1, Conteggio, Vuota2, Righe, Pausa };
 // A listing as far as the lines read so far go.
 struct InLettura {
   Listato l;
-  std::vector<RigaHUB> hub;      // its rows so far
+  std::vector<RigaHUB> hub;      // its rows so far, kept until they are put together
   long long rigaConteggio = 0;   // the line of its count
   Parte parte = Parte::Legenda;  // where the next line belongs
   bool concluso = false;         // its pause came, or an error
@@ -206,9 +208,10 @@ void ChiudiListato(InLettura& x, std::string errore) {
 // Takes the line `numero` of the input into the listing begun before it.
 void Prosegui(InLettura& x, const Riga& r, long long numero) {
   if (x.concluso) return;
+  // Its rows are put together only if it turns out to be one of the last
+  // two: in a long session most listings are followed by others.
   if (x.parte == Parte::Pausa && r.testo == kInvitoPausa) {
-    std::string errore = Componi(x.hub, x.rigaConteggio, x.l);
-    ChiudiListato(x, std::move(errore));
+    x.concluso = true;
     return;
   }
   // A line the input ends inside may be any piece of a valid one.
@@ -323,6 +326,7 @@ Trascrizione LettoreTrascrizione::Concludi() {
   for (InLettura* x : {&*s.corrente, s.precedente ? &*s.precedente : nullptr}) {
     if (x == nullptr) break;
     if (!x->concluso) ChiudiListato(*x, Interrotto(x->l.riga));
+    if (x->errore.empty()) x->errore = Componi(x->hub, x->rigaConteggio, x->l);
     if (!x->errore.empty()) {
       t.errore = x->errore;
       return t;
