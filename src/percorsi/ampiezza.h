@@ -22,5 +22,9 @@ struct Adiacenze {
 Adiacenze CreaAdiacenze(const Grafo* g);
 // Fills `d` (one entry per slot) with the distances from the live slot `src`.
 void DistanzeAmpiezza(const Adiacenze& a, int src, std::vector<int>& d);
+// The same from two live slots at once, into `d1` and `d2`: on long paths
+// nearly twice as fast as one after the other.
+void DistanzeAmpiezza(const Adiacenze& a, int src1, int src2, std::vector<int>& d1,
+                      std::vector<int>& d2);
 // The distances from the live slot `src` of `g`, one search only.
 std::vector<int> DistanzeAmpiezza(const Grafo* g, int src);

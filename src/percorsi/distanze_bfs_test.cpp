@@ -116,6 +116,31 @@ TEST(DistanzeBFS, DijkstraMatchesBreadthFirstSearchOnRandomNetworks) {
   }
 }
 
+// The two searches taken in turn against each alone, on pairs whose queues
+// run out at different times: the same source twice, the next live slot, the
+// last one.
+TEST(DistanzeBFS, TwoSearchesAtOnceMatchOneAtATime) {
+  std::mt19937 estrai(17);
+  for (int prova = 0; prova < 200; ++prova) {
+    std::string testo = ReteCasuale(estrai, 1 + prova % 90);
+    auto g = GrafoDaTesto(testo);
+    const Adiacenze a = CreaAdiacenze(g.get());
+    std::vector<int> vive;
+    for (int i = 0; i < g->dimensione; ++i) {
+      if (In(g.get(), i) != nullptr) vive.push_back(i);
+    }
+    for (std::size_t k = 0; k < vive.size(); ++k) {
+      for (int altra : {vive[k], vive[(k + 1) % vive.size()], vive.back()}) {
+        std::vector<int> d1 = {7};  // what the searches fill must not matter
+        std::vector<int> d2;
+        DistanzeAmpiezza(a, vive[k], altra, d1, d2);
+        ASSERT_EQ(d1, DistanzeAmpiezza(g.get(), vive[k])) << testo << "\nsources " << vive[k];
+        ASSERT_EQ(d2, DistanzeAmpiezza(g.get(), altra)) << testo << "\nsources " << altra;
+      }
+    }
+  }
+}
+
 TEST(DistanzeBFS, RouteCheckRepairsAsTheBreadthFirstRepair) {
   std::mt19937 estrai(5);
   for (int prova = 0; prova < 200; ++prova) {

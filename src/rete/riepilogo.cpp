@@ -49,7 +49,14 @@ DistanzaMassima CalcolaDistanzaMassima(const Listato& l) {
   try {
     const Adiacenze adiacenze = CreaAdiacenze(g.get());
     std::vector<int> distanze;
-    for (int i = 0; i < g->dimensione; ++i) {
+    std::vector<int> altre;
+    int i = 0;
+    for (; i + 1 < g->dimensione; i += 2) {
+      DistanzeAmpiezza(adiacenze, i, i + 1, distanze, altre);
+      misura(distanze);
+      misura(altre);
+    }
+    if (i < g->dimensione) {
       DistanzeAmpiezza(adiacenze, i, distanze);
       misura(distanze);
     }
