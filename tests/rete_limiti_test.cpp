@@ -113,6 +113,17 @@ TEST(CieloviaRete, AnOutputThatCannotBeWrittenGivesStatus1) {
   EXPECT_EQ(disco.errore, "cielovia-rete: errore di scrittura: No space left on device\n");
 }
 
+// An input without line breaks is read no further than the longest line.
+TEST(CieloviaRete, StopsAtALineLongerThanAnyTheProgramWrites) {
+  AvvioBinario avvio;
+  avvio.argomenti = {"/dev/zero"};
+  const EsitoBinario esito = EseguiBinario(CIELOVIA_RETE, avvio);
+  ASSERT_TRUE(esito.concluso);
+  EXPECT_EQ(esito.stato, 1);
+  EXPECT_EQ(esito.uscita, "");
+  EXPECT_EQ(esito.errore, "cielovia-rete: riga 1: riga troppo lunga: piu' di 16777216 caratteri\n");
+}
+
 struct CasoPila {
   const char* nome;
   const char* binario;
