@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Binario, RunsOnASixtyFourKibStack) {
   AvvioBinario avvio;
   avvio.ingresso = "s\na200\nb300 200\ne200\n101\ns\nf200\n101\nd300\nc200\ns\nq\n";
-  avvio.pilaKb = 64;
+  avvio.pila = 64 * 1024;
   auto esito = EseguiBinario(CIELOVIA_BINARIO, avvio);
   ASSERT_TRUE(esito.concluso);
   EXPECT_EQ(esito.segnale, 0);

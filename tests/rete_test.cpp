@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "supporto/ampiezza.h"
+#include "percorsi/ampiezza.h"
 #include "supporto/listato.h"
 #include "supporto/processo.h"
 #include "supporto/sessione.h"
@@ -231,6 +231,12 @@ const std::string kDueHub =
     ListatoScritto(3, {"  100 ->   101-[1]   120-[2]", "  101 ->   100-[1]"});
 const std::string kMenu = "\f...\nScegli: ";
 
+// A listing whose count line shows `conto` as it is.
+std::string ConConto(const std::string& conto, const std::vector<std::string>& righe) {
+  std::string testo = ListatoScritto(0, righe);
+  return testo.replace(testo.find("Ci sono 0 "), 10, "Ci sono " + conto + " ");
+}
+
 // Lines of kDueHub: 1 the clear and the first line, 4 the count, 6 and 7 the
 // rows, 9 the pause. kMenu adds a line in front.
 const CasoErrato kErrati[] = {
@@ -252,6 +258,18 @@ const CasoErrato kErrati[] = {
     {"RowWithKind3", ListatoScritto(2, {"  100 ->   101-[3]"}), "riga 6: riga HUB non valida"},
     {"RowWithTrailingBlank", ListatoScritto(1, {"  100 -> "}), "riga 6: riga HUB non valida"},
     {"RowWithoutArrow", ListatoScritto(1, {"  100"}), "riga 6: riga HUB non valida"},
+    // "%d" writes no plus sign, no leading zero and no "-0".
+    {"RowLabelWithLeadingZeros", ListatoScritto(1, {"00100 ->"}), "riga 6: riga HUB non valida"},
+    {"EntryWithALeadingZero", ListatoScritto(2, {"  100 ->  0120-[2]"}),
+     "riga 6: riga HUB non valida"},
+    {"RowLabelMinusZero", ListatoScritto(1, {"   -0 ->"}), "riga 6: riga HUB non valida"},
+    {"EntryMinusZero", ListatoScritto(2, {"  100 ->    -0-[2]"}), "riga 6: riga HUB non valida"},
+    {"RowLabelWithPlus", ListatoScritto(1, {" +100 ->"}), "riga 6: riga HUB non valida"},
+    {"CountWithLeadingZeros", ConConto("007", {"  100 ->"}),
+     "riga 4: intestazione del listato non valida"},
+    {"CountZeroWithLeadingZero", ConConto("00", {}), "riga 4: intestazione del listato non valida"},
+    {"CountMinusZero", ConConto("-0", {}), "riga 4: intestazione del listato non valida"},
+    {"CountWithPlus", ConConto("+7", {"  100 ->"}), "riga 4: intestazione del listato non valida"},
     {"CountNotANumber",
      "\fSono stampati solo gli Aereoporti HUB.\n"
      "Tra parentesi quadre si indica il tipo di tratta: 1 se LDA, 2 se LNA.\n"

@@ -15,8 +15,8 @@
 
 #include "comune/memoria.h"
 #include "comune/terminale.h"
+#include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
-#include "supporto/ampiezza.h"
 #include "supporto/rete.h"
 
 namespace {

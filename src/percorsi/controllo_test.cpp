@@ -14,8 +14,8 @@
 #include "comune/terminale.h"
 #include "grafo/invarianti.h"
 #include "grafo/rimozione.h"
+#include "percorsi/ampiezza.h"
 #include "percorsi/dijkstra.h"
-#include "supporto/ampiezza.h"
 #include "supporto/rete.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
 #include "percorsi/dijkstra.h"
-#include "supporto/ampiezza.h"
 #include "supporto/rete.h"
 
 namespace {
@@ -112,6 +112,31 @@ TEST(DistanzeBFS, DijkstraMatchesBreadthFirstSearchOnRandomNetworks) {
       ASSERT_NE(d, nullptr);
       std::vector<int> reale(d.get(), d.get() + g->dimensione);
       ASSERT_EQ(reale, DistanzeAmpiezza(g.get(), src)) << testo << "\nsource " << src;
+    }
+  }
+}
+
+// The two searches taken in turn against each alone, on pairs whose queues
+// run out at different times: the same source twice, the next live slot, the
+// last one.
+TEST(DistanzeBFS, TwoSearchesAtOnceMatchOneAtATime) {
+  std::mt19937 estrai(17);
+  for (int prova = 0; prova < 200; ++prova) {
+    std::string testo = ReteCasuale(estrai, 1 + prova % 90);
+    auto g = GrafoDaTesto(testo);
+    const Adiacenze a = CreaAdiacenze(g.get());
+    std::vector<int> vive;
+    for (int i = 0; i < g->dimensione; ++i) {
+      if (In(g.get(), i) != nullptr) vive.push_back(i);
+    }
+    for (std::size_t k = 0; k < vive.size(); ++k) {
+      for (int altra : {vive[k], vive[(k + 1) % vive.size()], vive.back()}) {
+        std::vector<int> d1 = {7};  // what the searches fill must not matter
+        std::vector<int> d2;
+        DistanzeAmpiezza(a, vive[k], altra, d1, d2);
+        ASSERT_EQ(d1, DistanzeAmpiezza(g.get(), vive[k])) << testo << "\nsources " << vive[k];
+        ASSERT_EQ(d2, DistanzeAmpiezza(g.get(), altra)) << testo << "\nsources " << altra;
+      }
     }
   }
 }

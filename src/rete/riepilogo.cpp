@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <new>
+#include <vector>
 
 #include "comune/terminale.h"
 #include "grafo/grafo.h"
+#include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
-#include "percorsi/dijkstra.h"
 
 namespace {
 
@@ -33,17 +35,33 @@ DistanzaMassima CalcolaDistanzaMassima(const Listato& l) {
     InserisciArcoN_O(g.get(), t.da, t.a);
     if (Adiacenti(g.get(), t.da, t.a) == 0) return d;
   }
-  for (int i = 0; i < g->dimensione; ++i) {
-    std::unique_ptr<int[]> distanze = Dijkstra(g.get(), i);
-    if (!distanze) return d;
-    for (int j = 0; j < g->dimensione; ++j) {
-      int dij = distanze[static_cast<std::size_t>(j)];
+  // Breadth-first from every airport: linear each, where the route check's
+  // own computation would cost the cube of the airports. Every slot is live.
+  auto misura = [&d](const std::vector<int>& distanze) {
+    for (int dij : distanze) {
       if (dij == INT_MAX) {
         d.collegati = false;
       } else {
         d.tratte = std::max(d.tratte, dij);
       }
     }
+  };
+  try {
+    const Adiacenze adiacenze = CreaAdiacenze(g.get());
+    std::vector<int> distanze;
+    std::vector<int> altre;
+    int i = 0;
+    for (; i + 1 < g->dimensione; i += 2) {
+      DistanzeAmpiezza(adiacenze, i, i + 1, distanze, altre);
+      misura(distanze);
+      misura(altre);
+    }
+    if (i < g->dimensione) {
+      DistanzeAmpiezza(adiacenze, i, distanze);
+      misura(distanze);
+    }
+  } catch (const std::bad_alloc&) {
+    return DistanzaMassima{false, 0, true};
   }
   d.calcolata = true;
   return d;

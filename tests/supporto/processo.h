@@ -34,10 +34,13 @@ struct AvvioBinario {
   const char* uscitaSu = nullptr;     // standard output opened on this file, not a pipe
   bool uscitaChiusa = false;          // no standard output at all (>&-)
   bool uscitaNonBloccante = false;    // the output pipe O_NONBLOCK, small, and read slowly
+  const char* erroreSu = nullptr;     // standard error opened on this file, not a pipe
+  bool erroreChiuso = false;          // no standard error at all (2>&-)
   std::size_t chiudiUscitaDopo = 0;   // close the output pipe after this many bytes (0: never)
   bool sigpipeIgnorato = false;       // the program inherits SIGPIPE ignored
   std::vector<std::string> argomenti = {};  // its arguments, after its name
-  int pilaKb = 0;  // its stack limit in KiB, as `ulimit -s` sets it (0: the one inherited)
+  std::vector<std::string> ambiente = {};   // NAME=VALUE added to the environment it inherits
+  rlim_t pila = 0;                          // its stack limited to this many bytes (0: as it is)
 };
 
 // Bounds every wait on a child, so that no test can block for ever.
@@ -89,12 +92,16 @@ inline EsitoBinario EseguiBinario(const char* binario, const AvvioBinario& avvio
   int ritorno[2] = {-1, -1};
   int errori[2] = {-1, -1};
   int file = avvio.uscitaSu != nullptr ? ::open(avvio.uscitaSu, O_WRONLY | O_CLOEXEC) : -1;
+  int fileErrore = avvio.erroreSu != nullptr ? ::open(avvio.erroreSu, O_WRONLY | O_CLOEXEC) : -1;
   const bool tubiUscita = avvio.uscitaSu == nullptr && !avvio.uscitaChiusa;
-  const bool pronti = (avvio.ingressoChiuso || ::pipe(verso) == 0) &&
-                      (!tubiUscita || ::pipe(ritorno) == 0) && ::pipe(errori) == 0 &&
-                      (avvio.uscitaSu == nullptr || file >= 0);
+  const bool tubiErrore = avvio.erroreSu == nullptr && !avvio.erroreChiuso;
+  const bool pronti =
+      (avvio.ingressoChiuso || ::pipe(verso) == 0) && (!tubiUscita || ::pipe(ritorno) == 0) &&
+      (!tubiErrore || ::pipe(errori) == 0) && (avvio.uscitaSu == nullptr || file >= 0) &&
+      (avvio.erroreSu == nullptr || fileErrore >= 0);
   auto chiudiTutto = [&] {
-    for (int* fd : {&verso[0], &verso[1], &ritorno[0], &ritorno[1], &errori[0], &errori[1], &file})
+    for (int* fd : {&verso[0], &verso[1], &ritorno[0], &ritorno[1], &errori[0], &errori[1], &file,
+                    &fileErrore})
       ChiudiFd(*fd);
   };
   if (!pronti) {
@@ -110,6 +117,14 @@ inline EsitoBinario EseguiBinario(const char* binario, const AvvioBinario& avvio
   // The child may quit before it has read everything: a write must then fail
   // here rather than end the test program.
   ::signal(SIGPIPE, SIG_IGN);
+  // Made before the fork: the child only calls what is safe between fork and exec.
+  std::vector<char*> argv = {const_cast<char*>(binario)};
+  for (const std::string& a : avvio.argomenti) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
+  for (const std::string& e : avvio.ambiente) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
   pid_t figlio = ::fork();
   if (figlio == 0) {
     ::signal(SIGPIPE, avvio.sigpipeIgnorato ? SIG_IGN : SIG_DFL);
@@ -123,23 +138,22 @@ inline EsitoBinario EseguiBinario(const char* binario, const AvvioBinario& avvio
     } else {
       ::dup2(file >= 0 ? file : ritorno[1], STDOUT_FILENO);
     }
-    ::dup2(errori[1], STDERR_FILENO);
-    if (avvio.pilaKb > 0) {
-      rlimit pila{};
-      ::getrlimit(RLIMIT_STACK, &pila);
-      pila.rlim_cur = static_cast<rlim_t>(avvio.pilaKb) * 1024;
-      ::setrlimit(RLIMIT_STACK, &pila);
+    if (avvio.erroreChiuso) {
+      ::close(STDERR_FILENO);
+    } else {
+      ::dup2(fileErrore >= 0 ? fileErrore : errori[1], STDERR_FILENO);
     }
     for (int fd : {verso[0], verso[1], ritorno[0], ritorno[1], errori[0], errori[1]}) {
       if (fd > STDERR_FILENO) ::close(fd);
     }
-    std::vector<char*> argv = {const_cast<char*>(binario)};
-    for (const std::string& a : avvio.argomenti) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execvp(binario, argv.data());  // a name without a slash is looked up on PATH
+    if (avvio.pila != 0) {
+      const rlimit pila = {avvio.pila, avvio.pila};
+      if (::setrlimit(RLIMIT_STACK, &pila) != 0) ::_exit(126);
+    }
+    ::execvpe(binario, argv.data(), envp.data());  // a name without a slash is looked up on PATH
     ::_exit(127);
   }
-  for (int* fd : {&verso[0], &ritorno[1], &errori[1], &file}) ChiudiFd(*fd);
+  for (int* fd : {&verso[0], &ritorno[1], &errori[1], &file, &fileErrore}) ChiudiFd(*fd);
   if (figlio < 0) {
     chiudiTutto();
     return esito;
