@@ -33,8 +33,9 @@ Grafo* SituazioneIniziale(Grafo* g, int nHub, int fattore) {
   // taken out again: without its hub nothing could ever reach it.
   for (int i = nHub; i < nHub + nHub * fattore; ++i) {
     if (CollocaVertice(g, CreaVertice(BASE_LABEL + i, LOCALE)) != i) return g;
-    InserisciArcoN_O(g, i, i % nHub);
-    if (!Adiacenti(g, i, i % nHub)) {
+    const EsitoN_O e = AggiungiArcoN_O(g, i, i % nHub);
+    Riferisci(Richiesta::NuovoArco, e);
+    if (!Collegati(e)) {
       RimuoviVertice(g, i);
       return g;
     }
