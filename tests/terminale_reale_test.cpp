@@ -19,10 +19,10 @@
 #include <string_view>
 
 #include "supporto/processo.h"
+#include "supporto/testi.h"
 
 namespace {
 
-constexpr std::string_view kPausa = "Premere un tasto per continuare . . . ";
 constexpr std::string_view kMenu = "Scegli: ";
 constexpr std::string_view kPulisci = "\x1b[H\x1b[2J";
 
@@ -243,7 +243,7 @@ void PortaAllaPausa(PseudoTerminale& t) {
   ASSERT_TRUE(t.Avviato());
   ASSERT_TRUE(t.Attendi(kMenu));
   t.Invia("s\r");
-  ASSERT_TRUE(t.Attendi(kPausa));
+  ASSERT_TRUE(t.Attendi(kInvito));
   ASSERT_TRUE(t.AttendiTastoSingolo());
 }
 
@@ -302,7 +302,7 @@ TEST(TerminaleReale, OnAPipeWritesFormFeedsAndNoEscapes) {
   EXPECT_EQ(Conta(esito.uscita, "\f"), 3u);  // menu, listing, menu
   EXPECT_EQ(esito.uscita.find('\x1b'), std::string::npos);
   // The pause reads nothing from a pipe: "q" still reaches the menu.
-  EXPECT_NE(esito.uscita.find(std::string(kPausa) + "\n\f"), std::string::npos);
+  EXPECT_NE(esito.uscita.find(std::string(kInvito) + "\n\f"), std::string::npos);
 }
 
 // One key, no Enter, no echo; the key is not passed on to the menu.
@@ -311,7 +311,7 @@ TEST(TerminaleReale, PauseTakesOneKeyWithoutEcho) {
   ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
   t.Invia("x");
   ASSERT_TRUE(t.Attendi(kMenu)) << t.Resto();
-  std::string dopoLaPausa = t.Uscita().substr(t.Uscita().rfind(kPausa) + kPausa.size());
+  std::string dopoLaPausa = t.Uscita().substr(t.Uscita().rfind(kInvito) + kInvito.size());
   EXPECT_EQ(dopoLaPausa.rfind(std::string("\r\n") + std::string(kPulisci), 0), 0u) << dopoLaPausa;
   t.Invia("q\r");
   auto esito = t.Fine();
@@ -330,7 +330,7 @@ TEST(TerminaleReale, ArrowKeyAtPauseIsOneKey) {
   auto esito = t.Fine();
   ASSERT_TRUE(esito.concluso) << esito.uscita;
   EXPECT_EQ(esito.stato, 0);
-  std::string dopoLaPausa = esito.uscita.substr(esito.uscita.rfind(kPausa));
+  std::string dopoLaPausa = esito.uscita.substr(esito.uscita.rfind(kInvito));
   EXPECT_EQ(Conta(dopoLaPausa, kMenu), 1u) << dopoLaPausa;
   EXPECT_EQ(dopoLaPausa.find("[A"), std::string::npos);
 }
@@ -356,7 +356,7 @@ TEST_P(TastoAllaPausa, IsOneKeyAndTheNextAnswerQuits) {
   auto esito = t.Fine();
   ASSERT_TRUE(esito.concluso) << esito.uscita;
   EXPECT_EQ(esito.stato, 0);
-  std::string dopoLaPausa = esito.uscita.substr(esito.uscita.rfind(kPausa));
+  std::string dopoLaPausa = esito.uscita.substr(esito.uscita.rfind(kInvito));
   EXPECT_EQ(Conta(dopoLaPausa, kMenu), 1u) << dopoLaPausa;
 }
 
@@ -408,12 +408,12 @@ TEST(TerminaleReale, SettingsAreTheSameAfterTheProgram) {
   t.Invia("a\r");
   ASSERT_TRUE(t.Attendi("da inserire: "));
   t.Invia("200\r");
-  ASSERT_TRUE(t.Attendi(kPausa));
+  ASSERT_TRUE(t.Attendi(kInvito));
   ASSERT_TRUE(t.AttendiTastoSingolo());
   t.Invia("y");
   ASSERT_TRUE(t.Attendi(kMenu));
   t.Invia("s\r");
-  ASSERT_TRUE(t.Attendi(kPausa));
+  ASSERT_TRUE(t.Attendi(kInvito));
   ASSERT_TRUE(t.AttendiTastoSingolo());
   t.Invia("\x1b[B");
   ASSERT_TRUE(t.Attendi(kMenu));

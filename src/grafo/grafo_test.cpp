@@ -8,20 +8,14 @@
 #include "comune/terminale.h"
 #include "grafo/invarianti.h"
 #include "supporto/rete.h"
+#include "supporto/testi.h"
 
 namespace {
-
-const std::string kPausa = "Premere un tasto per continuare . . . \n";
-const std::string kMemoria = "\nERRORE: impossibile allocare memoria\n";
-const std::string kNonEsiste =
-    "\nERRORE: impossibile creare un arco se uno dei 2 vertici non esiste\n";
-const std::string kArcoVuoto = "\nERRORE: impossibile creare un arco in un grafo vuoto\n";
 
 // Every test leaves the allocation counters as it found them: nothing refused.
 class GrafoTest : public ::testing::Test {
  protected:
-  void SetUp() override { AzzeraAllocazioni(); }
-  void TearDown() override { AzzeraAllocazioni(); }
+  AllocazioniContate contate_;
 };
 
 TEST_F(GrafoTest, NewGraphIsPresentAndHasNoSlots) {
@@ -40,9 +34,9 @@ TEST_F(GrafoTest, NewGraphIsPresentAndHasNoSlots) {
 
 TEST_F(GrafoTest, GraphWithoutMemoryIsReported) {
   TerminaleScritto terminale("");
-  RifiutaAllocazione(1);
+  AllocazioniContate rifiuto(1);
   EXPECT_EQ(CreaGrafo(), nullptr);
-  EXPECT_EQ(terminale.Uscita(), "\nERRORE: impossibile allocare memoria per il grafo\n" + kPausa);
+  EXPECT_EQ(terminale.Uscita(), kErroreMemoriaGrafo + kPausa);
 }
 
 TEST_F(GrafoTest, NewAirportHasNoLinksAndFailsSilently) {
@@ -52,7 +46,7 @@ TEST_F(GrafoTest, NewAirportHasNoLinksAndFailsSilently) {
   EXPECT_EQ(v->label, 123);
   EXPECT_EQ(v->tipo, LOCALE);
   EXPECT_EQ(v->adiacenti, nullptr);
-  RifiutaAllocazione(AllocazioniFatte() + 1);
+  AllocazioniContate rifiuto(1);  // the next one
   EXPECT_EQ(CreaVertice(124, HUB), nullptr);
   EXPECT_EQ(terminale.Uscita(), "");
 }
@@ -186,7 +180,8 @@ TEST_F(GrafoTest, LinkToMissingAirportIsRefusedTwice) {
     const std::string prima = TestoDaGrafo(g.get());
     TerminaleScritto terminale("");
     InserisciArcoN_O(g.get(), caso.i, caso.j);
-    EXPECT_EQ(terminale.Uscita(), kNonEsiste + kPausa + kNonEsiste + kPausa);
+    EXPECT_EQ(terminale.Uscita(),
+              kErroreCreaArcoSenzaVertice + kPausa + kErroreCreaArcoSenzaVertice + kPausa);
     EXPECT_EQ(TestoDaGrafo(g.get()), prima);
   }
 }
@@ -194,9 +189,11 @@ TEST_F(GrafoTest, LinkToMissingAirportIsRefusedTwice) {
 TEST_F(GrafoTest, LinkInMissingGraphIsRefused) {
   TerminaleScritto terminale("");
   InserisciArcoN_O(nullptr, 0, 1);
-  EXPECT_EQ(terminale.Uscita(), kArcoVuoto + kPausa + kArcoVuoto + kPausa);
+  EXPECT_EQ(terminale.Uscita(),
+            kErroreCreaArcoGrafoVuoto + kPausa + kErroreCreaArcoGrafoVuoto + kPausa);
   InserisciArco(nullptr, 0, 1);
-  EXPECT_EQ(terminale.Uscita(), kArcoVuoto + kPausa + kArcoVuoto + kPausa + kArcoVuoto + kPausa);
+  EXPECT_EQ(terminale.Uscita(), kErroreCreaArcoGrafoVuoto + kPausa + kErroreCreaArcoGrafoVuoto +
+                                    kPausa + kErroreCreaArcoGrafoVuoto + kPausa);
 }
 
 TEST_F(GrafoTest, TableThatCannotGrowIsLeftAsItWas) {
@@ -204,11 +201,10 @@ TEST_F(GrafoTest, TableThatCannotGrowIsLeftAsItWas) {
   auto v = CreaVertice(200, HUB);
   const std::string prima = TestoDaGrafo(g.get());
   TerminaleScritto terminale("");
-  AzzeraAllocazioni();
-  RifiutaAllocazione(1);
+  AllocazioniContate rifiuto(1);
   EXPECT_EQ(CollocaVertice(g.get(), std::move(v)), -1);
   EXPECT_EQ(AllocazioniDi(TipoRecord::Slot), 1);
-  EXPECT_EQ(terminale.Uscita(), kMemoria + kPausa);
+  EXPECT_EQ(terminale.Uscita(), kErroreMemoria + kPausa);
   EXPECT_EQ(TestoDaGrafo(g.get()), prima);
   EXPECT_EQ(g->dimensione, 2);
   EXPECT_EQ(g->nVertici, 2);
@@ -218,8 +214,7 @@ TEST_F(GrafoTest, TableThatCannotGrowIsLeftAsItWas) {
 TEST_F(GrafoTest, FreeSlotIsReusedWithoutGrowing) {
   auto g = GrafoDaTesto("H100 _");
   auto v = CreaVertice(200, HUB);
-  AzzeraAllocazioni();
-  RifiutaAllocazione(1);  // any growth would be refused
+  AllocazioniContate rifiuto(1);  // any growth would be refused
   EXPECT_EQ(CollocaVertice(g.get(), std::move(v)), 1);
   EXPECT_EQ(AllocazioniFatte(), 0);
 }
@@ -227,10 +222,9 @@ TEST_F(GrafoTest, FreeSlotIsReusedWithoutGrowing) {
 TEST_F(GrafoTest, OneWayNodeWithoutMemoryIsReported) {
   auto g = GrafoDaTesto("H100 H101");
   TerminaleScritto terminale("");
-  AzzeraAllocazioni();
-  RifiutaAllocazione(1);
+  AllocazioniContate rifiuto(1);
   InserisciArco(g.get(), 0, 1);
-  EXPECT_EQ(terminale.Uscita(), kMemoria + kPausa);
+  EXPECT_EQ(terminale.Uscita(), kErroreMemoria + kPausa);
   EXPECT_EQ(TestoDaGrafo(g.get()), "0:H100 ->\n1:H101 ->\n");
 }
 
@@ -245,10 +239,9 @@ TEST_F(GrafoTest, LinkWithoutMemoryLeavesNoHalfLink) {
       auto g = GrafoDaTesto("H100 H101 L120 ; 101-100");
       const std::string prima = TestoDaGrafo(g.get());
       TerminaleScritto terminale("");
-      AzzeraAllocazioni();
-      RifiutaAllocazione(rifiutato);
+      AllocazioniContate rifiuto(rifiutato);
       InserisciArcoN_O(g.get(), coppia.i, coppia.j);
-      EXPECT_EQ(terminale.Uscita(), kMemoria + kPausa);
+      EXPECT_EQ(terminale.Uscita(), kErroreMemoria + kPausa);
       EXPECT_EQ(TestoDaGrafo(g.get()), prima);
       EXPECT_EQ(ControllaCollegamenti(g.get()), "");
     }

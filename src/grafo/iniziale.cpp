@@ -14,6 +14,10 @@ void FissaSeme(unsigned seme) { semeFisso = seme; }
 
 void SemeDalOrologio() { semeFisso.reset(); }
 
+SemeFisso::SemeFisso(unsigned seme) : precedente_(semeFisso) { FissaSeme(seme); }
+
+SemeFisso::~SemeFisso() { semeFisso = precedente_; }
+
 Grafo* SituazioneIniziale(Grafo* g, int nHub, int fattore) {
   if (GrafoVuoto(g)) return g;
   std::mt19937 generatore(semeFisso ? *semeFisso : static_cast<unsigned>(std::time(nullptr)));

@@ -9,16 +9,13 @@
 #include "comune/terminale.h"
 #include "grafo/invarianti.h"
 #include "supporto/rete.h"
+#include "supporto/testi.h"
 
 namespace {
 
-const std::string kPausa = "Premere un tasto per continuare . . . \n";
-const std::string kArcoNonEsiste =
-    "\nERRORE: impossibile eliminare un arco se non esiste\n" + kPausa;
-const std::string kUnoNonEsiste =
-    "\nERRORE: impossibile eliminare un arco se uno dei 2 vertici non esiste\n" + kPausa;
-const std::string kVerticeNonEsiste =
-    "\nERRORE: impossibile eliminare un vertice se non esiste\n" + kPausa;
+const std::string kArcoNonEsiste = kErroreEliminaArcoAssente + kPausa;
+const std::string kUnoNonEsiste = kErroreEliminaArcoSenzaVertice + kPausa;
+const std::string kVerticeNonEsiste = kErroreEliminaVerticeAssente + kPausa;
 
 // Everything `azione` writes, on a scripted session with no input.
 std::string Scritto(const std::function<void()>& azione) {

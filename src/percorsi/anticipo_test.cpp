@@ -18,21 +18,13 @@
 
 namespace {
 
-class Parallelo : public ::testing::Test {
- protected:
-  void TearDown() override {
-    LavoratoriDallaMacchina();
-    AzzeraAllocazioni();
-  }
-};
-
 struct Esito {
   std::string rete;    // the whole network after the check
   std::string uscita;  // every byte the check wrote
 };
 
 Esito Controlla(Grafo* g, int lavoratori) {
-  FissaLavoratori(lavoratori);
+  const LavoratoriFissi fissi(lavoratori);
   TerminaleScritto t("");
   ControllaPercorsi(g);
   return {TestoDaGrafo(g), t.Uscita()};
@@ -63,7 +55,7 @@ Crea ReteDi(int nAeroporti, unsigned seme) {
   return [=] { return ReteIniziale(nAeroporti / 3, seme); };
 }
 
-TEST_F(Parallelo, StartUpNetworksOf240) {
+TEST(Parallelo, StartUpNetworksOf240) {
   for (unsigned seme : {1u, 7u, 2024u}) {
     SCOPED_TRACE("seed " + std::to_string(seme));
     Confronta(ReteDi(240, seme));
@@ -71,7 +63,7 @@ TEST_F(Parallelo, StartUpNetworksOf240) {
 }
 
 // Kept apart, so that the ThreadSanitizer run can leave it out and stay short.
-TEST_F(Parallelo, StartUpNetworkOf960) { Confronta(ReteDi(960, 7)); }
+TEST(Parallelo, StartUpNetworkOf960) { Confronta(ReteDi(960, 7)); }
 
 // Slots of every kind in random order: hubs, local airports hung from a
 // random hub or from none (each then costs two refusals per other source),
@@ -115,7 +107,7 @@ std::string DescrizioneCasuale(unsigned seme, bool hub) {
   return aeroporti + "; " + archi;
 }
 
-TEST_F(Parallelo, RandomNetworksWithHublessLocalAirports) {
+TEST(Parallelo, RandomNetworksWithHublessLocalAirports) {
   for (unsigned seme = 1; seme <= 60; ++seme) {
     const std::string testo = DescrizioneCasuale(seme, true);
     SCOPED_TRACE(testo);
@@ -123,7 +115,7 @@ TEST_F(Parallelo, RandomNetworksWithHublessLocalAirports) {
   }
 }
 
-TEST_F(Parallelo, RandomNetworksWithNoHub) {
+TEST(Parallelo, RandomNetworksWithNoHub) {
   for (unsigned seme = 1; seme <= 20; ++seme) {
     const std::string testo = DescrizioneCasuale(seme, false);
     SCOPED_TRACE(testo);
@@ -134,7 +126,7 @@ TEST_F(Parallelo, RandomNetworksWithNoHub) {
 // In each of these a source early in slot order adds links after which a
 // later source finds fewer airports too far: with its table computed before
 // that repair, the later source would add links the check on its own does not.
-TEST_F(Parallelo, EarlyRepairsChangeWhatLaterSourcesSee) {
+TEST(Parallelo, EarlyRepairsChangeWhatLaterSourcesSee) {
   const char* const casi[] = {
       "H1 H2 H3 H4 L5 L6 ; 3-2 1-2 5-4 6-2",
       "H1 H2 H3 H4 L5 L6 L7 ; 4-2 1-4 5-3 6-4 7-3",
@@ -148,12 +140,11 @@ TEST_F(Parallelo, EarlyRepairsChangeWhatLaterSourcesSee) {
 }
 
 // Sizes on both sides of the threshold, the machine choosing.
-TEST_F(Parallelo, AroundTheThreshold) {
+TEST(Parallelo, AroundTheThreshold) {
   for (int n : {kSogliaParallela - 3, kSogliaParallela, kSogliaParallela + 3}) {
     SCOPED_TRACE(std::to_string(n) + " airports");
     auto solo = ReteIniziale(n / 3, 11);
     const Esito atteso = Controlla(solo.get(), 0);
-    LavoratoriDallaMacchina();
     auto g = ReteIniziale(n / 3, 11);
     TerminaleScritto t("");
     ControllaPercorsi(g.get());
@@ -165,7 +156,7 @@ TEST_F(Parallelo, AroundTheThreshold) {
 // Wherever the refused allocation falls, on a worker or on the calling
 // thread computing ahead, the table is computed again with its report, which
 // then finds memory: the check reads as if nothing had been refused.
-TEST_F(Parallelo, ARefusedTableIsComputedAgain) {
+TEST(Parallelo, ARefusedTableIsComputedAgain) {
   auto modello = ReteIniziale(20, 5);
   Controlla(modello.get(), 0);
   const std::string steady = TestoDaGrafo(modello.get());
@@ -173,8 +164,7 @@ TEST_F(Parallelo, ARefusedTableIsComputedAgain) {
   Controlla(modello.get(), 0);
   for (long n = 1; n <= perCheck; ++n) {
     SCOPED_TRACE("allocation " + std::to_string(n) + " refused");
-    AzzeraAllocazioni();
-    RifiutaAllocazione(n);
+    const AllocazioniContate rifiuto(n);
     const Esito e = Controlla(modello.get(), 2);
     EXPECT_EQ(e.uscita, "");
     EXPECT_EQ(e.rete, steady);

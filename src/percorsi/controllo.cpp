@@ -122,3 +122,7 @@ void ControllaPercorsi(Grafo* g) {
 void FissaLavoratori(int n) { lavoratoriFissati = n; }
 
 void LavoratoriDallaMacchina() { lavoratoriFissati = kDallaMacchina; }
+
+LavoratoriFissi::LavoratoriFissi(int n) : precedente_(lavoratoriFissati) { FissaLavoratori(n); }
+
+LavoratoriFissi::~LavoratoriFissi() { lavoratoriFissati = precedente_; }

@@ -79,15 +79,18 @@ TEST(CalcolaDistanzaMassima, WithoutMemoryAnswersNothingAndWritesNothing) {
   const Caso& catena = kCasi[1];
   Trascrizione t = LeggiTrascrizione(ListatoScritto(catena.n, catena.righe));
   ASSERT_EQ(t.errore, "");
-  AzzeraAllocazioni();
-  ASSERT_TRUE(CalcolaDistanzaMassima(t.ultimo).calcolata);
-  const long allocazioni = AllocazioniFatte();
+  long allocazioni = 0;
+  {
+    const AllocazioniContate contate;
+    ASSERT_TRUE(CalcolaDistanzaMassima(t.ultimo).calcolata);
+    allocazioni = AllocazioniFatte();
+  }
   for (long n = 1; n <= allocazioni; ++n) {
     TerminaleScritto sessione("");
-    AzzeraAllocazioni();
-    RifiutaAllocazione(n);
-    DistanzaMassima d = CalcolaDistanzaMassima(t.ultimo);
-    AzzeraAllocazioni();
+    const DistanzaMassima d = [&] {
+      const AllocazioniContate rifiuto(n);
+      return CalcolaDistanzaMassima(t.ultimo);
+    }();
     EXPECT_FALSE(d.calcolata) << "allocation " << n;
     EXPECT_EQ(sessione.Uscita(), "") << "allocation " << n;
   }

@@ -65,9 +65,8 @@ std::string TestoDaGrafo(const Grafo* g) {
 }
 
 std::unique_ptr<Grafo> ReteIniziale(int nHub, unsigned seme) {
-  FissaSeme(seme);
+  const SemeFisso fisso(seme);
   auto g = CreaGrafo();
   SituazioneIniziale(g.get(), nHub, 2);
-  SemeDalOrologio();
   return g;
 }
