@@ -248,4 +248,104 @@ TEST_F(GrafoTest, LinkWithoutMemoryLeavesNoHalfLink) {
   }
 }
 
+// The cores say what happened and write nothing, whatever happened: what the
+// talking operations above print is made of these answers alone.
+TEST_F(GrafoTest, LinkCoreAnswersEachDirectionInSilence) {
+  const struct {
+    const char* rete;
+    int i, j;
+    long rifiutato;  // the allocation refused, 0 for none
+    Esito andata, ritorno;
+    bool collegati;
+    const char* atteso;
+  } casi[] = {
+      {"H100 L120", 1, 0, 0, Esito::Fatto, Esito::Fatto, true, "0:H100 -> 1[2]\n1:L120 -> 0[2]\n"},
+      {"H100 H101 ; 100-101", 1, 0, 0, Esito::Presente, Esito::Presente, true,
+       "0:H100 -> 1[1]\n1:H101 -> 0[1]\n"},
+      {"H100", 0, 0, 0, Esito::Fatto, Esito::Presente, true, "0:H100 -> 0[1]\n"},
+      {"H100 _", 0, 1, 0, Esito::VerticeAssente, Esito::VerticeAssente, false, "0:H100 ->\n1:_\n"},
+      {"H100 L120", 1, -1, 0, Esito::VerticeAssente, Esito::VerticeAssente, false,
+       "0:H100 ->\n1:L120 ->\n"},
+      // The node that was made goes again with its refused twin.
+      {"H100 L120", 1, 0, 1, Esito::SenzaMemoria, Esito::Fatto, false, "0:H100 ->\n1:L120 ->\n"},
+      {"H100 L120", 1, 0, 2, Esito::Fatto, Esito::SenzaMemoria, false, "0:H100 ->\n1:L120 ->\n"},
+      {"H100", 0, 0, 1, Esito::SenzaMemoria, Esito::Fatto, false, "0:H100 ->\n"},
+  };
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(testing::Message()
+                 << caso.rete << ", " << caso.i << "-" << caso.j << ", refused " << caso.rifiutato);
+    auto g = GrafoDaTesto(caso.rete);
+    TerminaleScritto terminale("");
+    const AllocazioniContate rifiuto(caso.rifiutato);
+    const EsitoN_O e = AggiungiArcoN_O(g.get(), caso.i, caso.j);
+    EXPECT_EQ(e.andata, caso.andata);
+    EXPECT_EQ(e.ritorno, caso.ritorno);
+    EXPECT_EQ(Collegati(e), caso.collegati);
+    EXPECT_EQ(TestoDaGrafo(g.get()), caso.atteso);
+    EXPECT_EQ(terminale.Uscita(), "");
+  }
+  TerminaleScritto terminale("");
+  const EsitoN_O e = AggiungiArcoN_O(nullptr, 0, 1);
+  EXPECT_EQ(e.andata, Esito::GrafoVuoto);
+  EXPECT_EQ(e.ritorno, Esito::GrafoVuoto);
+  EXPECT_EQ(terminale.Uscita(), "");
+}
+
+TEST_F(GrafoTest, AirportCoreAnswersWhereItWentInSilence) {
+  TerminaleScritto terminale("");
+  auto g = GrafoDaTesto("H100 _");
+  Collocazione c = AggiungiVertice(g.get(), CreaVertice(200, HUB));
+  EXPECT_EQ(c.esito, Esito::Fatto);
+  EXPECT_EQ(c.slot, 1);
+  c = AggiungiVertice(g.get(), nullptr);
+  EXPECT_EQ(c.esito, Esito::SenzaVertice);
+  EXPECT_EQ(c.slot, -1);
+  c = AggiungiVertice(nullptr, CreaVertice(201, HUB));
+  EXPECT_EQ(c.esito, Esito::GrafoVuoto);
+  EXPECT_EQ(c.slot, -1);
+  {
+    const AllocazioniContate rifiuto(2);  // the airport record, then the slot
+    c = AggiungiVertice(g.get(), CreaVertice(202, HUB));
+  }
+  EXPECT_EQ(c.esito, Esito::SenzaMemoria);
+  EXPECT_EQ(c.slot, -1);
+  EXPECT_EQ(TestoDaGrafo(g.get()), "0:H100 ->\n1:H200 ->\n");
+  EXPECT_EQ(NuovoGrafo()->dimensione, 0);
+  {
+    const AllocazioniContate rifiuto(1);
+    EXPECT_EQ(NuovoGrafo(), nullptr);
+  }
+  EXPECT_EQ(terminale.Uscita(), "");
+}
+
+// An outcome that went well has no text, whatever was asked; a refusal has
+// the one text of what was asked.
+TEST_F(GrafoTest, EveryRefusalHasItsOneText) {
+  for (Richiesta r : {Richiesta::NuovoGrafo, Richiesta::NuovoVertice, Richiesta::NuovoArco,
+                      Richiesta::TogliArco, Richiesta::TogliVertice}) {
+    for (Esito e : {Esito::Fatto, Esito::Presente, Esito::SenzaVertice}) {
+      EXPECT_EQ(TestoRifiuto(r, e), nullptr) << static_cast<int>(r) << " " << static_cast<int>(e);
+    }
+  }
+  const struct {
+    Richiesta richiesta;
+    Esito esito;
+    const std::string& testo;
+  } casi[] = {
+      {Richiesta::NuovoGrafo, Esito::SenzaMemoria, kErroreMemoriaGrafo},
+      {Richiesta::NuovoVertice, Esito::SenzaMemoria, kErroreMemoria},
+      {Richiesta::NuovoArco, Esito::SenzaMemoria, kErroreMemoria},
+      {Richiesta::NuovoArco, Esito::GrafoVuoto, kErroreCreaArcoGrafoVuoto},
+      {Richiesta::NuovoArco, Esito::VerticeAssente, kErroreCreaArcoSenzaVertice},
+      {Richiesta::TogliArco, Esito::VerticeAssente, kErroreEliminaArcoSenzaVertice},
+      {Richiesta::TogliArco, Esito::ArcoAssente, kErroreEliminaArcoAssente},
+      {Richiesta::TogliVertice, Esito::VerticeAssente, kErroreEliminaVerticeAssente},
+  };
+  for (const auto& caso : casi) {
+    const char* testo = TestoRifiuto(caso.richiesta, caso.esito);
+    ASSERT_NE(testo, nullptr) << caso.testo;
+    EXPECT_EQ(testo, caso.testo);
+  }
+}
+
 }  // namespace

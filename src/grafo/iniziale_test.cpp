@@ -138,4 +138,22 @@ TEST(Iniziale, AirportThatCannotBeStoredStopsTheGeneration) {
   EXPECT_EQ(senzaHUB, 2 * kHub * kFattore);
 }
 
+// A fixed seed holds for as long as its guard lives, and the seed that was
+// there before comes back after it, even after a guard inside it.
+TEST(SemeFisso, PutsBackTheSeedItFound) {
+  const std::string tre = TestoDaGrafo(ReteIniziale(kHub, 3).get());
+  const std::string cinque = TestoDaGrafo(ReteIniziale(kHub, 5).get());
+  ASSERT_NE(tre, cinque);
+  const SemeFisso fuori(3);
+  {
+    const SemeFisso dentro(5);
+    auto g = CreaGrafo();
+    SituazioneIniziale(g.get(), kHub, kFattore);
+    EXPECT_EQ(TestoDaGrafo(g.get()), cinque);
+  }
+  auto g = CreaGrafo();
+  SituazioneIniziale(g.get(), kHub, kFattore);
+  EXPECT_EQ(TestoDaGrafo(g.get()), tre);
+}
+
 }  // namespace

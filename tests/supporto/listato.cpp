@@ -10,5 +10,6 @@ std::string SchermataListato(int n, const std::vector<std::string>& righe) {
 }
 
 std::string ListatoScritto(int n, const std::vector<std::string>& righe) {
-  return "\f" + SchermataListato(n, righe);
+  std::string testo = "\f";
+  return testo += SchermataListato(n, righe);
 }
