@@ -31,8 +31,8 @@ struct Vertice {
 // the table never shrinks or reorders, and a freed slot stays empty until an
 // insertion reuses it. Every node i->j has a twin j->i of the same kind.
 struct Grafo {
-  int dimensione;                                 // slots in `vertici`; grows one at a time
-  int nVertici;                                   // occupied slots
+  int dimensione;                                // slots in `vertici`; grows one at a time
+  int nVertici;                                  // occupied slots
   std::vector<std::unique_ptr<Vertice>> vertici;  // the slot table; null is a free slot
 };
 
