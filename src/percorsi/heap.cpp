@@ -62,5 +62,5 @@ void SiftUp(Heap* h, int k) {
 }
 
 int TrovaCorr(const Grafo* g, const Heap* h, int v) {
-  return TrovaCorrVettoriale(h->items.get(), g->nVertici, v);
+  return kScansione(h->items.get(), g->nVertici, v);
 }

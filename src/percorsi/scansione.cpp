@@ -94,18 +94,16 @@ __attribute__((target("avx2"))) int TrovaCorrAVX2(const HeapItem* it, int n, int
   return -1;
 }
 
-const bool kConAVX2 = []() noexcept {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") != 0;
-}();
-
 #endif
 
 }  // namespace
 
-int TrovaCorrVettoriale(const HeapItem* items, int n, int v) {
+const FormaScansione kScansione = []() noexcept -> FormaScansione {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-  if (kConAVX2) return TrovaCorrAVX2(items, n, v);
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2") != 0) return TrovaCorrAVX2;
 #endif
-  return TrovaCorrSemplice(items, n, v);
-}
+  return TrovaCorrSemplice;
+}();
+
+int TrovaCorrVettoriale(const HeapItem* items, int n, int v) { return kScansione(items, n, v); }
