@@ -23,6 +23,10 @@ void Annota(std::vector<Esito>& rifiuti, EsitoN_O e) {
   if (e.ritorno != Esito::Fatto) rifiuti.push_back(e.ritorno);
 }
 
+// Removes the live airport in slot i, its local airports with a hub, and
+// records each link removal refused on the way. The far end of a node is
+// always live (no node leads to a free slot), so a local airport reached from
+// its hub needs no check of its own.
 void TogliDa(Grafo* g, int i, std::vector<Esito>& rifiuti) {
   Vertice& v = In(g, i);
   if (v.tipo == LOCALE) {
