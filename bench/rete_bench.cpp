@@ -42,10 +42,9 @@ std::unique_ptr<Grafo> CreaCatena(int n) {
 }
 
 std::unique_ptr<Grafo> CreaAvvio(int n) {
-  FissaSeme(kSeme);
+  const SemeFisso seme(kSeme);
   auto g = CreaGrafo();
   SituazioneIniziale(g.get(), n / 3, 2);
-  SemeDalOrologio();
   return g;
 }
 

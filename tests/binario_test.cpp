@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "supporto/processo.h"
-#include "supporto/sessione.h"
+#include "supporto/schermate.h"
 
 namespace {
 

@@ -63,14 +63,13 @@ struct Rete {
   int distanza = 0;       // greatest hop distance between two airports
   bool collegati = true;  // every airport reaches every other
 };
-std::vector<Rete> viste;
 
 std::string Nome(const Grafo* g, int i) {
   const Vertice& v = *g->vertici[static_cast<std::size_t>(i)];
   return (v.tipo == HUB ? "H" : "L") + std::to_string(v.label);
 }
 
-void Osserva(const Grafo* g) {
+Rete Vista(const Grafo* g) {
   Rete r;
   for (int i = 0; i < g->dimensione; ++i) {
     if (!VerticeValido(g, i)) continue;
@@ -85,14 +84,16 @@ void Osserva(const Grafo* g) {
       if (d != INT_MAX && d > r.distanza) r.distanza = d;
     }
   }
-  viste.push_back(r);
+  return r;
 }
 
-// A whole session on the start-up network of kSeme; `viste` holds what it saw.
-std::string Sessione(const std::string& ingresso) {
+// A whole session on the start-up network of kSeme; `viste` gets what it saw.
+std::string Sessione(const std::string& ingresso, std::vector<Rete>& viste) {
   viste.clear();
-  EsitoSessione esito = EseguiSessione(ingresso, kSeme, Osserva);
+  EsitoSessione esito =
+      EseguiSessione(ingresso, kSeme, [&](const Grafo* g) { viste.push_back(Vista(g)); });
   EXPECT_EQ(esito.stato, 0);
+  EXPECT_EQ(esito.guasto, "");
   return esito.uscita;
 }
 
@@ -141,7 +142,8 @@ std::set<Tratta> Differenza(const std::set<Tratta>& dopo, const std::set<Tratta>
 }
 
 TEST(CieloviaRete, NamesEveryAirportAndEveryLinkOnceAndSumsThemUp) {
-  EsitoBinario esito = EseguiRete(Sessione("s\nq\n"));
+  std::vector<Rete> viste;
+  EsitoBinario esito = EseguiRete(Sessione("s\nq\n", viste));
   ASSERT_TRUE(esito.concluso);
   EXPECT_EQ(esito.stato, 0);
   const Rete& rete = viste.back();
@@ -159,7 +161,8 @@ TEST(CieloviaRete, NamesEveryAirportAndEveryLinkOnceAndSumsThemUp) {
 }
 
 TEST(CieloviaRete, NewColourMarksTheLinkThatLinkingTwoHubsAdded) {
-  Sessione("q\n");
+  std::vector<Rete> viste;
+  Sessione("q\n", viste);
   const Rete iniziale = viste[0];
   std::string a;
   std::string b;
@@ -173,7 +176,7 @@ TEST(CieloviaRete, NewColourMarksTheLinkThatLinkingTwoHubsAdded) {
   }
   ASSERT_FALSE(a.empty());
   EsitoBinario esito =
-      EseguiRete(Sessione("s\ne\n" + a.substr(1) + "\n" + b.substr(1) + "\ns\nq\n"));
+      EseguiRete(Sessione("s\ne\n" + a.substr(1) + "\n" + b.substr(1) + "\ns\nq\n", viste));
   EXPECT_EQ(esito.stato, 0);
   ASSERT_EQ(viste.size(), 4U);  // start-up, s, e, s
   Disegno d = LeggiDot(esito.uscita);
@@ -183,11 +186,12 @@ TEST(CieloviaRete, NewColourMarksTheLinkThatLinkingTwoHubsAdded) {
 
 TEST(CieloviaRete, AnUnlinkThatTheRouteCheckUndoesDrawsNothingNew) {
   // Hub 100 anchors the route check: a hub cut off from it is linked back.
-  Sessione("q\n");
+  std::vector<Rete> viste;
+  Sessione("q\n", viste);
   const Rete iniziale = viste[0];
   for (const Tratta& t : iniziale.tratte) {
     if (t.first != "H100" || t.second[0] != 'H') continue;
-    std::string trascrizione = Sessione("s\nf\n100\n" + t.second.substr(1) + "\ns\nq\n");
+    std::string trascrizione = Sessione("s\nf\n100\n" + t.second.substr(1) + "\ns\nq\n", viste);
     ASSERT_EQ(viste.size(), 4U);  // start-up, s, f, s
     if (viste[2].tratte.count(t) == 0) continue;
     EsitoBinario esito = EseguiRete(trascrizione);
@@ -205,7 +209,8 @@ TEST(CieloviaRete, DotDrawsOneNodePerAirportAndOneEdgePerLink) {
   if (!DotPresente()) GTEST_SKIP() << "Graphviz's dot is not installed (apt-get install graphviz)";
   // As the README draws it: cielovia | cielovia-rete | dot -Tsvg, on the
   // network of a fixed seed.
-  EsitoBinario rete = EseguiRete(Sessione("s\nq\n"));
+  std::vector<Rete> viste;
+  EsitoBinario rete = EseguiRete(Sessione("s\nq\n", viste));
   ASSERT_EQ(rete.stato, 0) << rete.errore;
   EsitoBinario svg = Esegui({"dot", "-Tsvg"}, rete.uscita);
   ASSERT_TRUE(svg.concluso);

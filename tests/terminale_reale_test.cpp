@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "supporto/processo.h"
+#include "supporto/testi.h"
 
 namespace {
 
-constexpr std::string_view kPausa = "Premere un tasto per continuare . . . ";
 constexpr std::string_view kMenu = "Scegli: ";
 constexpr std::string_view kPulisci = "\x1b[H\x1b[2J";
 
@@ -253,7 +253,7 @@ void PortaAllaPausa(PseudoTerminale& t) {
   ASSERT_TRUE(t.Avviato());
   ASSERT_TRUE(t.Attendi(kMenu));
   t.Invia("s\r");
-  ASSERT_TRUE(t.Attendi(kPausa));
+  ASSERT_TRUE(t.Attendi(kInvito));
   ASSERT_TRUE(t.AttendiTastoSingolo());
 }
 
@@ -312,7 +312,7 @@ TEST(TerminaleReale, OnAPipeWritesFormFeedsAndNoEscapes) {
   EXPECT_EQ(Conta(esito.uscita, "\f"), 3u);  // menu, listing, menu
   EXPECT_EQ(esito.uscita.find('\x1b'), std::string::npos);
   // The pause reads nothing from a pipe: "q" still reaches the menu.
-  EXPECT_NE(esito.uscita.find(std::string(kPausa) + "\n\f"), std::string::npos);
+  EXPECT_NE(esito.uscita.find(std::string(kInvito) + "\n\f"), std::string::npos);
 }
 
 // One key, no Enter, no echo; the key is not passed on to the menu.
@@ -321,7 +321,7 @@ TEST(TerminaleReale, PauseTakesOneKeyWithoutEcho) {
   ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
   t.Invia("x");
   ASSERT_TRUE(t.Attendi(kMenu)) << t.Resto();
-  std::string dopoLaPausa = t.Uscita().substr(t.Uscita().rfind(kPausa) + kPausa.size());
+  std::string dopoLaPausa = t.Uscita().substr(t.Uscita().rfind(kInvito) + kInvito.size());
   EXPECT_EQ(dopoLaPausa.rfind(std::string("\r\n") + std::string(kPulisci), 0), 0u) << dopoLaPausa;
   t.Invia("q\r");
   auto esito = t.Fine();
@@ -340,7 +340,7 @@ TEST(TerminaleReale, ArrowKeyAtPauseIsOneKey) {
   auto esito = t.Fine();
   ASSERT_TRUE(esito.concluso) << esito.uscita;
   EXPECT_EQ(esito.stato, 0);
-  std::string dopoLaPausa = esito.uscita.substr(esito.uscita.rfind(kPausa));
+  std::string dopoLaPausa = esito.uscita.substr(esito.uscita.rfind(kInvito));
   EXPECT_EQ(Conta(dopoLaPausa, kMenu), 1u) << dopoLaPausa;
   EXPECT_EQ(dopoLaPausa.find("[A"), std::string::npos);
 }
@@ -371,7 +371,7 @@ TEST_P(TastoAllaPausa, IsOneKeyAndTheNextAnswerQuits) {
   auto esito = t.Fine();
   ASSERT_TRUE(esito.concluso) << esito.uscita;
   EXPECT_EQ(esito.stato, 0);
-  std::string dopoLaPausa = esito.uscita.substr(esito.uscita.rfind(kPausa));
+  std::string dopoLaPausa = esito.uscita.substr(esito.uscita.rfind(kInvito));
   EXPECT_EQ(Conta(dopoLaPausa, kMenu), 1u) << dopoLaPausa;
 }
 
@@ -438,7 +438,7 @@ void Rispondi(PseudoTerminale& t, const Turni& turni) {
     t.Invia(tasti);
     if (invito.empty()) continue;
     ASSERT_TRUE(t.Attendi(invito)) << t.Resto();
-    if (invito == kPausa) {
+    if (invito == kInvito) {
       ASSERT_TRUE(t.AttendiTastoSingolo());
     }
   }
@@ -475,7 +475,7 @@ TEST_P(RitornoDaUnoStop, WritesThePromptAgain) {
   EXPECT_EQ(Conta(t.Uscita().substr(alloStop), invito), 1u) << t.Uscita().substr(alloStop);
 }
 
-const std::string kP(kPausa);
+const std::string kP(kInvito);
 const std::string kM(kMenu);
 
 // A second label's prompt follows the first answer's echoed line break: it
@@ -498,12 +498,12 @@ TEST(TerminaleReale, SettingsAreTheSameAfterTheProgram) {
   t.Invia("a\r");
   ASSERT_TRUE(t.Attendi("da inserire: "));
   t.Invia("200\r");
-  ASSERT_TRUE(t.Attendi(kPausa));
+  ASSERT_TRUE(t.Attendi(kInvito));
   ASSERT_TRUE(t.AttendiTastoSingolo());
   t.Invia("y");
   ASSERT_TRUE(t.Attendi(kMenu));
   t.Invia("s\r");
-  ASSERT_TRUE(t.Attendi(kPausa));
+  ASSERT_TRUE(t.Attendi(kInvito));
   ASSERT_TRUE(t.AttendiTastoSingolo());
   t.Invia("\x1b[B");
   ASSERT_TRUE(t.Attendi(kMenu));

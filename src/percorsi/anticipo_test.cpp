@@ -21,21 +21,13 @@
 
 namespace {
 
-class Parallelo : public ::testing::Test {
- protected:
-  void TearDown() override {
-    LavoratoriDallaMacchina();
-    AzzeraAllocazioni();
-  }
-};
-
 struct Esito {
   std::string rete;    // the whole network after the check
   std::string uscita;  // every byte the check wrote
 };
 
 Esito Controlla(Grafo* g, int lavoratori) {
-  FissaLavoratori(lavoratori);
+  const LavoratoriFissi fissi(lavoratori);
   TerminaleScritto t("");
   ControllaPercorsi(g);
   return {TestoDaGrafo(g), t.Uscita()};
@@ -66,7 +58,7 @@ Crea ReteDi(int nAeroporti, unsigned seme) {
   return [=] { return ReteIniziale(nAeroporti / 3, seme); };
 }
 
-TEST_F(Parallelo, StartUpNetworksOf240) {
+TEST(Parallelo, StartUpNetworksOf240) {
   for (unsigned seme : {1u, 7u, 2024u}) {
     SCOPED_TRACE("seed " + std::to_string(seme));
     Confronta(ReteDi(240, seme));
@@ -74,7 +66,7 @@ TEST_F(Parallelo, StartUpNetworksOf240) {
 }
 
 // Kept apart, so that the ThreadSanitizer run can leave it out and stay short.
-TEST_F(Parallelo, StartUpNetworkOf960) { Confronta(ReteDi(960, 7)); }
+TEST(Parallelo, StartUpNetworkOf960) { Confronta(ReteDi(960, 7)); }
 
 // Slots of every kind in random order: hubs, local airports hung from a
 // random hub or from none (each then costs two refusals per other source),
@@ -118,7 +110,7 @@ std::string DescrizioneCasuale(unsigned seme, bool hub) {
   return aeroporti + "; " + archi;
 }
 
-TEST_F(Parallelo, RandomNetworksWithHublessLocalAirports) {
+TEST(Parallelo, RandomNetworksWithHublessLocalAirports) {
   for (unsigned seme = 1; seme <= 60; ++seme) {
     const std::string testo = DescrizioneCasuale(seme, true);
     SCOPED_TRACE(testo);
@@ -126,7 +118,7 @@ TEST_F(Parallelo, RandomNetworksWithHublessLocalAirports) {
   }
 }
 
-TEST_F(Parallelo, RandomNetworksWithNoHub) {
+TEST(Parallelo, RandomNetworksWithNoHub) {
   for (unsigned seme = 1; seme <= 20; ++seme) {
     const std::string testo = DescrizioneCasuale(seme, false);
     SCOPED_TRACE(testo);
@@ -137,7 +129,7 @@ TEST_F(Parallelo, RandomNetworksWithNoHub) {
 // In each of these a source early in slot order adds links after which a
 // later source finds fewer airports too far: with its table computed before
 // that repair, the later source would add links the check on its own does not.
-TEST_F(Parallelo, EarlyRepairsChangeWhatLaterSourcesSee) {
+TEST(Parallelo, EarlyRepairsChangeWhatLaterSourcesSee) {
   const char* const casi[] = {
       "H1 H2 H3 H4 L5 L6 ; 3-2 1-2 5-4 6-2",
       "H1 H2 H3 H4 L5 L6 L7 ; 4-2 1-4 5-3 6-4 7-3",
@@ -151,12 +143,11 @@ TEST_F(Parallelo, EarlyRepairsChangeWhatLaterSourcesSee) {
 }
 
 // Sizes on both sides of the threshold, the machine choosing.
-TEST_F(Parallelo, AroundTheThreshold) {
+TEST(Parallelo, AroundTheThreshold) {
   for (int n : {kSogliaParallela - 3, kSogliaParallela, kSogliaParallela + 3}) {
     SCOPED_TRACE(std::to_string(n) + " airports");
     auto solo = ReteIniziale(n / 3, 11);
     const Esito atteso = Controlla(solo.get(), 0);
-    LavoratoriDallaMacchina();
     auto g = ReteIniziale(n / 3, 11);
     TerminaleScritto t("");
     ControllaPercorsi(g.get());
@@ -169,13 +160,13 @@ TEST_F(Parallelo, AroundTheThreshold) {
 // the third after two have started, the rest of the run does without them:
 // the same network and bytes as on the calling thread, and no thread asked
 // for again, even once the system would grant it.
-TEST_F(Parallelo, RefusedThreadsAreNotAskedForAgain) {
+TEST(Parallelo, RefusedThreadsAreNotAskedForAgain) {
   for (int concessi : {0, 2}) {
     SCOPED_TRACE(std::to_string(concessi) + " threads granted");
     auto solo = ReteIniziale(20, 3);
     const Esito primo = Controlla(solo.get(), 0);
     const Esito secondo = Controlla(solo.get(), 0);
-    FissaLavoratori(4);
+    const LavoratoriFissi quattro(4);
     auto g = ReteIniziale(20, 3);
     {
       FiliRifiutati rifiuto(concessi);
@@ -199,7 +190,7 @@ TEST_F(Parallelo, RefusedThreadsAreNotAskedForAgain) {
 // later table comes from them, computed on the network as repaired. (Should
 // they give up instead, the calling thread would compute every table itself:
 // right, and many times slower.)
-TEST_F(Parallelo, WorkersDeliverEveryTableAfterARepair) {
+TEST(Parallelo, WorkersDeliverEveryTableAfterARepair) {
   auto g = GrafoDaTesto("H1 H2 H3 H4 H5 H6 L7 L8 ; 1-2 2-3 3-4 4-5 5-6 7-1 8-6");
   std::vector<int> sorgenti;
   for (int i = 0; i < g->dimensione; ++i) sorgenti.push_back(i);
@@ -265,13 +256,12 @@ std::string Catena(int n) {
 
 // As the README has it: from 48 airports on, one worker for each core the
 // process may use; below, or on one core, none.
-TEST_F(Parallelo, OneWorkerPerUsableCoreFrom48Airports) {
+TEST(Parallelo, OneWorkerPerUsableCoreFrom48Airports) {
   const struct {
     int core;
     int aeroporti;
     int lavoratori;
   } casi[] = {{3, 47, 0}, {3, 48, 3}, {2, 48, 2}, {1, 48, 0}, {2, 60, 2}, {3, 47, 0}};
-  LavoratoriDallaMacchina();
   for (const auto& caso : casi) {
     SCOPED_TRACE(std::to_string(caso.aeroporti) + " airports on " + std::to_string(caso.core) +
                  " cores");
@@ -287,7 +277,7 @@ TEST_F(Parallelo, OneWorkerPerUsableCoreFrom48Airports) {
 // Wherever the refused allocation falls, on a worker or on the calling
 // thread computing ahead, the table is computed again with its report, which
 // then finds memory: the check reads as if nothing had been refused.
-TEST_F(Parallelo, ARefusedTableIsComputedAgain) {
+TEST(Parallelo, ARefusedTableIsComputedAgain) {
   auto modello = ReteIniziale(20, 5);
   Controlla(modello.get(), 0);
   const std::string steady = TestoDaGrafo(modello.get());
@@ -295,8 +285,7 @@ TEST_F(Parallelo, ARefusedTableIsComputedAgain) {
   Controlla(modello.get(), 0);
   for (long n = 1; n <= perCheck; ++n) {
     SCOPED_TRACE("allocation " + std::to_string(n) + " refused");
-    AzzeraAllocazioni();
-    RifiutaAllocazione(n);
+    const AllocazioniContate rifiuto(n);
     const Esito e = Controlla(modello.get(), 2);
     EXPECT_EQ(e.uscita, "");
     EXPECT_EQ(e.rete, steady);

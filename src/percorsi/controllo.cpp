@@ -139,3 +139,10 @@ void LavoratoriDallaMacchina() {
   lavoratoriFissati = kDallaMacchina;
   senzaLavoratori = false;
 }
+
+LavoratoriFissi::LavoratoriFissi(int n) : precedente_(lavoratoriFissati) { FissaLavoratori(n); }
+
+LavoratoriFissi::~LavoratoriFissi() {
+  lavoratoriFissati = precedente_;
+  senzaLavoratori = false;
+}

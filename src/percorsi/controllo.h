@@ -32,3 +32,16 @@ void FissaLavoratori(int n);
 // Goes back to the machine: one worker for each core, on networks of
 // kSogliaParallela airports or more, and none on a one-core machine.
 void LavoratoriDallaMacchina();
+
+// How tests fix the workers: FissaLavoratori(n) for as long as it lives; its
+// end puts back the count, or the machine's choice, that was there before.
+class LavoratoriFissi {
+ public:
+  explicit LavoratoriFissi(int n);
+  ~LavoratoriFissi();
+  LavoratoriFissi(const LavoratoriFissi&) = delete;
+  LavoratoriFissi& operator=(const LavoratoriFissi&) = delete;
+
+ private:
+  int precedente_;
+};

@@ -16,6 +16,7 @@
 #include "percorsi/dijkstra.h"
 #include "rete/listato.h"
 #include "supporto/listato.h"
+#include "supporto/rete.h"
 
 namespace {
 
@@ -91,10 +92,7 @@ TEST(CalcolaDistanzaMassima, AgreesWithTheRouteChecksDistances) {
   for (const Rete& r : {Rete{1, 20, false}, Rete{2, 20, false}, Rete{3, 20, true},
                         Rete{4, 60, false}, Rete{5, 60, true}, Rete{6, 200, false}}) {
     SCOPED_TRACE(testing::Message() << "seed " << r.seme << ", " << r.hub << " hubs");
-    FissaSeme(r.seme);
-    std::unique_ptr<Grafo> g = CreaGrafo();
-    SituazioneIniziale(g.get(), r.hub, 2);
-    SemeDalOrologio();
+    std::unique_ptr<Grafo> g = ReteIniziale(r.hub, r.seme);
     TerminaleScritto sessione("");
     if (r.riparata) ControllaPercorsi(g.get());
     DistanzaMassima attesa{true, 0, true};
@@ -123,15 +121,18 @@ TEST(CalcolaDistanzaMassima, WithoutMemoryAnswersNothingAndWritesNothing) {
   const Caso& catena = kCasi[1];
   Trascrizione t = LeggiTrascrizione(ListatoScritto(catena.n, catena.righe));
   ASSERT_EQ(t.errore, "");
-  AzzeraAllocazioni();
-  ASSERT_TRUE(CalcolaDistanzaMassima(t.ultimo).calcolata);
-  const long allocazioni = AllocazioniFatte();
+  long allocazioni = 0;
+  {
+    const AllocazioniContate contate;
+    ASSERT_TRUE(CalcolaDistanzaMassima(t.ultimo).calcolata);
+    allocazioni = AllocazioniFatte();
+  }
   for (long n = 1; n <= allocazioni; ++n) {
     TerminaleScritto sessione("");
-    AzzeraAllocazioni();
-    RifiutaAllocazione(n);
-    DistanzaMassima d = CalcolaDistanzaMassima(t.ultimo);
-    AzzeraAllocazioni();
+    const DistanzaMassima d = [&] {
+      const AllocazioniContate rifiuto(n);
+      return CalcolaDistanzaMassima(t.ultimo);
+    }();
     EXPECT_FALSE(d.calcolata) << "allocation " << n;
     EXPECT_EQ(sessione.Uscita(), "") << "allocation " << n;
   }
