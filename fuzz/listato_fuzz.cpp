@@ -68,7 +68,7 @@ void Controlla(const Listato& l) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   if (n > kIngressoMassimo) return -1;  // not worth keeping in the corpus
-  AzzeraAllocazioni();
+  const AllocazioniContate contate;
   const std::string_view testo(reinterpret_cast<const char*>(dati), n);
   const Trascrizione intera = LeggiTrascrizione(testo);
 
