@@ -68,8 +68,9 @@ void RipristinaTerminale() {
   riga += ": ";
   riga += std::strerror(errore);
   riga += '\n';
-  // Nothing better can be done should standard error fail as well.
-  static_cast<void>(::write(STDERR_FILENO, riga.data(), riga.size()));
+  // Nothing better can be done should standard error fail as well (a cast
+  // to void does not quiet the checked build's warning; a variable does).
+  [[maybe_unused]] const ssize_t scritti = ::write(STDERR_FILENO, riga.data(), riga.size());
   ::_exit(1);
 }
 
