@@ -5,9 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -224,6 +228,62 @@ TEST(CieloviaRete, DotDrawsOneNodePerAirportAndOneEdgePerLink) {
   };
   EXPECT_EQ(conta("<g id=\"node"), viste.back().aeroporti.size());
   EXPECT_EQ(conta("<g id=\"edge"), viste.back().tratte.size());
+}
+
+TEST(CieloviaRete, DotDrawsLinksUnderFilledAirportsAndLocalAirportsBesideTheirHubs) {
+  if (!DotPresente()) GTEST_SKIP() << "Graphviz's dot is not installed (apt-get install graphviz)";
+  std::vector<Rete> viste;
+  EsitoBinario rete = EseguiRete(Sessione("s\nq\n", viste));
+  ASSERT_EQ(rete.stato, 0) << rete.errore;
+  const Rete& vista = viste.back();
+
+  // A link never shows through a box: every link is drawn before the first
+  // airport, and every airport is filled.
+  EsitoBinario svg = Esegui({"dot", "-Tsvg"}, rete.uscita);
+  ASSERT_EQ(svg.stato, 0) << svg.errore;
+  const std::string& testo = svg.uscita;
+  ASSERT_NE(testo.find("<g id=\"node"), std::string::npos);
+  EXPECT_LT(testo.rfind("<g id=\"edge"), testo.find("<g id=\"node"));
+  auto conta = [&testo](const std::string& pezzo) {
+    std::size_t n = 0;
+    for (auto i = testo.find(pezzo); i != std::string::npos; i = testo.find(pezzo, i + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(conta("<polygon fill=\"#eaf0f8\""), static_cast<std::size_t>(vista.hub));
+  EXPECT_EQ(conta("<ellipse fill=\"white\""),
+            vista.aeroporti.size() - static_cast<std::size_t>(vista.hub));
+
+  // Where the layout puts each airport (Graphviz's plain output: "node NAME
+  // X Y ..."): a local airport's link is far shorter than a hub link.
+  EsitoBinario piano = Esegui({"dot", "-Tplain"}, rete.uscita);
+  ASSERT_EQ(piano.stato, 0) << piano.errore;
+  std::map<std::string, std::pair<double, double>> posto;
+  std::istringstream righe(piano.uscita);
+  for (std::string riga; std::getline(righe, riga);) {
+    std::istringstream campi(riga);
+    std::string voce;
+    std::string nome;
+    double x = 0;
+    double y = 0;
+    if (campi >> voce >> nome >> x >> y && voce == "node") posto[nome] = {x, y};
+  }
+  std::vector<double> locali;
+  std::vector<double> hub;
+  for (const Tratta& t : vista.tratte) {
+    if (t.first == t.second) continue;
+    ASSERT_EQ(posto.count(t.first) + posto.count(t.second), 2U) << t.first << " " << t.second;
+    const auto [xa, ya] = posto[t.first];
+    const auto [xb, yb] = posto[t.second];
+    (t.first[0] == 'H' && t.second[0] == 'H' ? hub : locali)
+        .push_back(std::hypot(xa - xb, ya - yb));
+  }
+  ASSERT_FALSE(locali.empty());
+  ASSERT_FALSE(hub.empty());
+  auto mediana = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  EXPECT_LT(mediana(locali), mediana(hub) / 2) << "a local airport is drawn away from its hub";
 }
 
 struct CasoErrato {

@@ -85,8 +85,9 @@ void RipristinaTerminale() {
   riga += ": ";
   riga += std::strerror(errore);
   riga += '\n';
-  // Nothing better can be done should standard error fail as well.
-  static_cast<void>(::write(STDERR_FILENO, riga.data(), riga.size()));
+  // Nothing better can be done should standard error fail as well (a cast
+  // to void does not quiet the checked build's warning; a variable does).
+  [[maybe_unused]] const ssize_t scritti = ::write(STDERR_FILENO, riga.data(), riga.size());
   ::_exit(1);
 }
 
@@ -194,8 +195,8 @@ extern "C" void Riprendi(int /*segnale*/) {
   const std::size_t n = lunghezzaInvito.load();
   if (n > 0) {
     // Nothing better can be done from a handler should the terminal refuse it.
-    static_cast<void>(::write(STDOUT_FILENO, "\n", 1));
-    static_cast<void>(::write(STDOUT_FILENO, invito, n));
+    [[maybe_unused]] const ssize_t riga = ::write(STDOUT_FILENO, "\n", 1);
+    [[maybe_unused]] const ssize_t scritti = ::write(STDOUT_FILENO, invito, n);
   }
   errno = errore;
 }
