@@ -25,9 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -40,8 +38,11 @@
 #include "console/menu.h"
 #include "grafo/grafo.h"
 #include "grafo/iniziale.h"
+#include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
 #include "percorsi/dijkstra.h"
+#include "supporto/ampiezza.h"
+#include "supporto/rete.h"
 
 namespace {
 
@@ -51,13 +52,7 @@ constexpr int kComandi = 10000;
 const Vertice* In(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)].get(); }
 
 // A start-up-shaped network: n / 3 hubs, two local airports each.
-std::unique_ptr<Grafo> CreaRete(int nAeroporti) {
-  FissaSeme(kSeme);
-  auto g = CreaGrafo();
-  SituazioneIniziale(g.get(), nAeroporti / 3, 2);
-  SemeDalOrologio();
-  return g;
-}
+std::unique_ptr<Grafo> CreaRete(int nAeroporti) { return ReteIniziale(nAeroporti / 3, kSeme); }
 
 // A node-for-node copy: same slots, same lists in the same order.
 std::unique_ptr<Grafo> CopiaGrafo(const Grafo* g) {
@@ -77,63 +72,6 @@ std::unique_ptr<Grafo> CopiaGrafo(const Grafo* g) {
   return copia;
 }
 
-bool StessoGrafo(const Grafo* a, const Grafo* b) {
-  if (a->dimensione != b->dimensione || a->nVertici != b->nVertici) return false;
-  for (int i = 0; i < a->dimensione; ++i) {
-    const Vertice* x = In(a, i);
-    const Vertice* y = In(b, i);
-    if ((x == nullptr) != (y == nullptr)) return false;
-    if (x == nullptr) continue;
-    if (x->label != y->label || x->tipo != y->tipo) return false;
-    const Arco* p = x->adiacenti.get();
-    const Arco* q = y->adiacenti.get();
-    for (; p != nullptr && q != nullptr; p = p->next.get(), q = q->next.get()) {
-      if (p->dest != q->dest || p->tipo != q->tipo) return false;
-    }
-    if (p != q) return false;
-  }
-  return true;
-}
-
-// Hop distances from `src` by breadth-first search, into `dist` (INT_MAX for
-// unreached slots), with `coda` as the queue; both hold dimensione ints.
-void DistanzeBFS(const Grafo* g, int src, std::vector<int>& dist, std::vector<int>& coda) {
-  std::fill(dist.begin(), dist.end(), INT_MAX);
-  dist[static_cast<std::size_t>(src)] = 0;
-  std::size_t testa = 0;
-  std::size_t fine = 0;
-  coda[fine++] = src;
-  while (testa < fine) {
-    int u = coda[testa++];
-    int du = dist[static_cast<std::size_t>(u)];
-    for (const Arco* a = In(g, u)->adiacenti.get(); a != nullptr; a = a->next.get()) {
-      int& dv = dist[static_cast<std::size_t>(a->dest)];
-      if (dv != INT_MAX) continue;
-      dv = du + 1;
-      coda[fine++] = a->dest;
-    }
-  }
-}
-
-// The floor: the route check's repair, with the same links added in the same
-// order, for the well-formed networks used here.
-void RiparaConBFS(Grafo* g) {
-  std::vector<int> dist(static_cast<std::size_t>(g->dimensione));
-  std::vector<int> coda(static_cast<std::size_t>(g->dimensione));
-  int ancora = -1;
-  for (int i = 0; i < g->dimensione; ++i) {
-    if (In(g, i) == nullptr) continue;
-    DistanzeBFS(g, i, dist, coda);
-    if (ancora == -1) ancora = i;
-    for (int j = 0; j < g->dimensione; ++j) {
-      if (In(g, j) == nullptr || dist[static_cast<std::size_t>(j)] <= MAX_TRATTE) continue;
-      if (In(g, ancora)->tipo == LOCALE) ancora = TrovaHUB(g, ancora);
-      int b = In(g, j)->tipo == LOCALE ? TrovaHUB(g, j) : j;
-      if (ancora != b) InserisciArcoN_O(g, ancora, b);
-    }
-  }
-}
-
 struct Reti {
   std::unique_ptr<Grafo> fresca;    // as SituazioneIniziale leaves it
   std::unique_ptr<Grafo> riparata;  // after one route check
@@ -148,8 +86,8 @@ const Reti& ReteDi(int n) {
   r.riparata = CopiaGrafo(r.fresca.get());
   ControllaPercorsi(r.riparata.get());
   auto perBFS = CopiaGrafo(r.fresca.get());
-  RiparaConBFS(perBFS.get());
-  if (!StessoGrafo(r.riparata.get(), perBFS.get())) {
+  RiparaConAmpiezza(perBFS.get());
+  if (TestoDaGrafo(r.riparata.get()) != TestoDaGrafo(perBFS.get())) {
     std::fprintf(stderr, "the breadth-first repair differs from the route check at %d\n", n);
     std::abort();
   }
@@ -158,16 +96,14 @@ const Reti& ReteDi(int n) {
 
 // The check with a worker for every core computing tables ahead, at any size.
 void ControlloParallelo(Grafo* g) {
-  FissaLavoratori(ProcessoriDisponibili());
+  const LavoratoriFissi fissi(ProcessoriDisponibili());
   ControllaPercorsi(g);
-  LavoratoriDallaMacchina();
 }
 
 // The check on the calling thread alone.
 void ControlloSequenziale(Grafo* g) {
-  FissaLavoratori(0);
+  const LavoratoriFissi fissi(0);
   ControllaPercorsi(g);
-  LavoratoriDallaMacchina();
 }
 
 bool ScriviRete(const Grafo* g, const std::string& percorso) {
@@ -235,10 +171,10 @@ void DijkstraDaUno(benchmark::State& state) {
 
 void BFSDaUno(benchmark::State& state) {
   const Grafo* g = ReteDi(static_cast<int>(state.range(0))).riparata.get();
-  std::vector<int> dist(static_cast<std::size_t>(g->dimensione));
-  std::vector<int> coda(static_cast<std::size_t>(g->dimensione));
+  const Adiacenze adiacenze = CreaAdiacenze(g);
+  std::vector<int> dist;
   for (auto _ : state) {
-    DistanzeBFS(g, 0, dist, coda);
+    DistanzeAmpiezza(adiacenze, 0, dist);
     benchmark::DoNotOptimize(dist.data());
   }
 }
@@ -262,12 +198,11 @@ std::string CopioneSessione() {
 
 void Sessione(benchmark::State& state) {
   const std::string copione = CopioneSessione();
+  const SemeFisso fisso(kSeme);
   for (auto _ : state) {
-    FissaSeme(kSeme);
     TerminaleScritto terminale(copione, /*raccogli=*/false);
     benchmark::DoNotOptimize(AvviaCielovia());
   }
-  SemeDalOrologio();
   state.SetItemsProcessed(state.iterations() * kComandi);
   state.counters["per_comando"] = benchmark::Counter(
       kComandi, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -287,9 +222,9 @@ BENCHMARK(Fresco<ControlloSequenziale>)->Name("Sequenziale/Fresco")->Apply(Dimen
 BENCHMARK(Stabile<ControlloSequenziale>)->Name("Sequenziale/Stabile")->Apply(Dimensioni);
 BENCHMARK(Stabile<ControlloParallelo>)->Name("Soglia/Parallelo")->Apply(AttornoAllaSoglia);
 BENCHMARK(Stabile<ControlloSequenziale>)->Name("Soglia/Sequenziale")->Apply(AttornoAllaSoglia);
-BENCHMARK(Fresco<RiparaConBFS>)->Name("Pavimento/Fresco")->Apply(Dimensioni);
+BENCHMARK(Fresco<RiparaConAmpiezza>)->Name("Pavimento/Fresco")->Apply(Dimensioni);
 BENCHMARK(Stabile<ControllaPercorsi>)->Name("Controllo/Stabile")->Apply(Dimensioni);
-BENCHMARK(Stabile<RiparaConBFS>)->Name("Pavimento/Stabile")->Apply(Dimensioni);
+BENCHMARK(Stabile<RiparaConAmpiezza>)->Name("Pavimento/Stabile")->Apply(Dimensioni);
 BENCHMARK(DijkstraDaUno)->Name("Dijkstra")->Apply(Dimensioni);
 BENCHMARK(BFSDaUno)->Name("BFS")->Apply(Dimensioni);
 BENCHMARK(Sessione)->Unit(benchmark::kMillisecond);

@@ -39,8 +39,8 @@ void Controlla(const Grafo* g) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   if (!Accettabile(dati, n)) return -1;  // not worth keeping in the corpus
-  AzzeraAllocazioni();
-  FissaSeme(1);
+  const AllocazioniContate contate;
+  const SemeFisso seme(1);
   int stato = 0;
   {
     TerminaleScritto terminale(std::string(reinterpret_cast<const char*>(dati), n), false);

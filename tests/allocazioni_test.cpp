@@ -29,13 +29,6 @@ constexpr const char* kSessione =
 constexpr std::string_view kSenzaMemoria = "\nERRORE: impossibile allocare memoria\n";
 constexpr std::string_view kSenzaGrafo = "\nERRORE: impossibile allocare memoria per il grafo\n";
 
-// The first broken rule seen after start-up or any command of the run.
-std::string guasto;
-
-void Osserva(const Grafo* g) {
-  if (guasto.empty()) guasto = ControllaInvarianti(g);
-}
-
 int Conta(const std::string& testo, std::string_view cosa) {
   int n = 0;
   for (auto i = testo.find(cosa); i != std::string::npos; i = testo.find(cosa, i + 1)) ++n;
@@ -46,11 +39,7 @@ int Conta(const std::string& testo, std::string_view cosa) {
 // calling thread alone keeps fixed: the route check runs without workers.
 class Allocazioni : public ::testing::Test {
  protected:
-  void SetUp() override { FissaLavoratori(0); }
-  void TearDown() override {
-    AzzeraAllocazioni();
-    LavoratoriDallaMacchina();
-  }
+  LavoratoriFissi soli_{0};
 };
 
 // Once, refusing the first node of a link left its twin standing alone.
@@ -63,8 +52,7 @@ TEST_F(Allocazioni, UnArcoRifiutatoNonLasciaIlGemello) {
     auto g = GrafoDaTesto("H100 H101 L120 ; 120-100");
     const std::string prima = TestoDaGrafo(g.get());
     TerminaleScritto terminale("");
-    AzzeraAllocazioni();
-    RifiutaAllocazione(caso.nodo);
+    const AllocazioniContate rifiuto(caso.nodo);
     InserisciArcoN_O(g.get(), caso.i, caso.j);
     SCOPED_TRACE(testing::Message() << caso.i << "-" << caso.j << " node " << caso.nodo);
     EXPECT_EQ(TestoDaGrafo(g.get()), prima);
@@ -74,11 +62,10 @@ TEST_F(Allocazioni, UnArcoRifiutatoNonLasciaIlGemello) {
 }
 
 TEST_F(Allocazioni, OgniRifiutoFinisceBene) {
-  AzzeraAllocazioni();
-  guasto.clear();
-  const EsitoSessione normale = EseguiSessione(kSessione, 1, Osserva);
+  const AllocazioniContate contate;
+  const EsitoSessione normale = EseguiSessione(kSessione, 1);
   ASSERT_EQ(normale.stato, 0);
-  ASSERT_EQ(guasto, "");
+  ASSERT_EQ(normale.guasto, "");
   ASSERT_EQ(Conta(normale.uscita, "impossibile allocare"), 0);
   const long totale = AllocazioniFatte();
   long perTipo[kTipiRecord];
@@ -90,11 +77,9 @@ TEST_F(Allocazioni, OgniRifiutoFinisceBene) {
 
   long silenziosi = 0;
   for (long n = 1; n <= totale; ++n) {
-    AzzeraAllocazioni();
-    RifiutaAllocazione(n);
-    guasto.clear();
-    const EsitoSessione esito = EseguiSessione(kSessione, 1, Osserva);
-    ASSERT_EQ(guasto, "") << "refusing allocation " << n;
+    const AllocazioniContate rifiuto(n);
+    const EsitoSessione esito = EseguiSessione(kSessione, 1);
+    ASSERT_EQ(esito.guasto, "") << "refusing allocation " << n;
     if (n == 1) {
       // The graph record comes first; without it the program cannot start.
       EXPECT_EQ(esito.stato, 1);

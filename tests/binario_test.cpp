@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "supporto/processo.h"
-#include "supporto/sessione.h"
+#include "supporto/schermate.h"
 
 namespace {
 
@@ -111,6 +111,24 @@ INSTANTIATE_TEST_SUITE_P(
                                    0,
                                    Messaggio("errore di scrittura", kErroreTuboChiusoIgnorato)}),
     [](const auto& caso) { return std::string(caso.param.nome); });
+
+// A session of every command, listings and route checks on workers (whose
+// stacks take the same limit) included, where `ls` still runs.
+TEST(Binario, RunsOnASixtyFourKibStack) {
+  AvvioBinario avvio;
+  avvio.ingresso = "s\na200\nb300 200\ne200\n101\ns\nf200\n101\nd300\nc200\ns\nq\n";
+  avvio.pila = 64 * 1024;
+  auto esito = EseguiBinario(CIELOVIA_BINARIO, avvio);
+  ASSERT_TRUE(esito.concluso);
+  EXPECT_EQ(esito.segnale, 0);
+  EXPECT_EQ(esito.stato, 0);
+  EXPECT_EQ(esito.errore, "");
+  const std::vector<std::string> schermate = Schermate(esito.uscita);
+  ASSERT_EQ(schermate.size(), 20u) << esito.uscita;
+  EXPECT_NE(schermate[2].find("Ci sono 60 Aereoporti"), std::string::npos);
+  EXPECT_NE(schermate[10].find("Ci sono 62 Aereoporti"), std::string::npos) << schermate[10];
+  EXPECT_NE(schermate[18].find("Ci sono 60 Aereoporti"), std::string::npos) << schermate[18];
+}
 
 // A pipe set non-blocking by its other end answers "try again" whenever it is
 // full (or, for input, empty): nothing may be lost, and nothing ends early.

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -12,23 +13,21 @@
 
 #include "comune/memoria.h"
 #include "grafo/invarianti.h"
+#include "supporto/listato.h"
+#include "supporto/schermate.h"
 #include "supporto/sessione.h"
+#include "supporto/testi.h"
 
 namespace {
 
-const std::string kPausa = "Premere un tasto per continuare . . . \n";
 const std::string kChiediLabel = "Inserisci la label ( numerica ) dell'Aereoporto da inserire: ";
 const std::string kScegliHubDelLocale =
     "\nScegli tra i seguenti Aereoporti HUB a quale collegare il Locale appena creato:\n";
-const std::string kNonNumero = "\nERRORE: la label deve essere un numero intero\n" + kPausa;
-const std::string kCreaSenzaVertice =
-    "\nERRORE: impossibile creare un arco se uno dei 2 vertici non esiste\n" + kPausa;
-const std::string kEliminaSenzaArco =
-    "\nERRORE: impossibile eliminare un arco se non esiste\n" + kPausa;
-const std::string kEliminaSenzaVertice =
-    "\nERRORE: impossibile eliminare un vertice se non esiste\n" + kPausa;
-const std::string kEliminaArcoSenzaVertice =
-    "\nERRORE: impossibile eliminare un arco se uno dei 2 vertici non esiste\n" + kPausa;
+const std::string kNonNumero = kErroreNonNumero + kPausa;
+const std::string kCreaSenzaVertice = kErroreCreaArcoSenzaVertice + kPausa;
+const std::string kEliminaSenzaArco = kErroreEliminaArcoAssente + kPausa;
+const std::string kEliminaSenzaVertice = kErroreEliminaVerticeAssente + kPausa;
+const std::string kEliminaArcoSenzaVertice = kErroreEliminaArcoSenzaVertice + kPausa;
 const std::string kScollegaNonHub =
     "\nERRORE: impossibile eliminare un arco LDA se uno dei 2 vertici non e' un HUB\n" + kPausa;
 const std::string kCollegaLocaleNonHub =
@@ -89,16 +88,12 @@ std::string Senza(const std::string& riga, int label, int tipo) {
 }
 
 std::string Listato(int conteggio, const Righe& righe) {
-  std::string testo =
-      "Sono stampati solo gli Aereoporti HUB.\n"
-      "Tra parentesi quadre si indica il tipo di tratta: 1 se LDA, 2 se LNA.\n"
-      "\nCi sono " +
-      std::to_string(conteggio) + " Aereoporti ( HUB e Locali )\n\n";
+  std::vector<std::string> tutte;
   for (const auto& riga : righe.iniziali) {
-    if (!riga.empty()) testo += riga + "\n";
+    if (!riga.empty()) tutte.push_back(riga);
   }
-  for (const auto& riga : righe.aggiunte) testo += riga + "\n";
-  return testo + "\n" + kPausa;
+  tutte.insert(tutte.end(), righe.aggiunte.begin(), righe.aggiunte.end());
+  return SchermataListato(conteggio, tutte);
 }
 
 // "%5d\t" for every label from `primo` to `ultimo`, then the line break.
@@ -142,6 +137,7 @@ struct Giro {
 
 Giro Esegui(const std::string& ingresso) {
   Giro giro{EseguiSessione(ingresso, 1), {}};
+  EXPECT_EQ(giro.esito.guasto, "") << "the network broke during the session";
   giro.schermate = Schermate(giro.esito.uscita);
   return giro;
 }
@@ -408,19 +404,14 @@ INSTANTIATE_TEST_SUITE_P(
 // Once start-up is over, the next allocation is refused: the new airport of
 // `b`. The hub answer is still read and the link refused as ever, and the
 // refused airport is never taken out (its slot is no slot at all).
-bool avviato = false;
-
-void RifiutaDopoAvvio(const Grafo*) {
-  if (avviato) return;
-  avviato = true;
-  AzzeraAllocazioni();
-  RifiutaAllocazione(1);
-}
-
 TEST(Comandi, InsertLocalWhoseAirportCannotBeHad) {
-  avviato = false;
-  auto esito = EseguiSessione("s\nb\n300\n105\ns\nq\n", 1, RifiutaDopoAvvio);
-  AzzeraAllocazioni();
+  std::optional<AllocazioniContate> rifiuto;
+  auto rifiutaDopoAvvio = [&](const Grafo*) {
+    if (!rifiuto) rifiuto.emplace(1);
+  };
+  auto esito = EseguiSessione("s\nb\n300\n105\ns\nq\n", 1, rifiutaDopoAvvio);
+  rifiuto.reset();
+  EXPECT_EQ(esito.guasto, "");
   EXPECT_EQ(esito.stato, 0);
   auto schermate = Schermate(esito.uscita);
   ASSERT_EQ(schermate.size(), 8u);
@@ -437,16 +428,6 @@ TEST(Comandi, AnswersOnTheMenuLine) {
 }
 
 // --- A long random session -------------------------------------------------
-
-std::string guasto;
-int lettereViste = 0;
-
-void ControllaDopoComando(const Grafo* g) {
-  ++lettereViste;
-  if (!guasto.empty()) return;
-  std::string esito = ControllaInvarianti(g);
-  if (!esito.empty()) guasto = "after letter " + std::to_string(lettereViste) + ": " + esito;
-}
 
 // Labels of airports that exist, of airports that may have gone, of none at
 // all, and answers that are not numbers.
@@ -498,10 +479,17 @@ std::string SessioneCasuale(unsigned seme, int comandi) {
 TEST(SessioneLunga, NetworkStaysSoundAfterEveryCommand) {
   constexpr int kComandi = 600;
   for (unsigned seme : {1u, 7u, 42u}) {
-    guasto.clear();
-    lettereViste = 0;
-    auto esito = EseguiSessione(SessioneCasuale(seme, kComandi), seme, ControllaDopoComando);
+    std::string guasto;
+    int lettereViste = 0;
+    auto controllaDopoComando = [&](const Grafo* g) {
+      ++lettereViste;
+      if (!guasto.empty()) return;
+      std::string esito = ControllaInvarianti(g);
+      if (!esito.empty()) guasto = "after letter " + std::to_string(lettereViste) + ": " + esito;
+    };
+    auto esito = EseguiSessione(SessioneCasuale(seme, kComandi), seme, controllaDopoComando);
     EXPECT_EQ(esito.stato, 0) << "seed " << seme;
+    EXPECT_EQ(esito.guasto, "") << "seed " << seme;
     EXPECT_EQ(guasto, "") << "seed " << seme;
     // A refused answer on a line of its own leaves the next answer's line to
     // the menu, which reads it as a letter of its own.

@@ -12,16 +12,16 @@
 #include "comune/terminale.h"
 #include "console/listati.h"
 #include "grafo/rimozione.h"
+#include "supporto/listato.h"
 #include "supporto/rete.h"
+#include "supporto/schermate.h"
 #include "supporto/sessione.h"
+#include "supporto/testi.h"
 
 namespace {
 
 constexpr unsigned kSeme = 11;
-const std::string kPausa = "Premere un tasto per continuare . . . \n";
-const std::string kIntestazione =
-    "Sono stampati solo gli Aereoporti HUB.\n"
-    "Tra parentesi quadre si indica il tipo di tratta: 1 se LDA, 2 se LNA.\n";
+const std::string& kIntestazione = kIntestazioneListato;
 
 std::string Banner() {
   std::string banner =
@@ -47,51 +47,46 @@ std::string Menu() {
 
 // The start-up listing for seed 11, after the start-up route check: every
 // hub linked to hub 100, each with its two local airports.
-const std::string kElencoIniziale = kIntestazione +
-                                    "\nCi sono 60 Aereoporti ( HUB e Locali )\n\n"
-                                    "  100 ->   119-[1]   108-[1]   105-[1]   117-[1]   113-[1]"
-                                    "   104-[1]   118-[1]   116-[1]   115-[1]   114-[1]   112-[1]"
-                                    "   111-[1]   110-[1]   109-[1]   106-[1]   103-[1]   140-[2]"
-                                    "   120-[2]   102-[1]   101-[1]   107-[1]\n"
-                                    "  101 ->   141-[2]   121-[2]   108-[1]   100-[1]   119-[1]\n"
-                                    "  102 ->   142-[2]   122-[2]   100-[1]\n"
-                                    "  103 ->   100-[1]   143-[2]   123-[2]\n"
-                                    "  104 ->   100-[1]   144-[2]   124-[2]   105-[1]\n"
-                                    "  105 ->   100-[1]   145-[2]   125-[2]   108-[1]   104-[1]\n"
-                                    "  106 ->   100-[1]   146-[2]   126-[2]\n"
-                                    "  107 ->   147-[2]   127-[2]   117-[1]   113-[1]   100-[1]\n"
-                                    "  108 ->   100-[1]   148-[2]   128-[2]   101-[1]   105-[1]\n"
-                                    "  109 ->   100-[1]   149-[2]   129-[2]\n"
-                                    "  110 ->   100-[1]   150-[2]   130-[2]\n"
-                                    "  111 ->   100-[1]   151-[2]   131-[2]\n"
-                                    "  112 ->   100-[1]   152-[2]   132-[2]\n"
-                                    "  113 ->   100-[1]   153-[2]   133-[2]   107-[1]\n"
-                                    "  114 ->   100-[1]   154-[2]   134-[2]\n"
-                                    "  115 ->   100-[1]   155-[2]   135-[2]\n"
-                                    "  116 ->   100-[1]   156-[2]   136-[2]\n"
-                                    "  117 ->   100-[1]   157-[2]   137-[2]   107-[1]\n"
-                                    "  118 ->   100-[1]   158-[2]   138-[2]\n"
-                                    "  119 ->   100-[1]   159-[2]   139-[2]   101-[1]\n"
-                                    "\n" +
-                                    kPausa;
+const std::string kElencoIniziale =
+    SchermataListato(60, {
+                             "  100 ->   119-[1]   108-[1]   105-[1]   117-[1]   113-[1]"
+                             "   104-[1]   118-[1]   116-[1]   115-[1]   114-[1]   112-[1]"
+                             "   111-[1]   110-[1]   109-[1]   106-[1]   103-[1]   140-[2]"
+                             "   120-[2]   102-[1]   101-[1]   107-[1]",
+                             "  101 ->   141-[2]   121-[2]   108-[1]   100-[1]   119-[1]",
+                             "  102 ->   142-[2]   122-[2]   100-[1]",
+                             "  103 ->   100-[1]   143-[2]   123-[2]",
+                             "  104 ->   100-[1]   144-[2]   124-[2]   105-[1]",
+                             "  105 ->   100-[1]   145-[2]   125-[2]   108-[1]   104-[1]",
+                             "  106 ->   100-[1]   146-[2]   126-[2]",
+                             "  107 ->   147-[2]   127-[2]   117-[1]   113-[1]   100-[1]",
+                             "  108 ->   100-[1]   148-[2]   128-[2]   101-[1]   105-[1]",
+                             "  109 ->   100-[1]   149-[2]   129-[2]",
+                             "  110 ->   100-[1]   150-[2]   130-[2]",
+                             "  111 ->   100-[1]   151-[2]   131-[2]",
+                             "  112 ->   100-[1]   152-[2]   132-[2]",
+                             "  113 ->   100-[1]   153-[2]   133-[2]   107-[1]",
+                             "  114 ->   100-[1]   154-[2]   134-[2]",
+                             "  115 ->   100-[1]   155-[2]   135-[2]",
+                             "  116 ->   100-[1]   156-[2]   136-[2]",
+                             "  117 ->   100-[1]   157-[2]   137-[2]   107-[1]",
+                             "  118 ->   100-[1]   158-[2]   138-[2]",
+                             "  119 ->   100-[1]   159-[2]   139-[2]   101-[1]",
+                         });
 
-// The screens of a transcript: what follows each form feed.
-std::vector<std::string> Schermate(const std::string& uscita) {
-  std::vector<std::string> schermate;
+// The screens of a transcript: what follows each form feed, which must
+// open it.
+std::vector<std::string> Schermi(const std::string& uscita) {
+  std::vector<std::string> schermate = Schermate(uscita);
   EXPECT_EQ(uscita.substr(0, 1), "\f");
-  std::size_t inizio = 1;
-  while (inizio <= uscita.size()) {
-    auto fine = uscita.find('\f', inizio);
-    if (fine == std::string::npos) fine = uscita.size();
-    schermate.push_back(uscita.substr(inizio, fine - inizio));
-    inizio = fine + 1;
-  }
+  schermate.erase(schermate.begin());
   return schermate;
 }
 
 TEST(Menu, BannerAndMenuByteForByte) {
   auto esito = EseguiSessione("q\n", kSeme);
   EXPECT_EQ(esito.stato, 0);
+  EXPECT_EQ(esito.guasto, "");
   EXPECT_EQ(esito.uscita, "\f" + Menu());
   // Every banner line is 48 characters before its line break.
   std::istringstream righe(Banner());
@@ -107,7 +102,8 @@ TEST(Menu, BannerAndMenuByteForByte) {
 TEST(Menu, StartUpListing) {
   auto esito = EseguiSessione("s\nq\n", kSeme);
   EXPECT_EQ(esito.stato, 0);
-  auto schermate = Schermate(esito.uscita);
+  EXPECT_EQ(esito.guasto, "");
+  auto schermate = Schermi(esito.uscita);
   ASSERT_EQ(schermate.size(), 3u);
   const std::string& elenco = schermate[1];
   EXPECT_EQ(elenco, kElencoIniziale);
@@ -147,9 +143,10 @@ class MenuTest : public ::testing::TestWithParam<Sessione> {};
 TEST_P(MenuTest, DrawsTheseScreens) {
   auto esito = EseguiSessione(GetParam().ingresso, kSeme);
   EXPECT_EQ(esito.stato, 0);
+  EXPECT_EQ(esito.guasto, "");
   const std::string menu = Menu();
   std::string viste;
-  for (const auto& schermata : Schermate(esito.uscita)) {
+  for (const auto& schermata : Schermi(esito.uscita)) {
     viste += schermata == menu ? 'M' : schermata == kElencoIniziale ? 'S' : '?';
   }
   EXPECT_EQ(viste, GetParam().schermate);
@@ -178,12 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& esempio) { return std::string(esempio.param.nome); });
 
 TEST(Menu, GraphThatCannotBeCreatedEndsWithStatus1) {
-  AzzeraAllocazioni();
-  RifiutaAllocazione(1);
+  const AllocazioniContate rifiuto(1);
   auto esito = EseguiSessione("s\nq\n", kSeme);
-  AzzeraAllocazioni();
   EXPECT_EQ(esito.stato, 1);
-  EXPECT_EQ(esito.uscita, "\nERRORE: impossibile allocare memoria per il grafo\n" + kPausa);
+  EXPECT_EQ(esito.uscita, kErroreMemoriaGrafo + kPausa);
 }
 
 TEST(Listati, ListingOfASmallNetwork) {
@@ -193,12 +188,8 @@ TEST(Listati, ListingOfASmallNetwork) {
   auto g = GrafoDaTesto("H7 L120 _ H123456 L121 L122 ; 120-7 7-123456 122-120");
   TerminaleScritto terminale("");
   StampaGrafo(g.get());
-  EXPECT_EQ(terminale.Uscita(), "\f" + kIntestazione +
-                                    "\nCi sono 5 Aereoporti ( HUB e Locali )\n\n"
-                                    "    7 -> 123456-[1]   120-[2]\n"
-                                    "123456 ->     7-[1]\n"
-                                    "\n" +
-                                    kPausa);
+  EXPECT_EQ(terminale.Uscita(),
+            ListatoScritto(5, {"    7 -> 123456-[1]   120-[2]", "123456 ->     7-[1]"}));
 }
 
 TEST(Listati, GraphWithAllAirportsRemovedListsNone) {
@@ -208,8 +199,7 @@ TEST(Listati, GraphWithAllAirportsRemovedListsNone) {
   ASSERT_EQ(g->nVertici, 0);
   TerminaleScritto terminale("");
   StampaGrafo(g.get());
-  EXPECT_EQ(terminale.Uscita(),
-            "\f" + kIntestazione + "\nCi sono 0 Aereoporti ( HUB e Locali )\n\n\n" + kPausa);
+  EXPECT_EQ(terminale.Uscita(), ListatoScritto(0, {}));
 }
 
 TEST(Listati, MissingGraph) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "grafo/grafo.h"
-#include "grafo/invarianti.h"
 #include "supporto/sessione.h"
 #ifndef _WIN32
 // The Windows build runs the cases in-process only; its .exe goes through
@@ -119,26 +118,18 @@ void ControllaUscita(const CasoOstile& caso, const std::string& uscita) {
   }
 }
 
-// What the hook saw after the menu letters of the last session: the first
-// broken rule, if any, and how many airports were left.
-std::string guastoVisto;
-int aeroportiVisti = 0;
-
-void Osserva(const Grafo* g) {
-  if (guastoVisto.empty()) guastoVisto = ControllaInvarianti(g);
-  aeroportiVisti = g->nVertici;
-}
-
 class Ostile : public testing::TestWithParam<CasoOstile> {};
 
 TEST_P(Ostile, InProcess) {
   const auto& caso = GetParam();
-  guastoVisto.clear();
-  aeroportiVisti = 60;  // the start-up network, when no letter is read at all
-  auto esito = EseguiSessione(caso.ingresso, 1, Osserva);
+  // How many airports were left after the last menu letter: the start-up
+  // network, when no letter is read at all.
+  int aeroportiVisti = 60;
+  auto esito =
+      EseguiSessione(caso.ingresso, 1, [&](const Grafo* g) { aeroportiVisti = g->nVertici; });
   EXPECT_EQ(esito.stato, 0);
   ControllaUscita(caso, esito.uscita);
-  EXPECT_EQ(guastoVisto, "");
+  EXPECT_EQ(esito.guasto, "");
   EXPECT_EQ(aeroportiVisti, caso.aeroporti);
 }
 

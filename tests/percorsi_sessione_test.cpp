@@ -13,6 +13,7 @@ TEST(PercorsiSessione, StartUpListingShowsEveryHubLinkedTo100) {
     SCOPED_TRACE("seed " + std::to_string(seme));
     const auto esito = EseguiSessione("s\nq\n", seme);
     ASSERT_EQ(esito.stato, 0);
+    EXPECT_EQ(esito.guasto, "");
     const auto inizio = esito.uscita.find("Ci sono 60 Aereoporti");
     ASSERT_NE(inizio, std::string::npos);
     std::istringstream righe(esito.uscita.substr(inizio));

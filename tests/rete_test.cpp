@@ -5,9 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -16,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "supporto/ampiezza.h"
+#include "percorsi/ampiezza.h"
 #include "supporto/listato.h"
 #include "supporto/processo.h"
 #include "supporto/sessione.h"
@@ -63,14 +67,13 @@ struct Rete {
   int distanza = 0;       // greatest hop distance between two airports
   bool collegati = true;  // every airport reaches every other
 };
-std::vector<Rete> viste;
 
 std::string Nome(const Grafo* g, int i) {
   const Vertice& v = *g->vertici[static_cast<std::size_t>(i)];
   return (v.tipo == HUB ? "H" : "L") + std::to_string(v.label);
 }
 
-void Osserva(const Grafo* g) {
+Rete Vista(const Grafo* g) {
   Rete r;
   for (int i = 0; i < g->dimensione; ++i) {
     if (!VerticeValido(g, i)) continue;
@@ -85,14 +88,16 @@ void Osserva(const Grafo* g) {
       if (d != INT_MAX && d > r.distanza) r.distanza = d;
     }
   }
-  viste.push_back(r);
+  return r;
 }
 
-// A whole session on the start-up network of kSeme; `viste` holds what it saw.
-std::string Sessione(const std::string& ingresso) {
+// A whole session on the start-up network of kSeme; `viste` gets what it saw.
+std::string Sessione(const std::string& ingresso, std::vector<Rete>& viste) {
   viste.clear();
-  EsitoSessione esito = EseguiSessione(ingresso, kSeme, Osserva);
+  EsitoSessione esito =
+      EseguiSessione(ingresso, kSeme, [&](const Grafo* g) { viste.push_back(Vista(g)); });
   EXPECT_EQ(esito.stato, 0);
+  EXPECT_EQ(esito.guasto, "");
   return esito.uscita;
 }
 
@@ -141,7 +146,8 @@ std::set<Tratta> Differenza(const std::set<Tratta>& dopo, const std::set<Tratta>
 }
 
 TEST(CieloviaRete, NamesEveryAirportAndEveryLinkOnceAndSumsThemUp) {
-  EsitoBinario esito = EseguiRete(Sessione("s\nq\n"));
+  std::vector<Rete> viste;
+  EsitoBinario esito = EseguiRete(Sessione("s\nq\n", viste));
   ASSERT_TRUE(esito.concluso);
   EXPECT_EQ(esito.stato, 0);
   const Rete& rete = viste.back();
@@ -159,7 +165,8 @@ TEST(CieloviaRete, NamesEveryAirportAndEveryLinkOnceAndSumsThemUp) {
 }
 
 TEST(CieloviaRete, NewColourMarksTheLinkThatLinkingTwoHubsAdded) {
-  Sessione("q\n");
+  std::vector<Rete> viste;
+  Sessione("q\n", viste);
   const Rete iniziale = viste[0];
   std::string a;
   std::string b;
@@ -173,7 +180,7 @@ TEST(CieloviaRete, NewColourMarksTheLinkThatLinkingTwoHubsAdded) {
   }
   ASSERT_FALSE(a.empty());
   EsitoBinario esito =
-      EseguiRete(Sessione("s\ne\n" + a.substr(1) + "\n" + b.substr(1) + "\ns\nq\n"));
+      EseguiRete(Sessione("s\ne\n" + a.substr(1) + "\n" + b.substr(1) + "\ns\nq\n", viste));
   EXPECT_EQ(esito.stato, 0);
   ASSERT_EQ(viste.size(), 4U);  // start-up, s, e, s
   Disegno d = LeggiDot(esito.uscita);
@@ -183,11 +190,12 @@ TEST(CieloviaRete, NewColourMarksTheLinkThatLinkingTwoHubsAdded) {
 
 TEST(CieloviaRete, AnUnlinkThatTheRouteCheckUndoesDrawsNothingNew) {
   // Hub 100 anchors the route check: a hub cut off from it is linked back.
-  Sessione("q\n");
+  std::vector<Rete> viste;
+  Sessione("q\n", viste);
   const Rete iniziale = viste[0];
   for (const Tratta& t : iniziale.tratte) {
     if (t.first != "H100" || t.second[0] != 'H') continue;
-    std::string trascrizione = Sessione("s\nf\n100\n" + t.second.substr(1) + "\ns\nq\n");
+    std::string trascrizione = Sessione("s\nf\n100\n" + t.second.substr(1) + "\ns\nq\n", viste);
     ASSERT_EQ(viste.size(), 4U);  // start-up, s, f, s
     if (viste[2].tratte.count(t) == 0) continue;
     EsitoBinario esito = EseguiRete(trascrizione);
@@ -205,7 +213,8 @@ TEST(CieloviaRete, DotDrawsOneNodePerAirportAndOneEdgePerLink) {
   if (!DotPresente()) GTEST_SKIP() << "Graphviz's dot is not installed (apt-get install graphviz)";
   // As the README draws it: cielovia | cielovia-rete | dot -Tsvg, on the
   // network of a fixed seed.
-  EsitoBinario rete = EseguiRete(Sessione("s\nq\n"));
+  std::vector<Rete> viste;
+  EsitoBinario rete = EseguiRete(Sessione("s\nq\n", viste));
   ASSERT_EQ(rete.stato, 0) << rete.errore;
   EsitoBinario svg = Esegui({"dot", "-Tsvg"}, rete.uscita);
   ASSERT_TRUE(svg.concluso);
@@ -221,6 +230,62 @@ TEST(CieloviaRete, DotDrawsOneNodePerAirportAndOneEdgePerLink) {
   EXPECT_EQ(conta("<g id=\"edge"), viste.back().tratte.size());
 }
 
+TEST(CieloviaRete, DotDrawsLinksUnderFilledAirportsAndLocalAirportsBesideTheirHubs) {
+  if (!DotPresente()) GTEST_SKIP() << "Graphviz's dot is not installed (apt-get install graphviz)";
+  std::vector<Rete> viste;
+  EsitoBinario rete = EseguiRete(Sessione("s\nq\n", viste));
+  ASSERT_EQ(rete.stato, 0) << rete.errore;
+  const Rete& vista = viste.back();
+
+  // A link never shows through a box: every link is drawn before the first
+  // airport, and every airport is filled.
+  EsitoBinario svg = Esegui({"dot", "-Tsvg"}, rete.uscita);
+  ASSERT_EQ(svg.stato, 0) << svg.errore;
+  const std::string& testo = svg.uscita;
+  ASSERT_NE(testo.find("<g id=\"node"), std::string::npos);
+  EXPECT_LT(testo.rfind("<g id=\"edge"), testo.find("<g id=\"node"));
+  auto conta = [&testo](const std::string& pezzo) {
+    std::size_t n = 0;
+    for (auto i = testo.find(pezzo); i != std::string::npos; i = testo.find(pezzo, i + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(conta("<polygon fill=\"#eaf0f8\""), static_cast<std::size_t>(vista.hub));
+  EXPECT_EQ(conta("<ellipse fill=\"white\""),
+            vista.aeroporti.size() - static_cast<std::size_t>(vista.hub));
+
+  // Where the layout puts each airport (Graphviz's plain output: "node NAME
+  // X Y ..."): a local airport's link is far shorter than a hub link.
+  EsitoBinario piano = Esegui({"dot", "-Tplain"}, rete.uscita);
+  ASSERT_EQ(piano.stato, 0) << piano.errore;
+  std::map<std::string, std::pair<double, double>> posto;
+  std::istringstream righe(piano.uscita);
+  for (std::string riga; std::getline(righe, riga);) {
+    std::istringstream campi(riga);
+    std::string voce;
+    std::string nome;
+    double x = 0;
+    double y = 0;
+    if (campi >> voce >> nome >> x >> y && voce == "node") posto[nome] = {x, y};
+  }
+  std::vector<double> locali;
+  std::vector<double> hub;
+  for (const Tratta& t : vista.tratte) {
+    if (t.first == t.second) continue;
+    ASSERT_EQ(posto.count(t.first) + posto.count(t.second), 2U) << t.first << " " << t.second;
+    const auto [xa, ya] = posto[t.first];
+    const auto [xb, yb] = posto[t.second];
+    (t.first[0] == 'H' && t.second[0] == 'H' ? hub : locali)
+        .push_back(std::hypot(xa - xb, ya - yb));
+  }
+  ASSERT_FALSE(locali.empty());
+  ASSERT_FALSE(hub.empty());
+  auto mediana = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  EXPECT_LT(mediana(locali), mediana(hub) / 2) << "a local airport is drawn away from its hub";
+}
+
 struct CasoErrato {
   const char* nome;
   std::string ingresso;
@@ -230,6 +295,12 @@ struct CasoErrato {
 const std::string kDueHub =
     ListatoScritto(3, {"  100 ->   101-[1]   120-[2]", "  101 ->   100-[1]"});
 const std::string kMenu = "\f...\nScegli: ";
+
+// A listing whose count line shows `conto` as it is.
+std::string ConConto(const std::string& conto, const std::vector<std::string>& righe) {
+  std::string testo = ListatoScritto(0, righe);
+  return testo.replace(testo.find("Ci sono 0 "), 10, "Ci sono " + conto + " ");
+}
 
 // Lines of kDueHub: 1 the clear and the first line, 4 the count, 6 and 7 the
 // rows, 9 the pause. kMenu adds a line in front.
@@ -252,6 +323,18 @@ const CasoErrato kErrati[] = {
     {"RowWithKind3", ListatoScritto(2, {"  100 ->   101-[3]"}), "riga 6: riga HUB non valida"},
     {"RowWithTrailingBlank", ListatoScritto(1, {"  100 -> "}), "riga 6: riga HUB non valida"},
     {"RowWithoutArrow", ListatoScritto(1, {"  100"}), "riga 6: riga HUB non valida"},
+    // "%d" writes no plus sign, no leading zero and no "-0".
+    {"RowLabelWithLeadingZeros", ListatoScritto(1, {"00100 ->"}), "riga 6: riga HUB non valida"},
+    {"EntryWithALeadingZero", ListatoScritto(2, {"  100 ->  0120-[2]"}),
+     "riga 6: riga HUB non valida"},
+    {"RowLabelMinusZero", ListatoScritto(1, {"   -0 ->"}), "riga 6: riga HUB non valida"},
+    {"EntryMinusZero", ListatoScritto(2, {"  100 ->    -0-[2]"}), "riga 6: riga HUB non valida"},
+    {"RowLabelWithPlus", ListatoScritto(1, {" +100 ->"}), "riga 6: riga HUB non valida"},
+    {"CountWithLeadingZeros", ConConto("007", {"  100 ->"}),
+     "riga 4: intestazione del listato non valida"},
+    {"CountZeroWithLeadingZero", ConConto("00", {}), "riga 4: intestazione del listato non valida"},
+    {"CountMinusZero", ConConto("-0", {}), "riga 4: intestazione del listato non valida"},
+    {"CountWithPlus", ConConto("+7", {"  100 ->"}), "riga 4: intestazione del listato non valida"},
     {"CountNotANumber",
      "\fSono stampati solo gli Aereoporti HUB.\n"
      "Tra parentesi quadre si indica il tipo di tratta: 1 se LDA, 2 se LNA.\n"

@@ -17,12 +17,14 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "supporto/processo.h"
+#include "supporto/testi.h"
 
 namespace {
 
-constexpr std::string_view kPausa = "Premere un tasto per continuare . . . ";
 constexpr std::string_view kMenu = "Scegli: ";
 constexpr std::string_view kPulisci = "\x1b[H\x1b[2J";
 
@@ -115,6 +117,14 @@ class PseudoTerminale {
 
   bool Avviato() const { return figlio_ > 0 && lato_ >= 0; }
   pid_t Figlio() const { return figlio_; }
+
+  // Sends the bytes one at a time, `intervalloMs` apart, as a slow link would.
+  void InviaAPezzi(std::string_view tasti, int intervalloMs) {
+    for (std::size_t i = 0; i < tasti.size(); ++i) {
+      if (i > 0) Leggi(intervalloMs);
+      Invia(tasti.substr(i, 1));
+    }
+  }
 
   void Invia(std::string_view tasti) {
     while (!tasti.empty()) {
@@ -243,7 +253,7 @@ void PortaAllaPausa(PseudoTerminale& t) {
   ASSERT_TRUE(t.Avviato());
   ASSERT_TRUE(t.Attendi(kMenu));
   t.Invia("s\r");
-  ASSERT_TRUE(t.Attendi(kPausa));
+  ASSERT_TRUE(t.Attendi(kInvito));
   ASSERT_TRUE(t.AttendiTastoSingolo());
 }
 
@@ -302,7 +312,7 @@ TEST(TerminaleReale, OnAPipeWritesFormFeedsAndNoEscapes) {
   EXPECT_EQ(Conta(esito.uscita, "\f"), 3u);  // menu, listing, menu
   EXPECT_EQ(esito.uscita.find('\x1b'), std::string::npos);
   // The pause reads nothing from a pipe: "q" still reaches the menu.
-  EXPECT_NE(esito.uscita.find(std::string(kPausa) + "\n\f"), std::string::npos);
+  EXPECT_NE(esito.uscita.find(std::string(kInvito) + "\n\f"), std::string::npos);
 }
 
 // One key, no Enter, no echo; the key is not passed on to the menu.
@@ -311,7 +321,7 @@ TEST(TerminaleReale, PauseTakesOneKeyWithoutEcho) {
   ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
   t.Invia("x");
   ASSERT_TRUE(t.Attendi(kMenu)) << t.Resto();
-  std::string dopoLaPausa = t.Uscita().substr(t.Uscita().rfind(kPausa) + kPausa.size());
+  std::string dopoLaPausa = t.Uscita().substr(t.Uscita().rfind(kInvito) + kInvito.size());
   EXPECT_EQ(dopoLaPausa.rfind(std::string("\r\n") + std::string(kPulisci), 0), 0u) << dopoLaPausa;
   t.Invia("q\r");
   auto esito = t.Fine();
@@ -330,7 +340,7 @@ TEST(TerminaleReale, ArrowKeyAtPauseIsOneKey) {
   auto esito = t.Fine();
   ASSERT_TRUE(esito.concluso) << esito.uscita;
   EXPECT_EQ(esito.stato, 0);
-  std::string dopoLaPausa = esito.uscita.substr(esito.uscita.rfind(kPausa));
+  std::string dopoLaPausa = esito.uscita.substr(esito.uscita.rfind(kInvito));
   EXPECT_EQ(Conta(dopoLaPausa, kMenu), 1u) << dopoLaPausa;
   EXPECT_EQ(dopoLaPausa.find("[A"), std::string::npos);
 }
@@ -339,37 +349,55 @@ TEST(TerminaleReale, ArrowKeyAtPauseIsOneKey) {
 // user's next answer reaches the menu whole.
 struct CasoTasto {
   const char* nome;
-  const char* tasto;  // what the key sends at the pause
-  const char* poi;    // what the user types once the menu is back
+  const char* tasto;     // what the key sends at the pause
+  const char* poi;       // what the user types once the menu is back
+  int intervalloMs = 0;  // the key's bytes this far apart (0: all in one write)
 };
 
 void PrintTo(const CasoTasto& caso, std::ostream* os) { *os << caso.nome; }
 
 class TastoAllaPausa : public testing::TestWithParam<CasoTasto> {};
 
+// Well within the wait for the rest of a key, and longer than the wait of
+// old, after which the tail of an arrow reached the menu.
+constexpr int kSpezzato = 40;
+
 TEST_P(TastoAllaPausa, IsOneKeyAndTheNextAnswerQuits) {
   PseudoTerminale t;
   ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
-  t.Invia(GetParam().tasto);
+  t.InviaAPezzi(GetParam().tasto, GetParam().intervalloMs);
   ASSERT_TRUE(t.Attendi(kMenu)) << t.Resto();
   t.Invia(GetParam().poi);
   auto esito = t.Fine();
   ASSERT_TRUE(esito.concluso) << esito.uscita;
   EXPECT_EQ(esito.stato, 0);
-  std::string dopoLaPausa = esito.uscita.substr(esito.uscita.rfind(kPausa));
+  std::string dopoLaPausa = esito.uscita.substr(esito.uscita.rfind(kInvito));
   EXPECT_EQ(Conta(dopoLaPausa, kMenu), 1u) << dopoLaPausa;
 }
 
-INSTANTIATE_TEST_SUITE_P(TerminaleReale, TastoAllaPausa,
-                         testing::Values(CasoTasto{"TwoBytes", "\xc3\xa8", "q\r"},        // è
-                                         CasoTasto{"ThreeBytes", "\xe2\x82\xac", "q\r"},  // €
-                                         CasoTasto{"FourBytes", "\xf0\x9f\x98\x80", "q\r"},
-                                         CasoTasto{"LoneContinuationByte", "\x80", "q\r"},
-                                         CasoTasto{"ByteNotUtf8", "\xff", "q\r"},
-                                         // A Latin-1 "é" and the answer typed at once: the "q" that
-                                         // follows the lone lead byte is the menu's.
-                                         CasoTasto{"LeadByteAloneThenTheAnswer", "\xe9q\r", ""}),
-                         [](const auto& caso) { return std::string(caso.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    TerminaleReale, TastoAllaPausa,
+    testing::Values(
+        CasoTasto{"TwoBytes", "\xc3\xa8", "q\r"},        // è
+        CasoTasto{"ThreeBytes", "\xe2\x82\xac", "q\r"},  // €
+        CasoTasto{"FourBytes", "\xf0\x9f\x98\x80", "q\r"},
+        CasoTasto{"LoneContinuationByte", "\x80", "q\r"}, CasoTasto{"ByteNotUtf8", "\xff", "q\r"},
+        // A Latin-1 "é" and the answer typed at once: the "q" that follows the lone lead byte
+        // is the menu's.
+        CasoTasto{"LeadByteAloneThenTheAnswer", "\xe9q\r", ""},
+        // Overlong leads, and a lead byte cut short by another: still one key, however broken.
+        CasoTasto{"OverlongC0", "\xc0\x80", "q\r"}, CasoTasto{"OverlongC1", "\xc1\xbf", "q\r"},
+        CasoTasto{"LeadThenLead", "\xe2\xc3\xa8", "q\r"},
+        CasoTasto{"TwoByteLeadThenLead", "\xc3\xe2\x82\xac", "q\r"},
+        // Escape sequences, at once and split at each byte by a slow link; ESC alone, and Alt
+        // and a key.
+        CasoTasto{"CtrlRight", "\x1b[1;5C", "q\r"},
+        CasoTasto{"ArrowSplit", "\x1b[A", "q\r", kSpezzato},
+        CasoTasto{"CtrlRightSplit", "\x1b[1;5C", "q\r", kSpezzato},
+        CasoTasto{"F1Split", "\x1bOP", "q\r", kSpezzato},
+        CasoTasto{"ThreeBytesSplit", "\xe2\x82\xac", "q\r", kSpezzato},
+        CasoTasto{"EscapeAlone", "\x1b", "q\r"}, CasoTasto{"AltAndAKey", "\x1bx", "q\r"}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 // Ctrl-Z at a pause: while the program is stopped the shell has the terminal
 // as it was; once it goes on, the pause waits for its one key again.
@@ -399,6 +427,68 @@ TEST(TerminaleReale, CtrlZAtThePauseGivesTheTerminalBack) {
   AttendiUguali(prima, t.Impostazioni());
 }
 
+// Back from a stop, where the shell's job lines now stand, the prompt the
+// program waits at is written again on a line of its own, once.
+using Turni = std::vector<std::pair<std::string, std::string>>;
+
+// Types each answer and waits for the prompt it brings (none when empty); a
+// pause's prompt, also until the pause waits for its key.
+void Rispondi(PseudoTerminale& t, const Turni& turni) {
+  for (const auto& [tasti, invito] : turni) {
+    t.Invia(tasti);
+    if (invito.empty()) continue;
+    ASSERT_TRUE(t.Attendi(invito)) << t.Resto();
+    if (invito == kInvito) {
+      ASSERT_TRUE(t.AttendiTastoSingolo());
+    }
+  }
+}
+
+struct CasoStop {
+  const char* nome;
+  Turni prima;  // after the first menu, up to the prompt it is stopped at
+  Turni poi;    // after the redraw, up to the end
+};
+
+void PrintTo(const CasoStop& caso, std::ostream* os) { *os << caso.nome; }
+
+class RitornoDaUnoStop : public testing::TestWithParam<CasoStop> {};
+
+TEST_P(RitornoDaUnoStop, WritesThePromptAgain) {
+  const auto& caso = GetParam();
+  const std::string invito = caso.prima.empty() ? std::string(kMenu) : caso.prima.back().second;
+  PseudoTerminale t;
+  ASSERT_TRUE(t.Avviato());
+  ASSERT_TRUE(t.Attendi(kMenu));
+  ASSERT_NO_FATAL_FAILURE(Rispondi(t, caso.prima));
+  t.Invia("\x1a");
+  int stato = 0;
+  ASSERT_TRUE(t.AttendiAvviso('T', stato));
+  const std::size_t alloStop = t.Uscita().size();
+  ::kill(t.Figlio(), SIGCONT);
+  ASSERT_TRUE(t.AttendiAvviso('C', stato));
+  ASSERT_TRUE(t.Attendi("\r\n" + invito)) << t.Resto();
+  ASSERT_NO_FATAL_FAILURE(Rispondi(t, caso.poi));
+  auto esito = t.Fine();
+  ASSERT_TRUE(esito.concluso);
+  EXPECT_EQ(esito.stato, 0);
+  EXPECT_EQ(Conta(t.Uscita().substr(alloStop), invito), 1u) << t.Uscita().substr(alloStop);
+}
+
+const std::string kP(kInvito);
+const std::string kM(kMenu);
+
+// A second label's prompt follows the first answer's echoed line break: it
+// is written again alone.
+INSTANTIATE_TEST_SUITE_P(
+    TerminaleReale, RitornoDaUnoStop,
+    testing::Values(CasoStop{"AtThePause", {{"s\r", kP}}, {{"x", kM}, {"q\r", ""}}},
+                    CasoStop{"AtTheMenu", {}, {{"q\r", ""}}},
+                    CasoStop{"AtASecondLabel",
+                             {{"e\r", "Scegli il primo: "}, {"100\r", "Scegli il secondo: "}},
+                             {{"101\r", kP}, {"x", kM}, {"q\r", ""}}}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
 TEST(TerminaleReale, SettingsAreTheSameAfterTheProgram) {
   PseudoTerminale t;
   ASSERT_TRUE(t.Avviato());
@@ -408,12 +498,12 @@ TEST(TerminaleReale, SettingsAreTheSameAfterTheProgram) {
   t.Invia("a\r");
   ASSERT_TRUE(t.Attendi("da inserire: "));
   t.Invia("200\r");
-  ASSERT_TRUE(t.Attendi(kPausa));
+  ASSERT_TRUE(t.Attendi(kInvito));
   ASSERT_TRUE(t.AttendiTastoSingolo());
   t.Invia("y");
   ASSERT_TRUE(t.Attendi(kMenu));
   t.Invia("s\r");
-  ASSERT_TRUE(t.Attendi(kPausa));
+  ASSERT_TRUE(t.Attendi(kInvito));
   ASSERT_TRUE(t.AttendiTastoSingolo());
   t.Invia("\x1b[B");
   ASSERT_TRUE(t.Attendi(kMenu));

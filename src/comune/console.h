@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The console under the real session, one file per platform, chosen by the
 // build: the session (terminale.h) reaches the platform only through here.
@@ -19,6 +20,12 @@ void PulisciConsole();
 // as it found it. A byte read that belongs to no key goes to the end of
 // `ingresso`, for the input reader.
 void AttendiTasto(std::string& ingresso);
+
+// Reads an answer typed at the console into `dati` (room for `n` bytes),
+// `uscita` being the output not yet handed over, which it hands over first:
+// how many bytes, 0 at end of input. A terminal that stops the program
+// meanwhile (Ctrl-Z) gets the line the prompt left open again when it goes on.
+std::size_t LeggiRisposta(std::string_view uscita, int fd, char* dati, std::size_t n);
 
 // Before the menu letter: drops what was typed ahead on the console and not
 // yet read (a terminal keeps it, as it always has).

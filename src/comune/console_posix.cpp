@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "comune/descrittori.h"
 #include "comune/terminale.h"
@@ -27,6 +28,23 @@ struct termios impostazioniPausa;
 std::atomic<bool> grezzo{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
+// The prompt to write again, on a line of its own, when the program goes on
+// after a stop while it waits at the terminal: its bytes and how many (0:
+// nothing waits). The handler of SIGCONT reads it, so it lives in a fixed
+// buffer that changes only while the length reads 0.
+constexpr std::size_t kInvitoMassimo = 256;
+char invito[kInvitoMassimo];
+std::atomic<std::size_t> lunghezzaInvito{0};
+static_assert(std::atomic<std::size_t>::is_always_lock_free);
+
+void PreparaInvito(std::string_view testo) {
+  lunghezzaInvito.store(0);
+  // A line too long for the buffer is not written again.
+  if (testo.size() > kInvitoMassimo) return;
+  std::memcpy(invito, testo.data(), testo.size());
+  lunghezzaInvito.store(testo.size());
+}
+
 // Puts the terminal back as the pause found it, if the pause had changed it.
 void RipristinaTerminale() {
   if (grezzo.exchange(false)) ::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniSalvate);
@@ -41,8 +59,9 @@ void RipristinaTerminale() {
   riga += ": ";
   riga += std::strerror(errore);
   riga += '\n';
-  // Nothing better can be done should standard error fail as well.
-  static_cast<void>(::write(STDERR_FILENO, riga.data(), riga.size()));
+  // Nothing better can be done should standard error fail as well (a cast
+  // to void does not quiet the checked build's warning; a variable does).
+  [[maybe_unused]] const ssize_t scritti = ::write(STDERR_FILENO, riga.data(), riga.size());
   ::_exit(1);
 }
 
@@ -107,10 +126,17 @@ extern "C" void Sospendi(int /*segnale*/) {
   errno = errore;
 }
 
-// Going on after any stop (the shell may have changed the settings meanwhile).
+// Going on after any stop (the shell may have changed the settings meanwhile,
+// and written its job line over the prompt).
 extern "C" void Riprendi(int /*segnale*/) {
   const int errore = errno;
   if (grezzo.load()) ::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniPausa);
+  const std::size_t n = lunghezzaInvito.load();
+  if (n > 0) {
+    // Nothing better can be done from a handler should the terminal refuse it.
+    [[maybe_unused]] const ssize_t riga = ::write(STDOUT_FILENO, "\n", 1);
+    [[maybe_unused]] const ssize_t scritti = ::write(STDOUT_FILENO, invito, n);
+  }
   errno = errore;
 }
 
@@ -132,36 +158,71 @@ int ByteDelTasto(int attesaMs) {
   return static_cast<unsigned char>(byte);
 }
 
-// How many bytes the UTF-8 character that begins with `byte` has; 1 for a
-// byte that begins none.
+// How many bytes the UTF-8 character that begins with `byte` has, by the form
+// of the byte alone: an overlong lead (0xC0, 0xC1) or one past U+10FFFF still
+// announces its continuation bytes. 1 for a byte that leads none.
 int LunghezzaUtf8(int byte) {
-  if (byte >= 0xC2 && byte <= 0xDF) return 2;
-  if (byte >= 0xE0 && byte <= 0xEF) return 3;
-  if (byte >= 0xF0 && byte <= 0xF4) return 4;
+  if ((byte & 0xE0) == 0xC0) return 2;
+  if ((byte & 0xF0) == 0xE0) return 3;
+  if ((byte & 0xF8) == 0xF0) return 4;
   return 1;
 }
 
-// The rest of a key arrives at once, in the same write as its first byte.
-constexpr int kSeguitoMs = 30;
+// The rest of a key comes in the same write as its first byte, unless the
+// terminal or a slow link splits it: each further byte is waited for this long.
+constexpr int kSeguitoMs = 100;
 
-// Takes one key: an escape sequence, a UTF-8 character with all of its
-// continuation bytes, or a single other byte. A byte read that belongs to no
-// key of its own is handed to the input reader.
-void PrendiTasto(std::string& ingresso) {
-  int primo = ByteDelTasto(-1);
-  if (primo == '\x1b') {
-    // An arrow or function key: ESC and a few more bytes at once.
-    while (ByteDelTasto(kSeguitoMs) != -1) {
-    }
-    return;
-  }
-  for (int resto = primo < 0 ? 0 : LunghezzaUtf8(primo) - 1; resto > 0; --resto) {
-    int seguito = ByteDelTasto(kSeguitoMs);
+// A byte read that belongs to no key of its own is the start of an answer:
+// it goes to the input reader.
+void Restituisci(std::string& ingresso, int byte) { ingresso.push_back(static_cast<char>(byte)); }
+
+// The rest of the UTF-8 character that began with `primo`. A lead byte where
+// a continuation byte should be begins another character of the same broken
+// key; an ASCII byte there is an answer of its own.
+void PrendiCarattere(std::string& ingresso, int primo) {
+  for (int resto = LunghezzaUtf8(primo) - 1; resto > 0; --resto) {
+    const int seguito = ByteDelTasto(kSeguitoMs);
     if (seguito < 0) return;
-    if ((seguito & 0xC0) != 0x80) {
-      ingresso.push_back(static_cast<char>(seguito));
+    if (seguito < 0x80) {
+      Restituisci(ingresso, seguito);
       return;
     }
+    if ((seguito & 0xC0) != 0x80) resto = LunghezzaUtf8(seguito);
+  }
+}
+
+// The rest of an escape sequence, after its ESC: "[", parameter and
+// intermediate bytes and a final byte (arrows, function keys with modifiers);
+// "O" and one byte; or one byte alone, as Alt and a key send. Nothing within
+// the wait: the ESC key alone.
+void PrendiSequenza(std::string& ingresso) {
+  int c = ByteDelTasto(kSeguitoMs);
+  if (c == 'O') {
+    static_cast<void>(ByteDelTasto(kSeguitoMs));
+    return;
+  }
+  if (c != '[') {
+    if (c >= 0x80) PrendiCarattere(ingresso, c);
+    return;
+  }
+  for (;;) {
+    c = ByteDelTasto(kSeguitoMs);
+    if (c < 0 || (c >= 0x40 && c <= 0x7E)) return;  // the final byte
+    if (c < 0x20 || c > 0x3F) {
+      if (c < 0x80) Restituisci(ingresso, c);
+      return;
+    }
+  }
+}
+
+// Takes one key: an escape sequence, a UTF-8 character with all of its
+// continuation bytes, or a single other byte.
+void PrendiTasto(std::string& ingresso) {
+  const int primo = ByteDelTasto(-1);
+  if (primo == '\x1b') {
+    PrendiSequenza(ingresso);
+  } else if (primo >= 0) {
+    PrendiCarattere(ingresso, primo);
   }
 }
 
@@ -179,6 +240,7 @@ void AttendiTasto(std::string& ingresso) {
   impostazioniPausa.c_cc[VMIN] = 1;
   impostazioniPausa.c_cc[VTIME] = 0;
 
+  PreparaInvito(kInvitoPausa);
   struct sigaction precedenti[kNumeroGestioni];
   for (std::size_t i = 0; i < kNumeroGestioni; ++i) {
     struct sigaction azione {};
@@ -194,6 +256,7 @@ void AttendiTasto(std::string& ingresso) {
     // The prompt shows only once echo is off, so no early key is echoed.
     SvuotaUscita();
     PrendiTasto(ingresso);
+    lunghezzaInvito.store(0);
   } else {
     grezzo.store(false);
     SvuotaUscita();
@@ -202,6 +265,41 @@ void AttendiTasto(std::string& ingresso) {
   for (std::size_t i = 0; i < kNumeroGestioni; ++i) {
     ::sigaction(kGestioni[i].segnale, &precedenti[i], nullptr);
   }
+}
+
+namespace {
+
+// The line the output leaves open once `uscita` is written after a line that
+// read `aperta`: the prompt an answer is awaited for.
+std::string_view RigaAperta(std::string_view aperta, std::string_view uscita, std::string& spazio) {
+  const auto a_capo = uscita.rfind('\n');
+  if (a_capo != std::string_view::npos) return uscita.substr(a_capo + 1);
+  spazio.assign(aperta);
+  spazio.append(uscita);
+  return spazio;
+}
+
+}  // namespace
+
+// Reads an answer typed at the terminal into the input buffer, which has room
+// for a block. Should the program be stopped meanwhile (Ctrl-Z), the line the
+// prompt left open is written again once it goes on.
+std::size_t LeggiRisposta(std::string_view uscita, int fd, char* dati, std::size_t n) {
+  std::string spazio;
+  PreparaInvito(RigaAperta(std::string_view(invito, lunghezzaInvito.load()), uscita, spazio));
+  struct sigaction azione {};
+  azione.sa_handler = Riprendi;
+  sigemptyset(&azione.sa_mask);
+  struct sigaction precedente {};
+  ::sigaction(SIGCONT, nullptr, &precedente);
+  const bool nostro = precedente.sa_handler != SIG_IGN;
+  if (nostro) ::sigaction(SIGCONT, &azione, nullptr);
+  SvuotaUscita();
+  const std::size_t letti = LeggiQualcosa(fd, dati, n);
+  if (nostro) ::sigaction(SIGCONT, &precedente, nullptr);
+  // The terminal echoed the answer's line break: the next prompt starts a line.
+  if (letti > 0 && dati[letti - 1] == '\n') lunghezzaInvito.store(0);
+  return letti;
 }
 
 bool ApriConsole() {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "comune/descrittori.h"
 #include "comune/terminale.h"
@@ -179,6 +180,11 @@ void AttendiTasto(std::string& /*ingresso*/) {
     SvuotaUscita();
   }
   RipristinaConsole();
+}
+
+std::size_t LeggiRisposta(std::string_view /*uscita*/, int fd, char* dati, std::size_t n) {
+  SvuotaUscita();
+  return LeggiQualcosa(fd, dati, n);
 }
 
 void ScartaInAttesa() { ::FlushConsoleInputBuffer(ingresso); }

@@ -29,3 +29,11 @@ long AllocazioniFatte() { return fatte.load(std::memory_order_relaxed); }
 long AllocazioniDi(TipoRecord tipo) {
   return perTipo[static_cast<int>(tipo)].load(std::memory_order_relaxed);
 }
+
+AllocazioniContate::AllocazioniContate(long rifiuta)
+    : precedente_(daRifiutare.load(std::memory_order_relaxed)) {
+  AzzeraAllocazioni();
+  RifiutaAllocazione(rifiuta);
+}
+
+AllocazioniContate::~AllocazioniContate() { RifiutaAllocazione(precedente_); }

@@ -38,7 +38,22 @@ std::unique_ptr<T[]> NuovoArray(TipoRecord tipo, std::size_t n) {
 }
 
 // Test controls. Allocations are numbered from 1 since the last reset.
-void AzzeraAllocazioni();                 // counters to zero, no refusal armed
-void RifiutaAllocazione(long n);          // refuse the n-th allocation (0: none)
-long AllocazioniFatte();                  // allocations asked for since the reset
-long AllocazioniDi(TipoRecord tipo);      // the same, for one kind of record
+void AzzeraAllocazioni();             // counters to zero, no refusal armed
+void RifiutaAllocazione(long n);      // refuse the n-th allocation (0: none)
+long AllocazioniFatte();              // allocations asked for since the reset
+long AllocazioniDi(TipoRecord tipo);  // the same, for one kind of record
+
+// How tests use those controls: while it lives, allocations are counted from
+// zero, as from its making, and the `rifiuta`-th is refused (0: none). Its
+// end puts back the refusal that was armed before it, whatever the test did
+// in between; the counts stay readable.
+class AllocazioniContate {
+ public:
+  explicit AllocazioniContate(long rifiuta = 0);
+  ~AllocazioniContate();
+  AllocazioniContate(const AllocazioniContate&) = delete;
+  AllocazioniContate& operator=(const AllocazioniContate&) = delete;
+
+ private:
+  long precedente_;
+};

@@ -39,16 +39,22 @@ constexpr std::size_t kBlocco = 1 << 16;
 bool Riempi(Stato& s) {
   if (s.pos < s.ingresso.size()) return true;
   if (s.fdIngresso < 0) return false;
-  SvuotaUscita();
-  s.ingresso.clear();
   s.pos = 0;
-  char blocco[kBlocco];
-  std::size_t letti = LeggiQualcosa(s.fdIngresso, blocco, sizeof blocco);
+  // Read straight into the buffer: a block this size has no place on the
+  // stack, which may be as small as 64 KiB (ulimit -s).
+  s.ingresso.resize(kBlocco);
+  std::size_t letti = 0;
+  if (s.interattivo) {
+    letti = LeggiRisposta(s.uscita, s.fdIngresso, s.ingresso.data(), kBlocco);
+  } else {
+    SvuotaUscita();
+    letti = LeggiQualcosa(s.fdIngresso, s.ingresso.data(), kBlocco);
+  }
+  s.ingresso.resize(letti);
   if (letti == 0) {
     s.fdIngresso = -1;  // ended: never ask again
     return false;
   }
-  s.ingresso.append(blocco, letti);
   return true;
 }
 

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "supporto/testi.h"
+
 namespace {
 
 // Runs a few reads over `ingresso` and describes what each answered, space
@@ -103,7 +105,7 @@ TEST(Terminale, ScriptedClearScreenIsAFormFeed) {
 TEST(Terminale, ScriptedPausePromptsAndReadsNothing) {
   TerminaleScritto terminale("x\n");
   Pausa();
-  EXPECT_EQ(terminale.Uscita(), "Premere un tasto per continuare . . . \n");
+  EXPECT_EQ(terminale.Uscita(), kPausa);
   EXPECT_EQ(LeggiCarattere(), 'x');
 }
 

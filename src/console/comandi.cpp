@@ -82,8 +82,9 @@ void InserisciLocale(Grafo* g) {
         Rifiuta(
             "\nERRORE: impossibile collegare il Locale: la label non e' di un Aereoporto HUB\n");
       } else {
-        InserisciArcoN_O(g, l, h);
-        collegato = l != -1 && h != -1 && Adiacenti(g, l, h);
+        const EsitoN_O e = AggiungiArcoN_O(g, l, h);
+        Riferisci(Richiesta::NuovoArco, e);
+        collegato = Collegati(e);
       }
     }
     // A local airport without a link to a hub could never be reached nor

@@ -67,7 +67,7 @@ struct Tabella {
 
 int AvviaCielovia() { return AvviaCieloviaCon(nullptr); }
 
-int AvviaCieloviaCon(void (*osserva)(const Grafo*)) {
+int AvviaCieloviaCon(const OsservaRete& osserva) {
   static const Tabella tabella;
   std::unique_ptr<Grafo> g = CreaGrafo();
   if (!g) {
@@ -76,7 +76,7 @@ int AvviaCieloviaCon(void (*osserva)(const Grafo*)) {
   }
   SituazioneIniziale(g.get(), kHubIniziali, kFattoreIniziale);
   ControllaPercorsi(g.get());
-  if (osserva != nullptr) osserva(g.get());
+  if (osserva) osserva(g.get());
   for (;;) {
     DisegnaMenu();
     int c = ScartaRiga() ? LeggiCarattere() : kFineInput;
@@ -89,7 +89,7 @@ int AvviaCieloviaCon(void (*osserva)(const Grafo*)) {
     if (indice < static_cast<unsigned>(kVoci) && tabella.voce[indice] != nullptr) {
       tabella.voce[indice](g.get());
     }
-    if (osserva != nullptr) osserva(g.get());
+    if (osserva) osserva(g.get());
   }
   SvuotaUscita();
   return 0;

@@ -4,46 +4,19 @@
 #include <utility>
 
 #include "comune/memoria.h"
-#include "comune/terminale.h"
-
-namespace {
-
-enum class EsitoArco { Aggiunto, Presente, Rifiutato, SenzaMemoria };
-
-EsitoArco AggiungiArco(Grafo* g, int from, int to) {
-  auto nodo = NuovoRecord<Arco>(TipoRecord::Arco, 0, 0, nullptr);
-  if (!nodo) {
-    Rifiuta("\nERRORE: impossibile allocare memoria\n");
-    return EsitoArco::SenzaMemoria;
-  }
-  if (GrafoVuoto(g)) {
-    Rifiuta("\nERRORE: impossibile creare un arco in un grafo vuoto\n");
-    return EsitoArco::Rifiutato;
-  }
-  if (!VerticeValido(g, from) || !VerticeValido(g, to)) {
-    Rifiuta("\nERRORE: impossibile creare un arco se uno dei 2 vertici non esiste\n");
-    return EsitoArco::Rifiutato;
-  }
-  if (Adiacenti(g, from, to)) return EsitoArco::Presente;
-  Vertice& da = *g->vertici[static_cast<std::size_t>(from)];
-  const Vertice& a = *g->vertici[static_cast<std::size_t>(to)];
-  nodo->tipo = da.tipo == HUB && a.tipo == HUB ? LDA : LNA;
-  nodo->dest = to;
-  nodo->next = std::move(da.adiacenti);
-  da.adiacenti = std::move(nodo);
-  return EsitoArco::Aggiunto;
-}
-
-}  // namespace
 
 Vertice::~Vertice() {
   // Iteratively, so that a long list cannot exhaust the stack.
   while (adiacenti) adiacenti = std::move(adiacenti->next);
 }
 
+std::unique_ptr<Grafo> NuovoGrafo() {
+  return NuovoRecord<Grafo>(TipoRecord::Grafo, 0, 0, std::vector<std::unique_ptr<Vertice>>{});
+}
+
 std::unique_ptr<Grafo> CreaGrafo() {
-  auto g = NuovoRecord<Grafo>(TipoRecord::Grafo, 0, 0, std::vector<std::unique_ptr<Vertice>>{});
-  if (!g) Rifiuta("\nERRORE: impossibile allocare memoria per il grafo\n");
+  auto g = NuovoGrafo();
+  if (!g) Riferisci(Richiesta::NuovoGrafo, Esito::SenzaMemoria);
   return g;
 }
 
@@ -83,18 +56,15 @@ int TrovaHUB(const Grafo* g, int i) {
   return -1;
 }
 
-int CollocaVertice(Grafo* g, std::unique_ptr<Vertice> v) {
-  if (!v) return -1;
-  if (GrafoVuoto(g)) {
-    Rifiuta("\nERRORE: impossibile inserire un vertice in un grafo vuoto\n");
-    return -1;
-  }
+Collocazione AggiungiVertice(Grafo* g, std::unique_ptr<Vertice> v) {
+  if (!v) return {Esito::SenzaVertice, -1};
+  if (GrafoVuoto(g)) return {Esito::GrafoVuoto, -1};
   for (int i = 0; i < g->dimensione; ++i) {
     auto& slot = g->vertici[static_cast<std::size_t>(i)];
     if (!slot) {
       slot = std::move(v);
       ++g->nVertici;
-      return i;
+      return {Esito::Fatto, i};
     }
   }
   bool cresciuta = ConcediRecord(TipoRecord::Slot);
@@ -105,13 +75,16 @@ int CollocaVertice(Grafo* g, std::unique_ptr<Vertice> v) {
       cresciuta = false;
     }
   }
-  if (!cresciuta) {
-    Rifiuta("\nERRORE: impossibile allocare memoria\n");
-    return -1;
-  }
+  if (!cresciuta) return {Esito::SenzaMemoria, -1};
   ++g->dimensione;
   ++g->nVertici;
-  return g->dimensione - 1;
+  return {Esito::Fatto, g->dimensione - 1};
+}
+
+int CollocaVertice(Grafo* g, std::unique_ptr<Vertice> v) {
+  const Collocazione c = AggiungiVertice(g, std::move(v));
+  Riferisci(Richiesta::NuovoVertice, c.esito);
+  return c.slot;
 }
 
 Grafo* InserisciVertice(Grafo* g, std::unique_ptr<Vertice> v) {
@@ -119,19 +92,47 @@ Grafo* InserisciVertice(Grafo* g, std::unique_ptr<Vertice> v) {
   return g;
 }
 
-void InserisciArco(Grafo* g, int from, int to) { AggiungiArco(g, from, to); }
+Esito AggiungiArco(Grafo* g, int from, int to) {
+  // The node is asked for first: without memory the refusal is for memory,
+  // whatever the indices.
+  auto nodo = NuovoRecord<Arco>(TipoRecord::Arco, 0, 0, nullptr);
+  if (!nodo) return Esito::SenzaMemoria;
+  if (GrafoVuoto(g)) return Esito::GrafoVuoto;
+  if (!VerticeValido(g, from) || !VerticeValido(g, to)) return Esito::VerticeAssente;
+  if (Adiacenti(g, from, to)) return Esito::Presente;
+  Vertice& da = *g->vertici[static_cast<std::size_t>(from)];
+  const Vertice& a = *g->vertici[static_cast<std::size_t>(to)];
+  nodo->tipo = da.tipo == HUB && a.tipo == HUB ? LDA : LNA;
+  nodo->dest = to;
+  nodo->next = std::move(da.adiacenti);
+  da.adiacenti = std::move(nodo);
+  return Esito::Fatto;
+}
 
-void InserisciArcoN_O(Grafo* g, int i, int j) {
-  EsitoArco andata = AggiungiArco(g, i, j);
-  EsitoArco ritorno = AggiungiArco(g, j, i);
+EsitoN_O AggiungiArcoN_O(Grafo* g, int i, int j) {
+  const EsitoN_O e{AggiungiArco(g, i, j), AggiungiArco(g, j, i)};
   // A link without its twin would break every later walk of the network:
   // when memory runs out for either node, the other one goes too. The node
   // that was made is still at the front of its list.
   int fatto = -1;
-  if (andata == EsitoArco::Aggiunto && ritorno == EsitoArco::SenzaMemoria) fatto = i;
-  if (andata == EsitoArco::SenzaMemoria && ritorno == EsitoArco::Aggiunto) fatto = j;
+  if (e.andata == Esito::Fatto && e.ritorno == Esito::SenzaMemoria) fatto = i;
+  if (e.andata == Esito::SenzaMemoria && e.ritorno == Esito::Fatto) fatto = j;
   if (fatto != -1) {
     Vertice& da = *g->vertici[static_cast<std::size_t>(fatto)];
     da.adiacenti = std::move(da.adiacenti->next);
   }
+  return e;
+}
+
+bool Collegati(EsitoN_O e) {
+  auto sta = [](Esito x) { return x == Esito::Fatto || x == Esito::Presente; };
+  return sta(e.andata) && sta(e.ritorno);
+}
+
+void InserisciArco(Grafo* g, int from, int to) {
+  Riferisci(Richiesta::NuovoArco, AggiungiArco(g, from, to));
+}
+
+void InserisciArcoN_O(Grafo* g, int i, int j) {
+  Riferisci(Richiesta::NuovoArco, AggiungiArcoN_O(g, i, j));
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "grafo/esiti.h"
+
 // Kinds of airport.
 inline constexpr int HUB = 1;
 inline constexpr int LOCALE = 2;
@@ -34,6 +36,15 @@ struct Grafo {
   std::vector<std::unique_ptr<Vertice>> vertici;  // the slot table; null is a free slot
 };
 
+// The operations that can refuse come in two layers. A core (NuovoGrafo,
+// AggiungiVertice, AggiungiArco, AggiungiArcoN_O) changes the network and
+// answers what happened without a word; the operation of the same job that
+// the commands reach (CreaGrafo, CollocaVertice, InserisciVertice,
+// InserisciArco, InserisciArcoN_O) runs the core and then reports a refusal
+// with its message and a pause.
+
+// A new, empty graph, or null without memory (no message).
+std::unique_ptr<Grafo> NuovoGrafo();
 // A new, empty graph, or null (after a message and a pause) without memory.
 std::unique_ptr<Grafo> CreaGrafo();
 // A new airport with an empty list, or null without memory (no message).
@@ -50,13 +61,31 @@ int Adiacenti(const Grafo* g, int i, int j);
 // The far end of the first LNA node of slot i (live), in list order, or -1.
 int TrovaHUB(const Grafo* g, int i);
 
-// Stores `v` in the lowest free slot, or in one new slot at the end, and
-// answers that slot, or -1 (the airport is released) when it cannot be stored.
+// Where an airport went.
+struct Collocazione {
+  Esito esito;  // Fatto, SenzaVertice, GrafoVuoto or SenzaMemoria
+  int slot;     // its slot when Fatto, else -1
+};
+// Stores `v` in the lowest free slot, or in one new slot at the end. The
+// airport is released when it cannot be stored.
+Collocazione AggiungiVertice(Grafo* g, std::unique_ptr<Vertice> v);
+// AggiungiVertice, reported; answers the slot, or -1.
 int CollocaVertice(Grafo* g, std::unique_ptr<Vertice> v);
 // CollocaVertice for callers that only keep the graph; answers `g`.
 Grafo* InserisciVertice(Grafo* g, std::unique_ptr<Vertice> v);
 
-// Adds the one-way node from->to, at the front of the list of `from`.
+// Adds the one-way node from->to at the front of the list of `from`: Fatto,
+// Presente (a node to `to` is there), SenzaMemoria, GrafoVuoto or
+// VerticeAssente, checked in that order.
+Esito AggiungiArco(Grafo* g, int from, int to);
+// Adds the link i-j in both directions: i->j first, then j->i whatever became
+// of the first. When memory runs out for one node, the other one made goes
+// too, so a link never stands without its twin.
+EsitoN_O AggiungiArcoN_O(Grafo* g, int i, int j);
+// Whether both directions stand after AggiungiArcoN_O answered `e`.
+bool Collegati(EsitoN_O e);
+
+// AggiungiArco, reported.
 void InserisciArco(Grafo* g, int from, int to);
-// Adds the link i-j in both directions: i->j first, then j->i.
+// AggiungiArcoN_O, reported.
 void InserisciArcoN_O(Grafo* g, int i, int j);

@@ -8,20 +8,14 @@
 #include "comune/terminale.h"
 #include "grafo/invarianti.h"
 #include "supporto/rete.h"
+#include "supporto/testi.h"
 
 namespace {
-
-const std::string kPausa = "Premere un tasto per continuare . . . \n";
-const std::string kMemoria = "\nERRORE: impossibile allocare memoria\n";
-const std::string kNonEsiste =
-    "\nERRORE: impossibile creare un arco se uno dei 2 vertici non esiste\n";
-const std::string kArcoVuoto = "\nERRORE: impossibile creare un arco in un grafo vuoto\n";
 
 // Every test leaves the allocation counters as it found them: nothing refused.
 class GrafoTest : public ::testing::Test {
  protected:
-  void SetUp() override { AzzeraAllocazioni(); }
-  void TearDown() override { AzzeraAllocazioni(); }
+  AllocazioniContate contate_;
 };
 
 TEST_F(GrafoTest, NewGraphIsPresentAndHasNoSlots) {
@@ -40,9 +34,9 @@ TEST_F(GrafoTest, NewGraphIsPresentAndHasNoSlots) {
 
 TEST_F(GrafoTest, GraphWithoutMemoryIsReported) {
   TerminaleScritto terminale("");
-  RifiutaAllocazione(1);
+  AllocazioniContate rifiuto(1);
   EXPECT_EQ(CreaGrafo(), nullptr);
-  EXPECT_EQ(terminale.Uscita(), "\nERRORE: impossibile allocare memoria per il grafo\n" + kPausa);
+  EXPECT_EQ(terminale.Uscita(), kErroreMemoriaGrafo + kPausa);
 }
 
 TEST_F(GrafoTest, NewAirportHasNoLinksAndFailsSilently) {
@@ -52,7 +46,7 @@ TEST_F(GrafoTest, NewAirportHasNoLinksAndFailsSilently) {
   EXPECT_EQ(v->label, 123);
   EXPECT_EQ(v->tipo, LOCALE);
   EXPECT_EQ(v->adiacenti, nullptr);
-  RifiutaAllocazione(AllocazioniFatte() + 1);
+  AllocazioniContate rifiuto(1);  // the next one
   EXPECT_EQ(CreaVertice(124, HUB), nullptr);
   EXPECT_EQ(terminale.Uscita(), "");
 }
@@ -186,7 +180,8 @@ TEST_F(GrafoTest, LinkToMissingAirportIsRefusedTwice) {
     const std::string prima = TestoDaGrafo(g.get());
     TerminaleScritto terminale("");
     InserisciArcoN_O(g.get(), caso.i, caso.j);
-    EXPECT_EQ(terminale.Uscita(), kNonEsiste + kPausa + kNonEsiste + kPausa);
+    EXPECT_EQ(terminale.Uscita(),
+              kErroreCreaArcoSenzaVertice + kPausa + kErroreCreaArcoSenzaVertice + kPausa);
     EXPECT_EQ(TestoDaGrafo(g.get()), prima);
   }
 }
@@ -194,9 +189,11 @@ TEST_F(GrafoTest, LinkToMissingAirportIsRefusedTwice) {
 TEST_F(GrafoTest, LinkInMissingGraphIsRefused) {
   TerminaleScritto terminale("");
   InserisciArcoN_O(nullptr, 0, 1);
-  EXPECT_EQ(terminale.Uscita(), kArcoVuoto + kPausa + kArcoVuoto + kPausa);
+  EXPECT_EQ(terminale.Uscita(),
+            kErroreCreaArcoGrafoVuoto + kPausa + kErroreCreaArcoGrafoVuoto + kPausa);
   InserisciArco(nullptr, 0, 1);
-  EXPECT_EQ(terminale.Uscita(), kArcoVuoto + kPausa + kArcoVuoto + kPausa + kArcoVuoto + kPausa);
+  EXPECT_EQ(terminale.Uscita(), kErroreCreaArcoGrafoVuoto + kPausa + kErroreCreaArcoGrafoVuoto +
+                                    kPausa + kErroreCreaArcoGrafoVuoto + kPausa);
 }
 
 TEST_F(GrafoTest, TableThatCannotGrowIsLeftAsItWas) {
@@ -204,11 +201,10 @@ TEST_F(GrafoTest, TableThatCannotGrowIsLeftAsItWas) {
   auto v = CreaVertice(200, HUB);
   const std::string prima = TestoDaGrafo(g.get());
   TerminaleScritto terminale("");
-  AzzeraAllocazioni();
-  RifiutaAllocazione(1);
+  AllocazioniContate rifiuto(1);
   EXPECT_EQ(CollocaVertice(g.get(), std::move(v)), -1);
   EXPECT_EQ(AllocazioniDi(TipoRecord::Slot), 1);
-  EXPECT_EQ(terminale.Uscita(), kMemoria + kPausa);
+  EXPECT_EQ(terminale.Uscita(), kErroreMemoria + kPausa);
   EXPECT_EQ(TestoDaGrafo(g.get()), prima);
   EXPECT_EQ(g->dimensione, 2);
   EXPECT_EQ(g->nVertici, 2);
@@ -218,8 +214,7 @@ TEST_F(GrafoTest, TableThatCannotGrowIsLeftAsItWas) {
 TEST_F(GrafoTest, FreeSlotIsReusedWithoutGrowing) {
   auto g = GrafoDaTesto("H100 _");
   auto v = CreaVertice(200, HUB);
-  AzzeraAllocazioni();
-  RifiutaAllocazione(1);  // any growth would be refused
+  AllocazioniContate rifiuto(1);  // any growth would be refused
   EXPECT_EQ(CollocaVertice(g.get(), std::move(v)), 1);
   EXPECT_EQ(AllocazioniFatte(), 0);
 }
@@ -227,10 +222,9 @@ TEST_F(GrafoTest, FreeSlotIsReusedWithoutGrowing) {
 TEST_F(GrafoTest, OneWayNodeWithoutMemoryIsReported) {
   auto g = GrafoDaTesto("H100 H101");
   TerminaleScritto terminale("");
-  AzzeraAllocazioni();
-  RifiutaAllocazione(1);
+  AllocazioniContate rifiuto(1);
   InserisciArco(g.get(), 0, 1);
-  EXPECT_EQ(terminale.Uscita(), kMemoria + kPausa);
+  EXPECT_EQ(terminale.Uscita(), kErroreMemoria + kPausa);
   EXPECT_EQ(TestoDaGrafo(g.get()), "0:H100 ->\n1:H101 ->\n");
 }
 
@@ -245,13 +239,112 @@ TEST_F(GrafoTest, LinkWithoutMemoryLeavesNoHalfLink) {
       auto g = GrafoDaTesto("H100 H101 L120 ; 101-100");
       const std::string prima = TestoDaGrafo(g.get());
       TerminaleScritto terminale("");
-      AzzeraAllocazioni();
-      RifiutaAllocazione(rifiutato);
+      AllocazioniContate rifiuto(rifiutato);
       InserisciArcoN_O(g.get(), coppia.i, coppia.j);
-      EXPECT_EQ(terminale.Uscita(), kMemoria + kPausa);
+      EXPECT_EQ(terminale.Uscita(), kErroreMemoria + kPausa);
       EXPECT_EQ(TestoDaGrafo(g.get()), prima);
       EXPECT_EQ(ControllaCollegamenti(g.get()), "");
     }
+  }
+}
+
+// The cores say what happened and write nothing, whatever happened: what the
+// talking operations above print is made of these answers alone.
+TEST_F(GrafoTest, LinkCoreAnswersEachDirectionInSilence) {
+  const struct {
+    const char* rete;
+    int i, j;
+    long rifiutato;  // the allocation refused, 0 for none
+    Esito andata, ritorno;
+    bool collegati;
+    const char* atteso;
+  } casi[] = {
+      {"H100 L120", 1, 0, 0, Esito::Fatto, Esito::Fatto, true, "0:H100 -> 1[2]\n1:L120 -> 0[2]\n"},
+      {"H100 H101 ; 100-101", 1, 0, 0, Esito::Presente, Esito::Presente, true,
+       "0:H100 -> 1[1]\n1:H101 -> 0[1]\n"},
+      {"H100", 0, 0, 0, Esito::Fatto, Esito::Presente, true, "0:H100 -> 0[1]\n"},
+      {"H100 _", 0, 1, 0, Esito::VerticeAssente, Esito::VerticeAssente, false, "0:H100 ->\n1:_\n"},
+      {"H100 L120", 1, -1, 0, Esito::VerticeAssente, Esito::VerticeAssente, false,
+       "0:H100 ->\n1:L120 ->\n"},
+      // The node that was made goes again with its refused twin.
+      {"H100 L120", 1, 0, 1, Esito::SenzaMemoria, Esito::Fatto, false, "0:H100 ->\n1:L120 ->\n"},
+      {"H100 L120", 1, 0, 2, Esito::Fatto, Esito::SenzaMemoria, false, "0:H100 ->\n1:L120 ->\n"},
+      {"H100", 0, 0, 1, Esito::SenzaMemoria, Esito::Fatto, false, "0:H100 ->\n"},
+  };
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(testing::Message()
+                 << caso.rete << ", " << caso.i << "-" << caso.j << ", refused " << caso.rifiutato);
+    auto g = GrafoDaTesto(caso.rete);
+    TerminaleScritto terminale("");
+    const AllocazioniContate rifiuto(caso.rifiutato);
+    const EsitoN_O e = AggiungiArcoN_O(g.get(), caso.i, caso.j);
+    EXPECT_EQ(e.andata, caso.andata);
+    EXPECT_EQ(e.ritorno, caso.ritorno);
+    EXPECT_EQ(Collegati(e), caso.collegati);
+    EXPECT_EQ(TestoDaGrafo(g.get()), caso.atteso);
+    EXPECT_EQ(terminale.Uscita(), "");
+  }
+  TerminaleScritto terminale("");
+  const EsitoN_O e = AggiungiArcoN_O(nullptr, 0, 1);
+  EXPECT_EQ(e.andata, Esito::GrafoVuoto);
+  EXPECT_EQ(e.ritorno, Esito::GrafoVuoto);
+  EXPECT_EQ(terminale.Uscita(), "");
+}
+
+TEST_F(GrafoTest, AirportCoreAnswersWhereItWentInSilence) {
+  TerminaleScritto terminale("");
+  auto g = GrafoDaTesto("H100 _");
+  Collocazione c = AggiungiVertice(g.get(), CreaVertice(200, HUB));
+  EXPECT_EQ(c.esito, Esito::Fatto);
+  EXPECT_EQ(c.slot, 1);
+  c = AggiungiVertice(g.get(), nullptr);
+  EXPECT_EQ(c.esito, Esito::SenzaVertice);
+  EXPECT_EQ(c.slot, -1);
+  c = AggiungiVertice(nullptr, CreaVertice(201, HUB));
+  EXPECT_EQ(c.esito, Esito::GrafoVuoto);
+  EXPECT_EQ(c.slot, -1);
+  {
+    const AllocazioniContate rifiuto(2);  // the airport record, then the slot
+    c = AggiungiVertice(g.get(), CreaVertice(202, HUB));
+  }
+  EXPECT_EQ(c.esito, Esito::SenzaMemoria);
+  EXPECT_EQ(c.slot, -1);
+  EXPECT_EQ(TestoDaGrafo(g.get()), "0:H100 ->\n1:H200 ->\n");
+  EXPECT_EQ(NuovoGrafo()->dimensione, 0);
+  {
+    const AllocazioniContate rifiuto(1);
+    EXPECT_EQ(NuovoGrafo(), nullptr);
+  }
+  EXPECT_EQ(terminale.Uscita(), "");
+}
+
+// An outcome that went well has no text, whatever was asked; a refusal has
+// the one text of what was asked.
+TEST_F(GrafoTest, EveryRefusalHasItsOneText) {
+  for (Richiesta r : {Richiesta::NuovoGrafo, Richiesta::NuovoVertice, Richiesta::NuovoArco,
+                      Richiesta::TogliArco, Richiesta::TogliVertice}) {
+    for (Esito e : {Esito::Fatto, Esito::Presente, Esito::SenzaVertice}) {
+      EXPECT_EQ(TestoRifiuto(r, e), nullptr) << static_cast<int>(r) << " " << static_cast<int>(e);
+    }
+  }
+  const struct {
+    Richiesta richiesta;
+    Esito esito;
+    const std::string& testo;
+  } casi[] = {
+      {Richiesta::NuovoGrafo, Esito::SenzaMemoria, kErroreMemoriaGrafo},
+      {Richiesta::NuovoVertice, Esito::SenzaMemoria, kErroreMemoria},
+      {Richiesta::NuovoArco, Esito::SenzaMemoria, kErroreMemoria},
+      {Richiesta::NuovoArco, Esito::GrafoVuoto, kErroreCreaArcoGrafoVuoto},
+      {Richiesta::NuovoArco, Esito::VerticeAssente, kErroreCreaArcoSenzaVertice},
+      {Richiesta::TogliArco, Esito::VerticeAssente, kErroreEliminaArcoSenzaVertice},
+      {Richiesta::TogliArco, Esito::ArcoAssente, kErroreEliminaArcoAssente},
+      {Richiesta::TogliVertice, Esito::VerticeAssente, kErroreEliminaVerticeAssente},
+  };
+  for (const auto& caso : casi) {
+    const char* testo = TestoRifiuto(caso.richiesta, caso.esito);
+    ASSERT_NE(testo, nullptr) << caso.testo;
+    EXPECT_EQ(testo, caso.testo);
   }
 }
 

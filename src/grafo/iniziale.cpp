@@ -14,6 +14,10 @@ void FissaSeme(unsigned seme) { semeFisso = seme; }
 
 void SemeDalOrologio() { semeFisso.reset(); }
 
+SemeFisso::SemeFisso(unsigned seme) : precedente_(semeFisso) { FissaSeme(seme); }
+
+SemeFisso::~SemeFisso() { semeFisso = precedente_; }
+
 Grafo* SituazioneIniziale(Grafo* g, int nHub, int fattore) {
   if (GrafoVuoto(g)) return g;
   std::mt19937 generatore(semeFisso ? *semeFisso : static_cast<unsigned>(std::time(nullptr)));
@@ -33,8 +37,9 @@ Grafo* SituazioneIniziale(Grafo* g, int nHub, int fattore) {
   // taken out again: without its hub nothing could ever reach it.
   for (int i = nHub; i < nHub + nHub * fattore; ++i) {
     if (CollocaVertice(g, CreaVertice(BASE_LABEL + i, LOCALE)) != i) return g;
-    InserisciArcoN_O(g, i, i % nHub);
-    if (!Adiacenti(g, i, i % nHub)) {
+    const EsitoN_O e = AggiungiArcoN_O(g, i, i % nHub);
+    Riferisci(Richiesta::NuovoArco, e);
+    if (!Collegati(e)) {
       RimuoviVertice(g, i);
       return g;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "grafo/grafo.h"
 
 // The label of the airport in slot 0; every airport made at start-up carries
@@ -14,3 +16,16 @@ Grafo* SituazioneIniziale(Grafo* g, int nHub, int fattore);
 void FissaSeme(unsigned seme);
 // Goes back to seeding from the clock.
 void SemeDalOrologio();
+
+// How tests fix the seed: for as long as it lives; its end puts back the
+// seed, or the clock, that was there before.
+class SemeFisso {
+ public:
+  explicit SemeFisso(unsigned seme);
+  ~SemeFisso();
+  SemeFisso(const SemeFisso&) = delete;
+  SemeFisso& operator=(const SemeFisso&) = delete;
+
+ private:
+  std::optional<unsigned> precedente_;
+};

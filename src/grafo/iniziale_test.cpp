@@ -9,6 +9,7 @@
 #include "comune/terminale.h"
 #include "grafo/invarianti.h"
 #include "supporto/rete.h"
+#include "supporto/testi.h"
 
 namespace {
 
@@ -21,11 +22,10 @@ struct Generata {
 };
 
 Generata Genera(unsigned seme) {
-  FissaSeme(seme);
+  SemeFisso fisso(seme);
   TerminaleScritto terminale("");
   auto g = CreaGrafo();
   EXPECT_EQ(SituazioneIniziale(g.get(), kHub, kFattore), g.get());
-  SemeDalOrologio();
   return {std::move(g), terminale.Uscita()};
 }
 
@@ -33,8 +33,7 @@ const Vertice& In(const Grafo& g, int i) { return *g.vertici[static_cast<std::si
 
 class InizialeTest : public ::testing::TestWithParam<unsigned> {
  protected:
-  void SetUp() override { AzzeraAllocazioni(); }
-  void TearDown() override { AzzeraAllocazioni(); }
+  AllocazioniContate contate_;
 };
 
 TEST_P(InizialeTest, StartUpNetworkHasItsShape) {
@@ -109,16 +108,14 @@ TEST(Iniziale, SameSeedGivesTheSameNetwork) {
 // first local airport whose link to its hub cannot be made: that one is taken
 // out again, so every local airport left hangs from its hub.
 TEST(Iniziale, AirportThatCannotBeStoredStopsTheGeneration) {
-  AzzeraAllocazioni();
+  const AllocazioniContate contate;
   Genera(3);
   const long tutte = AllocazioniFatte();
   ASSERT_GT(tutte, 60);
-  const std::string kPausa = "Premere un tasto per continuare . . . \n";
   int senzaHUB = 0;
   for (long n = 2; n <= tutte; ++n) {  // the graph record itself is the first
     SCOPED_TRACE(n);
-    AzzeraAllocazioni();
-    RifiutaAllocazione(n);
+    AllocazioniContate rifiuto(n);
     auto [g, uscita] = Genera(3);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(ControllaInvarianti(g.get()), "");
@@ -127,8 +124,7 @@ TEST(Iniziale, AirportThatCannotBeStoredStopsTheGeneration) {
     EXPECT_EQ(g->nVertici, g->dimensione - (ultimoTolto ? 1 : 0));
     for (int i = 0; i < g->nVertici; ++i) EXPECT_EQ(In(*g, i).label, BASE_LABEL + i);
     // At most the one refusal is reported, never a missing airport.
-    EXPECT_TRUE(uscita.empty() || uscita == "\nERRORE: impossibile allocare memoria\n" + kPausa)
-        << uscita;
+    EXPECT_TRUE(uscita.empty() || uscita == kErroreMemoria + kPausa) << uscita;
     // Stopped where an airport or its link failed: no airport was asked for
     // after it.
     if (ultimoTolto) {
@@ -140,7 +136,24 @@ TEST(Iniziale, AirportThatCannotBeStoredStopsTheGeneration) {
   }
   // Each of the 40 local airports has two link nodes that can be refused.
   EXPECT_EQ(senzaHUB, 2 * kHub * kFattore);
-  AzzeraAllocazioni();
+}
+
+// A fixed seed holds for as long as its guard lives, and the seed that was
+// there before comes back after it, even after a guard inside it.
+TEST(SemeFisso, PutsBackTheSeedItFound) {
+  const std::string tre = TestoDaGrafo(ReteIniziale(kHub, 3).get());
+  const std::string cinque = TestoDaGrafo(ReteIniziale(kHub, 5).get());
+  ASSERT_NE(tre, cinque);
+  const SemeFisso fuori(3);
+  {
+    const SemeFisso dentro(5);
+    auto g = CreaGrafo();
+    SituazioneIniziale(g.get(), kHub, kFattore);
+    EXPECT_EQ(TestoDaGrafo(g.get()), cinque);
+  }
+  auto g = CreaGrafo();
+  SituazioneIniziale(g.get(), kHub, kFattore);
+  EXPECT_EQ(TestoDaGrafo(g.get()), tre);
 }
 
 }  // namespace

@@ -74,8 +74,10 @@ const CasoGuasto kCasi[] = {
     {"LocalOnlyOnALocal", "H1 L2 L3 ; 2-1 3-2", nullptr, "slot 2 is a local airport without a hub",
      ""},
     {"LocalOnlyOnItself", "H1 L2 ; 2-2", nullptr, "slot 1 is a local airport without a hub", ""},
-    // A local airport with a hub somewhere in its list is sound.
+    // A local airport with a hub somewhere in its list is sound, after
+    // another node or before one.
     {"LocalOnALocalAndAHub", "H1 L2 L3 ; 2-1 3-1 3-2", nullptr, "", ""},
+    {"LocalOnAHubAndALocal", "H1 L2 L3 ; 2-1 3-2 3-1", nullptr, "", ""},
 };
 
 void PrintTo(const CasoGuasto& caso, std::ostream* os) { *os << caso.nome; }

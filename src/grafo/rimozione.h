@@ -1,13 +1,33 @@
 #pragma once
 
+#include <vector>
+
 #include "grafo/grafo.h"
 
-// Removes the node from->to from the list of `from`.
-void EliminaArco(Grafo* g, int from, int to);
+// As in the graph store, each removal that can refuse has a silent core
+// (TogliArco, TogliArcoN_O, TogliVertice) under the operation that reports.
+
+// Removes the node from->to from the list of `from`: Fatto, GrafoVuoto,
+// VerticeAssente or ArcoAssente, checked in that order.
+Esito TogliArco(Grafo* g, int from, int to);
 // Removes the link i-j: i->j first, then j->i whatever became of the first.
-void EliminaArcoN_O(Grafo* g, int i, int j);
+EsitoN_O TogliArcoN_O(Grafo* g, int i, int j);
+
+// What the removal of an airport did.
+struct EsitoRimozione {
+  Esito esito;                 // Fatto, GrafoVuoto or VerticeAssente
+  std::vector<Esito> rifiuti;  // the link removals refused on the way, in order
+};
 // Removes the airport in slot i with all its links; a hub takes its local
-// airports with it.
+// airports with it. The airport goes even when some of its link removals are
+// refused (a local airport without a hub, a self-link).
+EsitoRimozione TogliVertice(Grafo* g, int i);
+
+// TogliArco, reported.
+void EliminaArco(Grafo* g, int from, int to);
+// TogliArcoN_O, reported.
+void EliminaArcoN_O(Grafo* g, int i, int j);
+// TogliVertice, reported: each refusal in the order it came.
 void EliminaVertice(Grafo* g, int i);
 
 // Takes the airport in slot i (live) out without a word: every node that

@@ -5,20 +5,18 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "comune/terminale.h"
 #include "grafo/invarianti.h"
 #include "supporto/rete.h"
+#include "supporto/testi.h"
 
 namespace {
 
-const std::string kPausa = "Premere un tasto per continuare . . . \n";
-const std::string kArcoNonEsiste =
-    "\nERRORE: impossibile eliminare un arco se non esiste\n" + kPausa;
-const std::string kUnoNonEsiste =
-    "\nERRORE: impossibile eliminare un arco se uno dei 2 vertici non esiste\n" + kPausa;
-const std::string kVerticeNonEsiste =
-    "\nERRORE: impossibile eliminare un vertice se non esiste\n" + kPausa;
+const std::string kArcoNonEsiste = kErroreEliminaArcoAssente + kPausa;
+const std::string kUnoNonEsiste = kErroreEliminaArcoSenzaVertice + kPausa;
+const std::string kVerticeNonEsiste = kErroreEliminaVerticeAssente + kPausa;
 
 // Everything `azione` writes, on a scripted session with no input.
 std::string Scritto(const std::function<void()>& azione) {
@@ -131,6 +129,67 @@ TEST(EliminaVertice, LocalAirportWithoutLinkIsRefusedTwiceAndRemovedAnyway) {
   EXPECT_EQ(Scritto([&] { EliminaVertice(g.get(), 1); }), kUnoNonEsiste + kUnoNonEsiste);
   EXPECT_EQ(TestoDaGrafo(g.get()), "0:H100 ->\n1:_\n");
   EXPECT_EQ(g->nVertici, 1);
+}
+
+// The removal cores say what happened and write nothing; the refusals met on
+// the way come back in the order the talking removal prints them.
+TEST(TogliVertice, AnswersTheRefusalsMetOnTheWayInSilence) {
+  using R = std::vector<Esito>;
+  const struct {
+    const char* rete;
+    int slot;
+    Esito esito;
+    R rifiuti;
+  } casi[] = {
+      {"H100 L120 ; 120-100", 1, Esito::Fatto, R{}},
+      {"H100 L120", 1, Esito::Fatto, R{Esito::VerticeAssente, Esito::VerticeAssente}},
+      {"H100 H101 L120 ; 120-100 100-101 100-100", 0, Esito::Fatto, R{Esito::ArcoAssente}},
+      // Each local airport that goes with its hub says its own refusal.
+      {"H100 L120 L121 ; 120-100 121-100 120-120 121-121", 0, Esito::Fatto,
+       R{Esito::ArcoAssente, Esito::ArcoAssente}},
+      {"H100 _", 1, Esito::VerticeAssente, R{}},
+      {"H100", -1, Esito::VerticeAssente, R{}},
+  };
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(testing::Message() << caso.rete << ", slot " << caso.slot);
+    auto g = GrafoDaTesto(caso.rete);
+    TerminaleScritto terminale("");
+    const EsitoRimozione e = TogliVertice(g.get(), caso.slot);
+    EXPECT_EQ(e.esito, caso.esito);
+    EXPECT_EQ(e.rifiuti, caso.rifiuti);
+    EXPECT_EQ(terminale.Uscita(), "");
+    EXPECT_EQ(ControllaCollegamenti(g.get()), "");
+  }
+  TerminaleScritto terminale("");
+  EXPECT_EQ(TogliVertice(nullptr, 0).esito, Esito::GrafoVuoto);
+  EXPECT_EQ(terminale.Uscita(), "");
+}
+
+TEST(TogliArcoN_O, AnswersEachDirectionInSilence) {
+  const struct {
+    const char* rete;
+    int i, j;
+    Esito andata, ritorno;
+  } casi[] = {
+      {"H100 H101 ; 100-101", 0, 1, Esito::Fatto, Esito::Fatto},
+      {"H100 H101", 0, 1, Esito::ArcoAssente, Esito::ArcoAssente},
+      {"H100 ; 100-100", 0, 0, Esito::Fatto, Esito::ArcoAssente},
+      {"H100 _", 0, 1, Esito::VerticeAssente, Esito::VerticeAssente},
+  };
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(caso.rete);
+    auto g = GrafoDaTesto(caso.rete);
+    TerminaleScritto terminale("");
+    const EsitoN_O e = TogliArcoN_O(g.get(), caso.i, caso.j);
+    EXPECT_EQ(e.andata, caso.andata);
+    EXPECT_EQ(e.ritorno, caso.ritorno);
+    EXPECT_EQ(terminale.Uscita(), "");
+  }
+  TerminaleScritto terminale("");
+  const EsitoN_O e = TogliArcoN_O(nullptr, 0, 1);
+  EXPECT_EQ(e.andata, Esito::GrafoVuoto);
+  EXPECT_EQ(e.ritorno, Esito::GrafoVuoto);
+  EXPECT_EQ(terminale.Uscita(), "");
 }
 
 struct CasoMalformato {

@@ -10,11 +10,7 @@ namespace {
 // ahead may compute a table twice.
 class AllocazioniControllo : public ::testing::Test {
  protected:
-  void SetUp() override { FissaLavoratori(0); }
-  void TearDown() override {
-    AzzeraAllocazioni();
-    LavoratoriDallaMacchina();
-  }
+  LavoratoriFissi soli_{0};
 };
 
 long NodiDi(const Grafo* g) {
@@ -32,7 +28,7 @@ long NodiDi(const Grafo* g) {
 TEST_F(AllocazioniControllo, StartUpRepairAllocatesThreeRecordsPerSourceAndItsLinks) {
   auto g = ReteIniziale(20, 3);
   long prima = NodiDi(g.get());
-  AzzeraAllocazioni();
+  const AllocazioniContate contate;
   ControllaPercorsi(g.get());
   long archi = AllocazioniDi(TipoRecord::Arco);
   EXPECT_EQ(AllocazioniDi(TipoRecord::Heap), 60);
@@ -47,7 +43,7 @@ TEST_F(AllocazioniControllo, StartUpRepairAllocatesThreeRecordsPerSourceAndItsLi
 TEST_F(AllocazioniControllo, RepairedNetworkAllocatesExactlyThreeRecordsPerSource) {
   auto g = ReteIniziale(20, 3);
   ControllaPercorsi(g.get());
-  AzzeraAllocazioni();
+  const AllocazioniContate contate;
   ControllaPercorsi(g.get());
   EXPECT_EQ(AllocazioniDi(TipoRecord::Heap), 60);
   EXPECT_EQ(AllocazioniDi(TipoRecord::HeapItem), 60);

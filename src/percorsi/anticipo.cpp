@@ -1,12 +1,25 @@
 #include "percorsi/anticipo.h"
 
+#include <system_error>
 #include <utility>
 
 #include "percorsi/dijkstra.h"
 
+namespace {
+
+// The refusal armed, if any; only the calling thread makes workers.
+FiliRifiutati* rifiuto = nullptr;
+
+}  // namespace
+
 Anticipo::Anticipo(int lavoratori) {
   try {
-    for (int w = 0; w < lavoratori; ++w) fili_.emplace_back([this] { Lavora(); });
+    for (int w = 0; w < lavoratori; ++w) {
+      if (!FiliRifiutati::Concedi()) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      }
+      fili_.emplace_back([this] { Lavora(); });
+    }
   } catch (...) {
     // The threads already started must not outlive the object.
     {
@@ -111,4 +124,22 @@ void Anticipo::Concludi() {
   sorgenti_.clear();
   tabelle_.clear();
   fatta_.clear();
+}
+
+int Anticipo::Pronte() {
+  std::lock_guard<std::mutex> chiave(mutex_);
+  int n = 0;
+  for (const auto& t : tabelle_) n += t ? 1 : 0;
+  return n;
+}
+
+FiliRifiutati::FiliRifiutati(int concessi) : concessi_(concessi), precedente_(rifiuto) {
+  rifiuto = this;
+}
+
+FiliRifiutati::~FiliRifiutati() { rifiuto = precedente_; }
+
+bool FiliRifiutati::Concedi() {
+  if (rifiuto == nullptr) return true;
+  return ++rifiuto->chiesti_ <= rifiuto->concessi_;
 }

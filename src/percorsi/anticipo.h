@@ -39,6 +39,8 @@ class Anticipo {
   void Riprendi(int k);
   // The check is over: waits for the workers and drops what they computed.
   void Concludi();
+  // How many tables the workers have computed and kept for Prendi, for tests.
+  int Pronte();
 
  private:
   void Lavora();
@@ -61,4 +63,27 @@ class Anticipo {
   bool chiudi_ = false;                          // the threads are to end
 
   std::vector<std::thread> fili_;
+};
+
+// Test control: while it lives, making a worker thread fails as it does under
+// a process limit, for every one asked for after the first `concessi`, and
+// the threads asked for are counted.
+class FiliRifiutati {
+ public:
+  explicit FiliRifiutati(int concessi = 0);
+  ~FiliRifiutati();
+  FiliRifiutati(const FiliRifiutati&) = delete;
+  FiliRifiutati& operator=(const FiliRifiutati&) = delete;
+
+  // Worker threads asked for since it was made.
+  [[nodiscard]] int Chiesti() const { return chiesti_; }
+
+ private:
+  friend class Anticipo;
+  // Whether the next worker thread may be made; counts it.
+  static bool Concedi();
+
+  int concessi_;               // threads granted before the refusals start
+  int chiesti_ = 0;            // threads asked for while it lives
+  FiliRifiutati* precedente_;  // the refusal it stands in for, back at its end
 };

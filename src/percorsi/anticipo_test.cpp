@@ -5,7 +5,9 @@
 #include "percorsi/anticipo.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <random>
@@ -13,18 +15,11 @@
 
 #include "comune/memoria.h"
 #include "comune/terminale.h"
+#include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
 #include "supporto/rete.h"
 
 namespace {
-
-class Parallelo : public ::testing::Test {
- protected:
-  void TearDown() override {
-    LavoratoriDallaMacchina();
-    AzzeraAllocazioni();
-  }
-};
 
 struct Esito {
   std::string rete;    // the whole network after the check
@@ -32,7 +27,7 @@ struct Esito {
 };
 
 Esito Controlla(Grafo* g, int lavoratori) {
-  FissaLavoratori(lavoratori);
+  const LavoratoriFissi fissi(lavoratori);
   TerminaleScritto t("");
   ControllaPercorsi(g);
   return {TestoDaGrafo(g), t.Uscita()};
@@ -63,7 +58,7 @@ Crea ReteDi(int nAeroporti, unsigned seme) {
   return [=] { return ReteIniziale(nAeroporti / 3, seme); };
 }
 
-TEST_F(Parallelo, StartUpNetworksOf240) {
+TEST(Parallelo, StartUpNetworksOf240) {
   for (unsigned seme : {1u, 7u, 2024u}) {
     SCOPED_TRACE("seed " + std::to_string(seme));
     Confronta(ReteDi(240, seme));
@@ -71,7 +66,7 @@ TEST_F(Parallelo, StartUpNetworksOf240) {
 }
 
 // Kept apart, so that the ThreadSanitizer run can leave it out and stay short.
-TEST_F(Parallelo, StartUpNetworkOf960) { Confronta(ReteDi(960, 7)); }
+TEST(Parallelo, StartUpNetworkOf960) { Confronta(ReteDi(960, 7)); }
 
 // Slots of every kind in random order: hubs, local airports hung from a
 // random hub or from none (each then costs two refusals per other source),
@@ -115,7 +110,7 @@ std::string DescrizioneCasuale(unsigned seme, bool hub) {
   return aeroporti + "; " + archi;
 }
 
-TEST_F(Parallelo, RandomNetworksWithHublessLocalAirports) {
+TEST(Parallelo, RandomNetworksWithHublessLocalAirports) {
   for (unsigned seme = 1; seme <= 60; ++seme) {
     const std::string testo = DescrizioneCasuale(seme, true);
     SCOPED_TRACE(testo);
@@ -123,7 +118,7 @@ TEST_F(Parallelo, RandomNetworksWithHublessLocalAirports) {
   }
 }
 
-TEST_F(Parallelo, RandomNetworksWithNoHub) {
+TEST(Parallelo, RandomNetworksWithNoHub) {
   for (unsigned seme = 1; seme <= 20; ++seme) {
     const std::string testo = DescrizioneCasuale(seme, false);
     SCOPED_TRACE(testo);
@@ -134,7 +129,7 @@ TEST_F(Parallelo, RandomNetworksWithNoHub) {
 // In each of these a source early in slot order adds links after which a
 // later source finds fewer airports too far: with its table computed before
 // that repair, the later source would add links the check on its own does not.
-TEST_F(Parallelo, EarlyRepairsChangeWhatLaterSourcesSee) {
+TEST(Parallelo, EarlyRepairsChangeWhatLaterSourcesSee) {
   const char* const casi[] = {
       "H1 H2 H3 H4 L5 L6 ; 3-2 1-2 5-4 6-2",
       "H1 H2 H3 H4 L5 L6 L7 ; 4-2 1-4 5-3 6-4 7-3",
@@ -148,12 +143,11 @@ TEST_F(Parallelo, EarlyRepairsChangeWhatLaterSourcesSee) {
 }
 
 // Sizes on both sides of the threshold, the machine choosing.
-TEST_F(Parallelo, AroundTheThreshold) {
+TEST(Parallelo, AroundTheThreshold) {
   for (int n : {kSogliaParallela - 3, kSogliaParallela, kSogliaParallela + 3}) {
     SCOPED_TRACE(std::to_string(n) + " airports");
     auto solo = ReteIniziale(n / 3, 11);
     const Esito atteso = Controlla(solo.get(), 0);
-    LavoratoriDallaMacchina();
     auto g = ReteIniziale(n / 3, 11);
     TerminaleScritto t("");
     ControllaPercorsi(g.get());
@@ -162,10 +156,131 @@ TEST_F(Parallelo, AroundTheThreshold) {
   }
 }
 
+// Once the workers cannot be made, whether the first thread is refused or
+// the third after two have started, the rest of the run does without them:
+// the same network and bytes as on the calling thread, and no thread asked
+// for again, even once the system would grant it.
+TEST(Parallelo, RefusedThreadsAreNotAskedForAgain) {
+  for (int concessi : {0, 2}) {
+    SCOPED_TRACE(std::to_string(concessi) + " threads granted");
+    auto solo = ReteIniziale(20, 3);
+    const Esito primo = Controlla(solo.get(), 0);
+    const Esito secondo = Controlla(solo.get(), 0);
+    const LavoratoriFissi quattro(4);
+    auto g = ReteIniziale(20, 3);
+    {
+      FiliRifiutati rifiuto(concessi);
+      for (const Esito* atteso : {&primo, &secondo, &secondo}) {
+        TerminaleScritto t("");
+        ControllaPercorsi(g.get());
+        EXPECT_EQ(TestoDaGrafo(g.get()), atteso->rete);
+        EXPECT_EQ(t.Uscita(), atteso->uscita);
+        EXPECT_EQ(LavoratoriUsati(), 0);
+      }
+      EXPECT_EQ(rifiuto.Chiesti(), concessi + 1);
+    }
+    FiliRifiutati conta(100);
+    ControllaPercorsi(g.get());
+    EXPECT_EQ(conta.Chiesti(), 0);
+    EXPECT_EQ(LavoratoriUsati(), 0);
+  }
+}
+
+// After the scan of a source repairs the network, the workers go on: every
+// later table comes from them, computed on the network as repaired. (Should
+// they give up instead, the calling thread would compute every table itself:
+// right, and many times slower.)
+TEST(Parallelo, WorkersDeliverEveryTableAfterARepair) {
+  auto g = GrafoDaTesto("H1 H2 H3 H4 H5 H6 L7 L8 ; 1-2 2-3 3-4 4-5 5-6 7-1 8-6");
+  std::vector<int> sorgenti;
+  for (int i = 0; i < g->dimensione; ++i) sorgenti.push_back(i);
+  const int n = static_cast<int>(sorgenti.size());
+  Anticipo avanti(3);
+  avanti.Avvia(g.get(), sorgenti);
+  ASSERT_NE(avanti.Prendi(0), nullptr);
+  // The scan of slot 0 repairs as the check does: workers stopped, a link, going on.
+  avanti.Ferma();
+  InserisciArcoN_O(g.get(), 0, 5);
+  avanti.Riprendi(1);
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (avanti.Pronte() < n - 1 && std::chrono::steady_clock::now() < limite) {
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(avanti.Pronte(), n - 1) << "tables the workers delivered after the repair";
+  for (int k = 1; k < n; ++k) {
+    auto d = avanti.Prendi(k);
+    ASSERT_NE(d, nullptr) << "source " << k;
+    EXPECT_EQ(std::vector<int>(d.get(), d.get() + g->dimensione), DistanzeAmpiezza(g.get(), k))
+        << "source " << k;
+  }
+  avanti.Concludi();
+}
+
+#ifdef __linux__
+// The thread's affinity fixed to the first `nCore` cores it may use, and put
+// back when the guard ends. (Linux's own calls: the Windows build checks its
+// count of cores against the affinity in processori_windows_test.cpp.)
+class AffinitaFissata {
+ public:
+  explicit AffinitaFissata(int nCore) {
+    if (::sched_getaffinity(0, sizeof prima_, &prima_) != 0) return;
+    cpu_set_t scelti;
+    CPU_ZERO(&scelti);
+    int presi = 0;
+    for (std::size_t c = 0; c < CPU_SETSIZE && presi < nCore; ++c) {
+      if (CPU_ISSET(c, &prima_)) {
+        CPU_SET(c, &scelti);
+        ++presi;
+      }
+    }
+    fissata_ = CPU_COUNT(&scelti) == nCore && ::sched_setaffinity(0, sizeof scelti, &scelti) == 0;
+  }
+  ~AffinitaFissata() {
+    if (fissata_) ::sched_setaffinity(0, sizeof prima_, &prima_);
+  }
+  AffinitaFissata(const AffinitaFissata&) = delete;
+  AffinitaFissata& operator=(const AffinitaFissata&) = delete;
+  [[nodiscard]] bool Fissata() const { return fissata_; }
+
+ private:
+  cpu_set_t prima_{};
+  bool fissata_ = false;
+};
+
+// n hubs in a line.
+std::string Catena(int n) {
+  std::string testo;
+  for (int i = 1; i <= n; ++i) testo += "H" + std::to_string(i) + " ";
+  testo += ";";
+  for (int i = 1; i < n; ++i) testo += " " + std::to_string(i) + "-" + std::to_string(i + 1);
+  return testo;
+}
+
+// As the README has it: from 48 airports on, one worker for each core the
+// process may use; below, or on one core, none.
+TEST(Parallelo, OneWorkerPerUsableCoreFrom48Airports) {
+  const struct {
+    int core;
+    int aeroporti;
+    int lavoratori;
+  } casi[] = {{3, 47, 0}, {3, 48, 3}, {2, 48, 2}, {1, 48, 0}, {2, 60, 2}, {3, 47, 0}};
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(std::to_string(caso.aeroporti) + " airports on " + std::to_string(caso.core) +
+                 " cores");
+    AffinitaFissata affinita(caso.core);
+    if (!affinita.Fissata()) GTEST_SKIP() << "fewer than " << caso.core << " cores to use";
+    auto g = GrafoDaTesto(Catena(caso.aeroporti));
+    TerminaleScritto t("");
+    ControllaPercorsi(g.get());
+    EXPECT_EQ(LavoratoriUsati(), caso.lavoratori);
+  }
+}
+#endif
+
 // Wherever the refused allocation falls, on a worker or on the calling
 // thread computing ahead, the table is computed again with its report, which
 // then finds memory: the check reads as if nothing had been refused.
-TEST_F(Parallelo, ARefusedTableIsComputedAgain) {
+TEST(Parallelo, ARefusedTableIsComputedAgain) {
   auto modello = ReteIniziale(20, 5);
   Controlla(modello.get(), 0);
   const std::string steady = TestoDaGrafo(modello.get());
@@ -173,8 +288,7 @@ TEST_F(Parallelo, ARefusedTableIsComputedAgain) {
   Controlla(modello.get(), 0);
   for (long n = 1; n <= perCheck; ++n) {
     SCOPED_TRACE("allocation " + std::to_string(n) + " refused");
-    AzzeraAllocazioni();
-    RifiutaAllocazione(n);
+    const AllocazioniContate rifiuto(n);
     const Esito e = Controlla(modello.get(), 2);
     EXPECT_EQ(e.uscita, "");
     EXPECT_EQ(e.rete, steady);

@@ -16,6 +16,11 @@ int lavoratoriFissati = kDallaMacchina;
 
 // Made at the first check that wants workers, kept for the rest of the run.
 std::unique_ptr<Anticipo> anticipo;
+// Set once the workers could not be made: the rest of the run does without
+// them, rather than ask the system for threads again at every check.
+bool senzaLavoratori = false;
+// How many workers computed tables ahead in the last check.
+int lavoratoriUsati = 0;
 
 int Tipo(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)]->tipo; }
 
@@ -45,14 +50,16 @@ int LavoratoriPer(const Grafo* g) {
 // The workers for this check, or null when it runs on the calling thread.
 Anticipo* AnticipoPer(const Grafo* g) {
   const int n = LavoratoriPer(g);
-  if (n <= 0) return nullptr;
+  if (n <= 0 || senzaLavoratori) return nullptr;
   if (anticipo && anticipo->Lavoratori() == n) return anticipo.get();
   anticipo.reset();
   try {
     anticipo = std::make_unique<Anticipo>(n);
   } catch (const std::system_error&) {
-    return nullptr;  // no threads to be had: the check runs here
+    senzaLavoratori = true;  // no threads to be had: the checks run here
+    return nullptr;
   } catch (const std::bad_alloc&) {
+    senzaLavoratori = true;
     return nullptr;
   }
   return anticipo.get();
@@ -98,6 +105,7 @@ void Scansiona(Grafo* g, Anticipo* avanti) {
 }  // namespace
 
 void ControllaPercorsi(Grafo* g) {
+  lavoratoriUsati = 0;
   if (GrafoVuoto(g)) return;
   Anticipo* avanti = AnticipoPer(g);
   if (avanti == nullptr) {
@@ -115,10 +123,26 @@ void ControllaPercorsi(Grafo* g) {
     Scansiona(g, nullptr);  // no room to keep tables ahead: none are computed
     return;
   }
+  lavoratoriUsati = avanti->Lavoratori();
   Scansiona(g, avanti);
   avanti->Concludi();
 }
 
-void FissaLavoratori(int n) { lavoratoriFissati = n; }
+int LavoratoriUsati() { return lavoratoriUsati; }
 
-void LavoratoriDallaMacchina() { lavoratoriFissati = kDallaMacchina; }
+void FissaLavoratori(int n) {
+  lavoratoriFissati = n;
+  senzaLavoratori = false;
+}
+
+void LavoratoriDallaMacchina() {
+  lavoratoriFissati = kDallaMacchina;
+  senzaLavoratori = false;
+}
+
+LavoratoriFissi::LavoratoriFissi(int n) : precedente_(lavoratoriFissati) { FissaLavoratori(n); }
+
+LavoratoriFissi::~LavoratoriFissi() {
+  lavoratoriFissati = precedente_;
+  senzaLavoratori = false;
+}

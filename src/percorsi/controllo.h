@@ -16,13 +16,32 @@ inline constexpr int kSogliaParallela = 48;
 // lies more than MAX_TRATTE legs away or cannot be reached, links its hub to
 // the anchor hub. Changes the network only by adding links. Whether the
 // tables are computed on several cores or on one, the links added, their
-// order and every byte written are the same.
+// order and every byte written are the same. Once worker threads cannot be
+// made, this check and every later one of the run do without them and ask
+// for none.
 void ControllaPercorsi(Grafo* g);
+
+// How many worker threads computed tables ahead in the last check; 0 when it
+// ran on the calling thread alone.
+int LavoratoriUsati();
 
 // Test controls. With n >= 1, every check has n worker threads compute tables
 // ahead, whatever the size of the network; with 0, every check runs on the
-// calling thread alone.
+// calling thread alone. Either forgets that threads could not be made.
 void FissaLavoratori(int n);
 // Goes back to the machine: one worker for each core, on networks of
 // kSogliaParallela airports or more, and none on a one-core machine.
 void LavoratoriDallaMacchina();
+
+// How tests fix the workers: FissaLavoratori(n) for as long as it lives; its
+// end puts back the count, or the machine's choice, that was there before.
+class LavoratoriFissi {
+ public:
+  explicit LavoratoriFissi(int n);
+  ~LavoratoriFissi();
+  LavoratoriFissi(const LavoratoriFissi&) = delete;
+  LavoratoriFissi& operator=(const LavoratoriFissi&) = delete;
+
+ private:
+  int precedente_;
+};

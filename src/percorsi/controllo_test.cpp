@@ -14,8 +14,8 @@
 #include "comune/terminale.h"
 #include "grafo/invarianti.h"
 #include "grafo/rimozione.h"
+#include "percorsi/ampiezza.h"
 #include "percorsi/dijkstra.h"
-#include "supporto/ampiezza.h"
 #include "supporto/rete.h"
 
 namespace {
@@ -126,10 +126,10 @@ TEST(ControllaPercorsi, Cases) {
 // anchor, and the later sources make the repairs.
 TEST(ControllaPercorsi, SkipsASourceWithoutMemory) {
   auto g = GrafoDaTesto("H1 H2 H3");
-  AzzeraAllocazioni();
-  RifiutaAllocazione(1);  // the heap record of the scan from slot 0
-  const auto e = Controlla(g.get());
-  AzzeraAllocazioni();
+  const auto e = [&] {
+    const AllocazioniContate rifiuto(1);  // the heap record of the scan from slot 0
+    return Controlla(g.get());
+  }();
   EXPECT_EQ(e.aggiunti, (std::set<Coppia>{{0, 1}, {0, 2}}));
   EXPECT_EQ(e.uscita, "\nERRORE: impossibile allocare memoria\n" + PausaScritta());
 }

@@ -115,14 +115,13 @@ TEST(Dijkstra, StartUpNetworkFromALocalAirport) {
 
 TEST(Dijkstra, AllocatesOnlyHeapEntriesAndTable) {
   auto g = GrafoDaTesto("H1 _ H2 L3 ; 1-2 3-2");
-  AzzeraAllocazioni();
+  const AllocazioniContate contate;
   auto d = Dijkstra(g.get(), 0);
   EXPECT_NE(d, nullptr);
   EXPECT_EQ(AllocazioniFatte(), 3);
   EXPECT_EQ(AllocazioniDi(TipoRecord::Heap), 1);
   EXPECT_EQ(AllocazioniDi(TipoRecord::HeapItem), 1);
   EXPECT_EQ(AllocazioniDi(TipoRecord::Distanze), 1);
-  AzzeraAllocazioni();
 }
 
 std::string PausaScritta() {
@@ -137,17 +136,17 @@ TEST(Dijkstra, AllocationFailureReportsAndAnswersNull) {
   auto g = GrafoDaTesto("H1 H2 L3 ; 1-2 3-2");
   for (long n = 1; n <= 3; ++n) {
     SCOPED_TRACE("allocation " + std::to_string(n) + " refused");
-    AzzeraAllocazioni();
-    RifiutaAllocazione(n);
     std::string uscita;
     {
-      TerminaleScritto t("");
-      EXPECT_EQ(Dijkstra(g.get(), 0), nullptr);
-      uscita = t.Uscita();
+      const AllocazioniContate rifiuto(n);
+      {
+        TerminaleScritto t("");
+        EXPECT_EQ(Dijkstra(g.get(), 0), nullptr);
+        uscita = t.Uscita();
+      }
+      EXPECT_EQ(AllocazioniFatte(), n);
     }
     EXPECT_EQ(uscita, atteso);
-    EXPECT_EQ(AllocazioniFatte(), n);
-    AzzeraAllocazioni();
   }
   // The next computation goes through as before.
   EXPECT_EQ(Distanze(g.get(), 0), (std::vector<int>{0, 1, 2}));
@@ -169,8 +168,7 @@ TEST(CalcolaDistanze, AnswersNullInSilence) {
         Silenzio{0, &smetti, true}, Silenzio{0, &continua, false}, Silenzio{0, nullptr, false}}) {
     SCOPED_TRACE(testing::Message() << "refused " << c.rifiuta << ", told to give up "
                                     << (c.interrompi != nullptr && c.interrompi->load()));
-    AzzeraAllocazioni();
-    RifiutaAllocazione(c.rifiuta);
+    const AllocazioniContate rifiuto(c.rifiuta);
     TerminaleScritto t("");
     auto d = CalcolaDistanze(g.get(), 1, c.interrompi);
     EXPECT_EQ(d == nullptr, c.nullo);
@@ -179,7 +177,6 @@ TEST(CalcolaDistanze, AnswersNullInSilence) {
     }
     EXPECT_EQ(t.Uscita(), "");
   }
-  AzzeraAllocazioni();
 }
 
 }  // namespace

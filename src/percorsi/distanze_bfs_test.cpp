@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
 #include "percorsi/dijkstra.h"
 #include "supporto/ampiezza.h"
@@ -15,36 +16,6 @@
 namespace {
 
 const Vertice* In(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)].get(); }
-
-// The hub of a local airport or, for one without a hub, the hub in the
-// lowest slot; -1 when there is no hub at all.
-int HubDiRipiego(const Grafo* g, int locale) {
-  int hub = TrovaHUB(g, locale);
-  for (int k = 0; hub == -1 && k < g->dimensione; ++k) {
-    if (In(g, k) != nullptr && In(g, k)->tipo == HUB) hub = k;
-  }
-  return hub;
-}
-
-// The repair spelled out over breadth-first distances.
-void RiparaConBFS(Grafo* g) {
-  int ancora = -1;
-  for (int i = 0; i < g->dimensione; ++i) {
-    if (In(g, i) == nullptr) continue;
-    auto d = DistanzeAmpiezza(g, i);
-    if (ancora == -1) ancora = i;
-    for (int j = 0; j < g->dimensione; ++j) {
-      if (In(g, j) == nullptr || d[static_cast<std::size_t>(j)] <= MAX_TRATTE) continue;
-      if (In(g, ancora)->tipo == LOCALE) {
-        const int hub = HubDiRipiego(g, ancora);
-        if (hub == -1) continue;
-        ancora = hub;
-      }
-      int b = In(g, j)->tipo == LOCALE ? TrovaHUB(g, j) : j;
-      if (ancora != b) InserisciArcoN_O(g, ancora, b);
-    }
-  }
-}
 
 // A random network as text: free slots, self-links, links of every kind,
 // several components.
@@ -116,6 +87,31 @@ TEST(DistanzeBFS, DijkstraMatchesBreadthFirstSearchOnRandomNetworks) {
   }
 }
 
+// The two searches taken in turn against each alone, on pairs whose queues
+// run out at different times: the same source twice, the next live slot, the
+// last one.
+TEST(DistanzeBFS, TwoSearchesAtOnceMatchOneAtATime) {
+  std::mt19937 estrai(17);
+  for (int prova = 0; prova < 200; ++prova) {
+    std::string testo = ReteCasuale(estrai, 1 + prova % 90);
+    auto g = GrafoDaTesto(testo);
+    const Adiacenze a = CreaAdiacenze(g.get());
+    std::vector<int> vive;
+    for (int i = 0; i < g->dimensione; ++i) {
+      if (In(g.get(), i) != nullptr) vive.push_back(i);
+    }
+    for (std::size_t k = 0; k < vive.size(); ++k) {
+      for (int altra : {vive[k], vive[(k + 1) % vive.size()], vive.back()}) {
+        std::vector<int> d1 = {7};  // what the searches fill must not matter
+        std::vector<int> d2;
+        DistanzeAmpiezza(a, vive[k], altra, d1, d2);
+        ASSERT_EQ(d1, DistanzeAmpiezza(g.get(), vive[k])) << testo << "\nsources " << vive[k];
+        ASSERT_EQ(d2, DistanzeAmpiezza(g.get(), altra)) << testo << "\nsources " << altra;
+      }
+    }
+  }
+}
+
 TEST(DistanzeBFS, RouteCheckRepairsAsTheBreadthFirstRepair) {
   std::mt19937 estrai(5);
   for (int prova = 0; prova < 200; ++prova) {
@@ -123,7 +119,7 @@ TEST(DistanzeBFS, RouteCheckRepairsAsTheBreadthFirstRepair) {
     auto g = GrafoDaTesto(testo);
     auto atteso = GrafoDaTesto(testo);
     ControllaPercorsi(g.get());
-    RiparaConBFS(atteso.get());
+    RiparaConAmpiezza(atteso.get());
     ASSERT_EQ(TestoDaGrafo(g.get()), TestoDaGrafo(atteso.get())) << testo;
   }
 }
@@ -134,7 +130,7 @@ TEST(DistanzeBFS, RouteCheckRepairsStartUpNetworksAsTheBreadthFirstRepair) {
       auto g = ReteIniziale(nHub, seme);
       auto atteso = ReteIniziale(nHub, seme);
       ControllaPercorsi(g.get());
-      RiparaConBFS(atteso.get());
+      RiparaConAmpiezza(atteso.get());
       ASSERT_EQ(TestoDaGrafo(g.get()), TestoDaGrafo(atteso.get())) << seme << " " << nHub;
     }
   }

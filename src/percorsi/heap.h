@@ -14,7 +14,7 @@ struct HeapItem {
 // A binary min-heap on `dist`. Positions 0 to size - 1 are the heap; the
 // positions after it hold the extracted entries, the first extracted last.
 struct Heap {
-  int size;                         // entries still in the heap
+  int size;                           // entries still in the heap
   std::unique_ptr<HeapItem[]> items;  // every entry of the computation
 };
 
@@ -36,10 +36,5 @@ int GetMin(Heap* h);
 void SiftUp(Heap* h, int k);
 // The position in `items` of the entry for slot v, in the heap or already
 // extracted, scanning all nVertici positions; -1 when no entry carries v.
+// The scan itself lives in scansione.h.
 int TrovaCorr(const Grafo* g, const Heap* h, int v);
-
-// The scan behind TrovaCorr over the first n entries of `items`, first match
-// answered, -1 for none: the plain loop, and the vector form that TrovaCorr
-// takes where the processor has one (elsewhere the plain loop again).
-int TrovaCorrSemplice(const HeapItem* items, int n, int v);
-int TrovaCorrVettoriale(const HeapItem* items, int n, int v);

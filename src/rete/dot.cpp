@@ -9,6 +9,7 @@
 namespace {
 
 constexpr const char* kColoreNuovo = "#d62728";
+constexpr const char* kColoreHub = "#eaf0f8";
 
 // An end of a link, as the two listings can both name it.
 using Capo = std::pair<int, int>;  // kind, label
@@ -61,13 +62,18 @@ std::string ScriviDot(const Listato& ultimo, const Listato* precedente) {
   std::size_t quante = 0;
   for (bool n : nuove) quante += n ? 1 : 0;
   std::string dot = "graph cielovia {\n";
+  // Links are drawn first and every airport is filled, so no link shows
+  // through a box. A local airport's link is kept short and a hub link long,
+  // so that each local airport sits beside its hub and not among others.
   dot +=
-      "  graph [layout=neato, overlap=false, splines=true, fontname=\"Helvetica\", fontsize=10,\n";
+      "  graph [layout=neato, overlap=false, sep=\"+2\", splines=true, outputorder=edgesfirst,\n"
+      "         fontname=\"Helvetica\", fontsize=10,\n";
   dot += "         labelloc=b, label=" + Legenda(precedente != nullptr, quante) + "];\n";
-  dot += "  node [fontname=\"Helvetica\"];\n";
+  dot += "  node [fontname=\"Helvetica\", style=filled, fillcolor=white];\n";
+  dot += "  edge [len=1.6];\n";
   for (const AeroportoListato& a : ultimo.aeroporti) {
     dot += "  " + Nodo(a) + " [label=\"" + std::to_string(a.label) + "\", ";
-    dot += a.tipo == HUB ? "shape=box]"
+    dot += a.tipo == HUB ? std::string("shape=box, fillcolor=\"") + kColoreHub + "\"]"
                          : "shape=ellipse, fontsize=9, width=0.3, height=0.2, margin=0.02]";
     dot += ";\n";
   }
@@ -75,7 +81,7 @@ std::string ScriviDot(const Listato& ultimo, const Listato* precedente) {
     const TrattaListata& t = ultimo.tratte[k];
     dot += "  " + Nodo(ultimo.aeroporti[static_cast<std::size_t>(t.da)]) + " -- " +
            Nodo(ultimo.aeroporti[static_cast<std::size_t>(t.a)]);
-    std::string stile = t.tipo == LNA ? "style=dashed, " : "";
+    std::string stile = t.tipo == LNA ? "style=dashed, len=0.1, " : "";
     if (nuove[k]) {
       stile += std::string("color=\"") + kColoreNuovo + "\", penwidth=2";
     } else if (t.tipo == LNA) {

@@ -32,26 +32,28 @@ TEST(ScriviDot, DrawsEveryAirportAndEveryLinkOnce) {
   Listato dopo = Rete({{0, 1, LDA}, {0, 2, LNA}, {1, 3, LNA}, {1, 1, LDA}});
   const std::string intestazione =
       "graph cielovia {\n"
-      "  graph [layout=neato, overlap=false, splines=true, fontname=\"Helvetica\", fontsize=10,\n"
+      "  graph [layout=neato, overlap=false, sep=\"+2\", splines=true, outputorder=edgesfirst,\n"
+      "         fontname=\"Helvetica\", fontsize=10,\n"
       "         labelloc=b, label=<<TABLE BORDER=\"0\" CELLSPACING=\"0\">"
       "<TR><TD ALIGN=\"LEFT\"><B>Legenda</B></TD></TR>"
       "<TR><TD ALIGN=\"LEFT\">riquadro: HUB; ellisse: Locale</TD></TR>"
       "<TR><TD ALIGN=\"LEFT\">linea continua: tratta LDA; tratteggio: tratta LNA</TD></TR>";
   const std::string corpo =
       "</TABLE>>];\n"
-      "  node [fontname=\"Helvetica\"];\n"
-      "  \"H100\" [label=\"100\", shape=box];\n"
-      "  \"H101\" [label=\"101\", shape=box];\n"
+      "  node [fontname=\"Helvetica\", style=filled, fillcolor=white];\n"
+      "  edge [len=1.6];\n"
+      "  \"H100\" [label=\"100\", shape=box, fillcolor=\"#eaf0f8\"];\n"
+      "  \"H101\" [label=\"101\", shape=box, fillcolor=\"#eaf0f8\"];\n"
       "  \"L120\" [label=\"120\", shape=ellipse, fontsize=9, width=0.3, height=0.2, margin=0.02];\n"
       "  \"L121\" [label=\"121\", shape=ellipse, fontsize=9, width=0.3, height=0.2, margin=0.02];\n"
       "  \"H100\" -- \"H101\";\n"
-      "  \"H100\" -- \"L120\" [style=dashed, penwidth=0.6];\n";
+      "  \"H100\" -- \"L120\" [style=dashed, len=0.1, penwidth=0.6];\n";
   EXPECT_EQ(ScriviDot(dopo, &prima),
             intestazione +
                 "<TR><TD ALIGN=\"LEFT\"><FONT COLOR=\"#d62728\">in rosso: nuova rispetto al "
                 "listato precedente (2)</FONT></TD></TR>" +
                 corpo +
-                "  \"H101\" -- \"L121\" [style=dashed, color=\"#d62728\", penwidth=2];\n"
+                "  \"H101\" -- \"L121\" [style=dashed, len=0.1, color=\"#d62728\", penwidth=2];\n"
                 "  \"H101\" -- \"H101\" [color=\"#d62728\", penwidth=2];\n"
                 "}\n");
   EXPECT_EQ(ScriviDot(prima, nullptr),

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "comune/terminale.h"
@@ -22,24 +24,11 @@ struct Riga {
   bool chiusa;             // false for a last line that the input ends inside
 };
 
-std::vector<Riga> DividiRighe(std::string_view testo) {
-  std::vector<Riga> righe;
-  while (!testo.empty()) {
-    auto fine = testo.find('\n');
-    bool chiusa = fine != std::string_view::npos;
-    std::string_view riga = testo.substr(0, fine);
-    if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
-    righe.push_back({riga, chiusa});
-    testo.remove_prefix(chiusa ? fine + 1 : testo.size());
-  }
-  return righe;
-}
-
-std::string Alla(int riga, const std::string& messaggio) {
+std::string Alla(long long riga, const std::string& messaggio) {
   return "riga " + std::to_string(riga) + ": " + messaggio;
 }
 
-std::string Interrotto(int riga) {
+std::string Interrotto(long long riga) {
   return Alla(riga, "il listato si interrompe: l'ingresso finisce prima della pausa che lo chiude");
 }
 
@@ -53,6 +42,8 @@ int InizioDa(const Riga& r, std::string_view resto) {
 // line of one, else 0. A terminal that cannot clear its screen gets a line
 // break instead, which leaves the first line of the listing a line of its own.
 int InizioListato(const Riga& r) {
+  // Every line goes through here: most are told apart by their end alone.
+  if (r.chiusa && !r.testo.ends_with(kTestataListato)) return 0;
   int inizio = InizioDa(r, r.testo);
   for (std::string_view pulizia : kPulizie) {
     auto dove = r.testo.rfind(pulizia);
@@ -63,9 +54,12 @@ int InizioListato(const Riga& r) {
   return inizio;
 }
 
-// An int written by "%d", the whole of `s`.
+// An int written by "%d", the whole of `s`: never a plus sign, a leading
+// zero or "-0".
 bool Intero(std::string_view s, int& n) {
-  if (s.empty() || s.front() == '+') return false;
+  const std::string_view cifre = s.substr(!s.empty() && s.front() == '-' ? 1 : 0);
+  if (cifre.empty() || cifre.front() == '+') return false;
+  if (cifre.front() == '0' && s != "0") return false;
   auto [fine, errore] = std::from_chars(s.data(), s.data() + s.size(), n);
   return errore == std::errc() && fine == s.data() + s.size();
 }
@@ -96,7 +90,7 @@ struct Voce {
 };
 
 struct RigaHUB {
-  int riga;
+  long long riga;
   int label;
   std::vector<Voce> voci;
 };
@@ -128,10 +122,10 @@ bool CiSono(std::string_view s, int& n) {
 
 // Turns the rows into airports and links, or answers why they contradict
 // one another.
-std::string Componi(const std::vector<RigaHUB>& righe, int rigaConteggio, Listato& l) {
-  std::map<int, int> hub;     // label -> index in l.aeroporti
-  std::map<int, int> locali;  // label -> index in l.aeroporti
-  std::map<int, int> rigaDi;  // hub label -> line of its row
+std::string Componi(const std::vector<RigaHUB>& righe, long long rigaConteggio, Listato& l) {
+  std::map<int, int> hub;           // label -> index in l.aeroporti
+  std::map<int, int> locali;        // label -> index in l.aeroporti
+  std::map<int, long long> rigaDi;  // hub label -> line of its row
   for (const RigaHUB& r : righe) {
     auto [gia, nuova] = rigaDi.emplace(r.label, r.riga);
     if (!nuova) {
@@ -146,12 +140,12 @@ std::string Componi(const std::vector<RigaHUB>& righe, int rigaConteggio, Listat
   for (const RigaHUB& r : righe) {
     std::set<std::pair<int, int>> viste;
     for (const Voce& v : r.voci) {
-      std::string voce = std::to_string(v.label) + "-[" + std::to_string(v.tipo) + "]";
+      auto voce = [&v] { return std::to_string(v.label) + "-[" + std::to_string(v.tipo) + "]"; };
       if (!viste.emplace(v.label, v.tipo).second) {
-        return Alla(r.riga, voce + " compare due volte nella stessa riga");
+        return Alla(r.riga, voce() + " compare due volte nella stessa riga");
       }
       if (v.tipo == LDA && !hub.contains(v.label)) {
-        return Alla(r.riga, voce + " e' un HUB che non ha una riga nel listato");
+        return Alla(r.riga, voce() + " e' un HUB che non ha una riga nel listato");
       }
       if (v.tipo == LDA) hubDi[r.label].insert(v.label);
     }
@@ -187,77 +181,164 @@ std::string Componi(const std::vector<RigaHUB>& righe, int rigaConteggio, Listat
   return {};
 }
 
-// Reads the listing whose first line is righe[k].
-std::string LeggiListato(const std::vector<Riga>& righe, std::size_t k, Listato& l) {
-  l = Listato{};
-  l.riga = static_cast<int>(k) + 1;
-  std::vector<RigaHUB> hub;
-  int rigaConteggio = 0;
-  // The parts of a listing, in order.
-  enum { Legenda, Vuota1, Conteggio, Vuota2, Righe, Pausa } parte = Legenda;
-  for (std::size_t i = k + 1;; ++i) {
-    if (i >= righe.size()) return Interrotto(l.riga);
-    const Riga& r = righe[i];
-    const int numero = static_cast<int>(i) + 1;
-    if (parte == Pausa && r.testo == kInvitoPausa) break;
-    // A line the input ends inside may be any piece of a valid one.
-    if (!r.chiusa) return Interrotto(l.riga);
-    bool valida = false;
-    switch (parte) {
-      case Legenda:
-        valida = r.testo == kLegendaListato;
-        break;
-      case Vuota1:
-      case Vuota2:
-        valida = r.testo.empty();
-        break;
-      case Conteggio:
-        valida = CiSono(r.testo, l.nDichiarati);
-        rigaConteggio = numero;
-        break;
-      case Righe:
-        if (r.testo.empty()) {
-          valida = true;
-          break;
-        }
-        hub.push_back({numero, 0, {}});
-        valida = LeggiRigaHUB(r.testo, hub.back());
-        if (!valida) return Alla(numero, "riga HUB non valida");
-        continue;
-      case Pausa:
-        return Alla(numero, "manca la pausa che chiude il listato");
-    }
-    if (!valida) return Alla(numero, "intestazione del listato non valida");
-    parte = static_cast<decltype(parte)>(parte + 1);
+// The parts of a listing, in order.
+enum class Parte { Legenda, Vuota1, Conteggio, Vuota2, Righe, Pausa };
+
+// A listing as far as the lines read so far go.
+struct InLettura {
+  Listato l;
+  std::vector<RigaHUB> hub;      // its rows so far, kept until they are put together
+  long long rigaConteggio = 0;   // the line of its count
+  Parte parte = Parte::Legenda;  // where the next line belongs
+  bool concluso = false;         // its pause came, or an error
+  std::string errore;            // why it cannot be read, once concluded
+};
+
+void ChiudiListato(InLettura& x, std::string errore) {
+  x.errore = std::move(errore);
+  x.concluso = true;
+  x.hub = {};
+  if (!x.errore.empty()) {
+    const long long riga = x.l.riga;
+    x.l = Listato{};
+    x.l.riga = riga;
   }
-  return Componi(hub, rigaConteggio, l);
+}
+
+// Takes the line `numero` of the input into the listing begun before it.
+void Prosegui(InLettura& x, const Riga& r, long long numero) {
+  if (x.concluso) return;
+  // Its rows are put together only if it turns out to be one of the last
+  // two: in a long session most listings are followed by others.
+  if (x.parte == Parte::Pausa && r.testo == kInvitoPausa) {
+    x.concluso = true;
+    return;
+  }
+  // A line the input ends inside may be any piece of a valid one.
+  if (!r.chiusa) return ChiudiListato(x, Interrotto(x.l.riga));
+  bool valida = false;
+  switch (x.parte) {
+    case Parte::Legenda:
+      valida = r.testo == kLegendaListato;
+      break;
+    case Parte::Vuota1:
+    case Parte::Vuota2:
+      valida = r.testo.empty();
+      break;
+    case Parte::Conteggio:
+      valida = CiSono(r.testo, x.l.nDichiarati);
+      x.rigaConteggio = numero;
+      break;
+    case Parte::Righe:
+      if (r.testo.empty()) {
+        valida = true;
+        break;
+      }
+      x.hub.push_back({numero, 0, {}});
+      if (!LeggiRigaHUB(r.testo, x.hub.back()))
+        ChiudiListato(x, Alla(numero, "riga HUB non valida"));
+      return;
+    case Parte::Pausa:
+      return ChiudiListato(x, Alla(numero, "manca la pausa che chiude il listato"));
+  }
+  if (!valida) return ChiudiListato(x, Alla(numero, "intestazione del listato non valida"));
+  x.parte = static_cast<Parte>(static_cast<int>(x.parte) + 1);
 }
 
 }  // namespace
 
-Trascrizione LeggiTrascrizione(std::string_view testo) {
+// A listing ends at its pause, and the first line of the next one is not a
+// line of any part of a listing: the listing being read is always concluded
+// by the time the next one begins, which is then the only one still open.
+struct LettoreTrascrizione::Stato {
+  std::string riga;                     // the line being read, up to its line break
+  long long numero = 0;                 // lines taken so far
+  bool vuoto = true;                    // no byte came yet
+  std::string errore;                   // what settled the answer before the end
+  std::optional<InLettura> corrente;    // the last listing begun
+  std::optional<InLettura> precedente;  // the one before it
+
+  // Takes the next line, `chiusa` when its line break came.
+  void Linea(std::string_view testo, bool chiusa) {
+    ++numero;
+    if (!testo.empty() && testo.back() == '\r') testo.remove_suffix(1);
+    const Riga r{testo, chiusa};
+    if (corrente) Prosegui(*corrente, r, numero);
+    const int inizio = InizioListato(r);
+    if (inizio == 2) {
+      errore = Interrotto(numero);
+    } else if (inizio == 1) {
+      precedente = std::move(corrente);
+      corrente.emplace();
+      corrente->l.riga = numero;
+    }
+  }
+};
+
+LettoreTrascrizione::LettoreTrascrizione() : stato_(std::make_unique<Stato>()) {}
+
+LettoreTrascrizione::~LettoreTrascrizione() = default;
+
+bool LettoreTrascrizione::Aggiungi(std::string_view pezzo) {
+  Stato& s = *stato_;
+  if (!s.errore.empty()) return false;
+  if (!pezzo.empty()) s.vuoto = false;
+  while (!pezzo.empty()) {
+    const auto fine = pezzo.find('\n');
+    const std::string_view parte = pezzo.substr(0, fine);
+    if (s.riga.size() + parte.size() > kRigaMassima) {
+      s.errore = Alla(s.numero + 1,
+                      "riga troppo lunga: piu' di " + std::to_string(kRigaMassima) + " caratteri");
+      s.riga = {};
+      s.corrente.reset();
+      s.precedente.reset();
+      return false;
+    }
+    if (fine == std::string_view::npos) {
+      s.riga += parte;
+      return true;
+    }
+    if (s.riga.empty()) {
+      s.Linea(parte, true);
+    } else {
+      s.riga += parte;
+      s.Linea(s.riga, true);
+      s.riga.clear();
+    }
+    pezzo.remove_prefix(fine + 1);
+  }
+  return true;
+}
+
+Trascrizione LettoreTrascrizione::Concludi() {
+  Stato& s = *stato_;
   Trascrizione t;
-  if (testo.empty()) {
-    t.errore = "l'ingresso e' vuoto";
+  if (s.errore.empty() && s.vuoto) s.errore = "l'ingresso e' vuoto";
+  if (s.errore.empty() && !s.riga.empty()) s.Linea(s.riga, false);
+  if (s.errore.empty() && !s.corrente) {
+    s.errore = "nell'ingresso non c'e' un listato della rete (il comando s)";
+  }
+  if (!s.errore.empty()) {
+    t.errore = s.errore;
     return t;
   }
-  std::vector<Riga> righe = DividiRighe(testo);
-  std::vector<std::size_t> inizi;
-  for (std::size_t i = 0; i < righe.size(); ++i) {
-    int inizio = InizioListato(righe[i]);
-    if (inizio == 2) {
-      t.errore = Interrotto(static_cast<int>(i) + 1);
+  // The last listing first: its faults are the ones to tell.
+  for (InLettura* x : {&*s.corrente, s.precedente ? &*s.precedente : nullptr}) {
+    if (x == nullptr) break;
+    if (!x->concluso) ChiudiListato(*x, Interrotto(x->l.riga));
+    if (x->errore.empty()) x->errore = Componi(x->hub, x->rigaConteggio, x->l);
+    if (!x->errore.empty()) {
+      t.errore = x->errore;
       return t;
     }
-    if (inizio == 1) inizi.push_back(i);
   }
-  if (inizi.empty()) {
-    t.errore = "nell'ingresso non c'e' un listato della rete (il comando s)";
-    return t;
-  }
-  t.errore = LeggiListato(righe, inizi.back(), t.ultimo);
-  if (!t.errore.empty() || inizi.size() < 2) return t;
-  t.precedente.emplace();
-  t.errore = LeggiListato(righe, inizi[inizi.size() - 2], *t.precedente);
+  t.ultimo = std::move(s.corrente->l);
+  if (s.precedente) t.precedente = std::move(s.precedente->l);
   return t;
+}
+
+Trascrizione LeggiTrascrizione(std::string_view testo) {
+  LettoreTrascrizione lettore;
+  lettore.Aggiungi(testo);
+  return lettore.Concludi();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,60 @@ TEST(LeggiTrascrizione, SharedLabelsLoopsAndWideLabels) {
   EXPECT_EQ(Descrivi(t.ultimo),
             "6 3: H100 H101 H1234567 L120 L101 L-7; H100-H100/1 H100-L120/2 H100-L101/2 "
             "H101-L120/2 H101-H1234567/1 H1234567-L-7/2");
+}
+
+TEST(LeggiTrascrizione, ReadsTheZerosThatTheProgramWrites) {
+  // The zeros that "%d" writes: the number 0, and zeros after other digits.
+  Trascrizione t =
+      LeggiTrascrizione(Listato(10, {"    0 ->    10-[1]     0-[2]", "   10 ->     0-[1]"}));
+  ASSERT_EQ(t.errore, "");
+  EXPECT_EQ(Descrivi(t.ultimo), "10 2: H0 H10 L0; H0-H10/1 H0-L0/2");
+  EXPECT_EQ(LeggiTrascrizione(Listato(0, {})).errore, "");
+}
+
+// Read a piece at a time, the transcript gives the same answer wherever the
+// pieces end: inside a line break "\r\n", a clear, a row, the pause.
+TEST(LettoreTrascrizione, AnswersTheSameWhereverThePiecesEnd) {
+  const std::string pipe = Listato(2, {"  100 ->"}) + Listato(5, kRighe) + "\f...menu...\n";
+  const std::string kTesti[] = {
+      pipe,
+      DaTerminale(pipe, "\x1b[H\x1b[2J"),
+      pipe.substr(0, pipe.size() - 20),                         // cut inside the last pause
+      Listato(2, {"  100 ->   101-[1]"}) + Listato(5, kRighe),  // the one before broken
+      "\n\n",
+  };
+  for (const std::string& testo : kTesti) {
+    const Trascrizione intera = LeggiTrascrizione(testo);
+    for (std::size_t pezzo : {1U, 2U, 3U, 5U, 64U}) {
+      LettoreTrascrizione lettore;
+      for (std::size_t i = 0; i < testo.size(); i += pezzo) {
+        ASSERT_TRUE(lettore.Aggiungi(std::string_view(testo).substr(i, pezzo)));
+      }
+      const Trascrizione t = lettore.Concludi();
+      SCOPED_TRACE(testing::Message() << "pieces of " << pezzo << ": " << testo);
+      EXPECT_EQ(t.errore, intera.errore);
+      EXPECT_EQ(Descrivi(t.ultimo), Descrivi(intera.ultimo));
+      EXPECT_EQ(t.ultimo.riga, intera.ultimo.riga);
+      ASSERT_EQ(t.precedente.has_value(), intera.precedente.has_value());
+      if (t.precedente) {
+        EXPECT_EQ(Descrivi(*t.precedente), Descrivi(*intera.precedente));
+      }
+    }
+  }
+}
+
+// A line longer than any the program writes is refused as soon as it is, and
+// nothing after it is needed: an input without line breaks costs no more.
+TEST(LettoreTrascrizione, RefusesALineLongerThanTheLimit) {
+  const std::string lunga(kRigaMassima, 'x');
+  const std::string ok = Listato(5, kRighe) + lunga + "\n";
+  EXPECT_EQ(LeggiTrascrizione(ok).errore, "");
+  LettoreTrascrizione lettore;
+  ASSERT_TRUE(lettore.Aggiungi(Listato(5, kRighe)));
+  ASSERT_TRUE(lettore.Aggiungi(lunga));
+  EXPECT_FALSE(lettore.Aggiungi("x"));
+  EXPECT_FALSE(lettore.Aggiungi(Listato(5, kRighe)));
+  EXPECT_EQ(lettore.Concludi().errore, "riga 10: riga troppo lunga: piu' di 16777216 caratteri");
 }
 
 }  // namespace

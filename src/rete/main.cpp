@@ -5,9 +5,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "comune/descrittori.h"
 #include "rete/dot.h"
@@ -42,20 +44,22 @@ int UsoErrato(const std::string& testo) {
   return 2;
 }
 
-bool LeggiTutto(int fd, std::string& testo) {
-  char blocco[1 << 16];
+// Said without taking memory, when none is left.
+constexpr std::string_view kSenzaMemoria = "cielovia-rete: memoria insufficiente\n";
+
+// Reads `fd` to its end, or until the answer is settled, a block at a time:
+// false on a read error, errno then says why. The block is on the heap: the
+// tool also runs on a small stack.
+bool Leggi(int fd, LettoreTrascrizione& lettore) {
+  std::vector<char> blocco(std::size_t{1} << 16);
   for (;;) {
-    const long letti = LeggiDescrittore(fd, blocco, sizeof blocco);
+    const long letti = LeggiDescrittore(fd, blocco.data(), blocco.size());
     if (letti <= 0) return letti == 0;
-    testo.append(blocco, static_cast<std::size_t>(letti));
+    if (!lettore.Aggiungi({blocco.data(), static_cast<std::size_t>(letti)})) return true;
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  FlussiStandardBinari();
-  std::span<char*> argomenti(argv, static_cast<std::size_t>(argc));
+int Disegna(std::span<char*> argomenti) {
   std::string file;
   bool conFile = false;
   bool opzioni = true;
@@ -85,16 +89,16 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  std::string testo;
-  bool letto = LeggiTutto(fd, testo);
-  int erroreLettura = errno;
+  LettoreTrascrizione lettore;
+  const bool letto = Leggi(fd, lettore);
+  const int erroreLettura = errno;
   if (fd != STDIN_FILENO) ChiudiDescrittore(fd);
   if (!letto) {
     Messaggio(std::string("errore di lettura: ") + std::strerror(erroreLettura));
     return 1;
   }
 
-  Trascrizione t = LeggiTrascrizione(testo);
+  Trascrizione t = lettore.Concludi();
   if (!t.errore.empty()) {
     Messaggio(t.errore);
     return 1;
@@ -104,11 +108,27 @@ int main(int argc, char** argv) {
     Messaggio("memoria insufficiente per le distanze");
     return 1;
   }
+  // Both texts are made before the first byte goes out, so that running out
+  // of memory cannot leave half a picture behind.
   const Listato* precedente = t.precedente ? &*t.precedente : nullptr;
-  if (!ScriviTutto(STDOUT_FILENO, ScriviDot(t.ultimo, precedente))) {
+  const std::string dot = ScriviDot(t.ultimo, precedente);
+  const std::string riepilogo = "cielovia-rete: " + Riepilogo(t.ultimo, d) + "\n";
+  if (!ScriviTutto(STDOUT_FILENO, dot)) {
     Messaggio(std::string("errore di scrittura: ") + std::strerror(errno));
     return 1;
   }
-  Messaggio(Riepilogo(t.ultimo, d));
-  return 0;
+  // A summary line that standard error refuses is a failed write as well.
+  return ScriviTutto(STDERR_FILENO, riepilogo) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  FlussiStandardBinari();
+  try {
+    return Disegna(std::span<char*>(argv, static_cast<std::size_t>(argc)));
+  } catch (const std::bad_alloc&) {
+    static_cast<void>(ScriviTutto(STDERR_FILENO, kSenzaMemoria));
+    return 1;
+  }
 }

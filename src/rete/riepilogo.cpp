@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <new>
+#include <vector>
 
-#include "comune/terminale.h"
 #include "grafo/grafo.h"
+#include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
-#include "percorsi/dijkstra.h"
 
 namespace {
 
@@ -18,32 +19,46 @@ std::string Conta(int n, const char* uno, const char* molti) {
 }  // namespace
 
 DistanzaMassima CalcolaDistanzaMassima(const Listato& l) {
-  // Refusals would go to the session's output: none is open here, and the
-  // DOT on standard output must not receive them.
-  TerminaleScritto muto("", false);
+  // Only the silent cores are used: no session is open here, and the DOT on
+  // standard output must receive nothing else.
   DistanzaMassima d{false, 0, true};
-  std::unique_ptr<Grafo> g = CreaGrafo();
+  std::unique_ptr<Grafo> g = NuovoGrafo();
   if (!g) return d;
   for (const AeroportoListato& a : l.aeroporti) {
-    if (CollocaVertice(g.get(), CreaVertice(a.label, a.tipo)) == -1) return d;
+    if (AggiungiVertice(g.get(), CreaVertice(a.label, a.tipo)).esito != Esito::Fatto) return d;
   }
   // Slots were filled in order, so an airport's index is its slot. A link
   // that memory could not be had for is missing in both directions.
   for (const TrattaListata& t : l.tratte) {
-    InserisciArcoN_O(g.get(), t.da, t.a);
-    if (Adiacenti(g.get(), t.da, t.a) == 0) return d;
+    if (!Collegati(AggiungiArcoN_O(g.get(), t.da, t.a))) return d;
   }
-  for (int i = 0; i < g->dimensione; ++i) {
-    std::unique_ptr<int[]> distanze = Dijkstra(g.get(), i);
-    if (!distanze) return d;
-    for (int j = 0; j < g->dimensione; ++j) {
-      int dij = distanze[static_cast<std::size_t>(j)];
+  // Breadth-first from every airport: linear each, where the route check's
+  // own computation would cost the cube of the airports. Every slot is live.
+  auto misura = [&d](const std::vector<int>& distanze) {
+    for (int dij : distanze) {
       if (dij == INT_MAX) {
         d.collegati = false;
       } else {
         d.tratte = std::max(d.tratte, dij);
       }
     }
+  };
+  try {
+    const Adiacenze adiacenze = CreaAdiacenze(g.get());
+    std::vector<int> distanze;
+    std::vector<int> altre;
+    int i = 0;
+    for (; i + 1 < g->dimensione; i += 2) {
+      DistanzeAmpiezza(adiacenze, i, i + 1, distanze, altre);
+      misura(distanze);
+      misura(altre);
+    }
+    if (i < g->dimensione) {
+      DistanzeAmpiezza(adiacenze, i, distanze);
+      misura(distanze);
+    }
+  } catch (const std::bad_alloc&) {
+    return DistanzaMassima{false, 0, true};
   }
   d.calcolata = true;
   return d;

@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "comune/memoria.h"
 #include "comune/terminale.h"
+#include "console/listati.h"
+#include "grafo/iniziale.h"
+#include "percorsi/controllo.h"
+#include "percorsi/dijkstra.h"
 #include "rete/listato.h"
 #include "supporto/listato.h"
+#include "supporto/rete.h"
 
 namespace {
 
@@ -73,21 +80,59 @@ TEST_P(RiepilogoTest, CountsAndMeasuresTheNetwork) {
 INSTANTIATE_TEST_SUITE_P(Casi, RiepilogoTest, testing::ValuesIn(kCasi),
                          [](const auto& esempio) { return std::string(esempio.param.nome); });
 
+// The breadth-first measure of a listing against the route check's own
+// distances on the network the program printed it from: start-up networks,
+// some with hubs cut off from the rest, and the same once repaired.
+TEST(CalcolaDistanzaMassima, AgreesWithTheRouteChecksDistances) {
+  struct Rete {
+    unsigned seme;
+    int hub;
+    bool riparata;  // after the route check
+  };
+  for (const Rete& r : {Rete{1, 20, false}, Rete{2, 20, false}, Rete{3, 20, true},
+                        Rete{4, 60, false}, Rete{5, 60, true}, Rete{6, 200, false}}) {
+    SCOPED_TRACE(testing::Message() << "seed " << r.seme << ", " << r.hub << " hubs");
+    std::unique_ptr<Grafo> g = ReteIniziale(r.hub, r.seme);
+    TerminaleScritto sessione("");
+    if (r.riparata) ControllaPercorsi(g.get());
+    DistanzaMassima attesa{true, 0, true};
+    for (int i = 0; i < g->dimensione; ++i) {
+      std::unique_ptr<int[]> distanze = Dijkstra(g.get(), i);
+      ASSERT_TRUE(distanze);
+      for (int j = 0; j < g->dimensione; ++j) {
+        const int dij = distanze[static_cast<std::size_t>(j)];
+        if (dij == INT_MAX) attesa.collegati = false;
+        if (dij != INT_MAX && dij > attesa.tratte) attesa.tratte = dij;
+      }
+    }
+    StampaGrafo(g.get());
+    Trascrizione t = LeggiTrascrizione(sessione.Uscita());
+    ASSERT_EQ(t.errore, "");
+    DistanzaMassima d = CalcolaDistanzaMassima(t.ultimo);
+    ASSERT_TRUE(d.calcolata);
+    EXPECT_EQ(d.tratte, attesa.tratte);
+    EXPECT_EQ(d.collegati, attesa.collegati);
+  }
+}
+
 // Without memory for any one record the distances are not made up from what
 // could be built, and the refusals of the graph store reach no output.
 TEST(CalcolaDistanzaMassima, WithoutMemoryAnswersNothingAndWritesNothing) {
   const Caso& catena = kCasi[1];
   Trascrizione t = LeggiTrascrizione(ListatoScritto(catena.n, catena.righe));
   ASSERT_EQ(t.errore, "");
-  AzzeraAllocazioni();
-  ASSERT_TRUE(CalcolaDistanzaMassima(t.ultimo).calcolata);
-  const long allocazioni = AllocazioniFatte();
+  long allocazioni = 0;
+  {
+    const AllocazioniContate contate;
+    ASSERT_TRUE(CalcolaDistanzaMassima(t.ultimo).calcolata);
+    allocazioni = AllocazioniFatte();
+  }
   for (long n = 1; n <= allocazioni; ++n) {
     TerminaleScritto sessione("");
-    AzzeraAllocazioni();
-    RifiutaAllocazione(n);
-    DistanzaMassima d = CalcolaDistanzaMassima(t.ultimo);
-    AzzeraAllocazioni();
+    const DistanzaMassima d = [&] {
+      const AllocazioniContate rifiuto(n);
+      return CalcolaDistanzaMassima(t.ultimo);
+    }();
     EXPECT_FALSE(d.calcolata) << "allocation " << n;
     EXPECT_EQ(sessione.Uscita(), "") << "allocation " << n;
   }

@@ -1,25 +1,49 @@
 #include "supporto/ampiezza.h"
 
-#include <climits>
-#include <deque>
+#include <vector>
 
-std::vector<int> DistanzeAmpiezza(const Grafo* g, int src) {
-  const auto& slot = g->vertici;
-  std::vector<int> d(static_cast<std::size_t>(g->dimensione), 0);
-  for (int j = 0; j < g->dimensione; ++j) {
-    if (slot[static_cast<std::size_t>(j)] && j != src) d[static_cast<std::size_t>(j)] = INT_MAX;
+#include "percorsi/ampiezza.h"
+#include "percorsi/controllo.h"
+
+namespace {
+
+const Vertice* In(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)].get(); }
+
+// The hub of a local airport or, for one without a hub, the hub in the
+// lowest slot; -1 when there is no hub at all.
+int HubDiRipiego(const Grafo* g, int locale) {
+  int hub = TrovaHUB(g, locale);
+  for (int k = 0; hub == -1 && k < g->dimensione; ++k) {
+    if (In(g, k) != nullptr && In(g, k)->tipo == HUB) hub = k;
   }
-  std::deque<int> coda = {src};
-  while (!coda.empty()) {
-    int u = coda.front();
-    coda.pop_front();
-    for (const Arco* a = slot[static_cast<std::size_t>(u)]->adiacenti.get(); a; a = a->next.get()) {
-      auto& dv = d[static_cast<std::size_t>(a->dest)];
-      if (a->dest != src && dv == INT_MAX) {
-        dv = d[static_cast<std::size_t>(u)] + 1;
-        coda.push_back(a->dest);
+  return hub;
+}
+
+}  // namespace
+
+void RiparaConAmpiezza(Grafo* g) {
+  Adiacenze adiacenze = CreaAdiacenze(g);
+  std::vector<int> d;
+  int ancora = -1;
+  for (int i = 0; i < g->dimensione; ++i) {
+    if (In(g, i) == nullptr) continue;
+    DistanzeAmpiezza(adiacenze, i, d);
+    if (ancora == -1) ancora = i;
+    bool cambiata = false;
+    for (int j = 0; j < g->dimensione; ++j) {
+      if (In(g, j) == nullptr || d[static_cast<std::size_t>(j)] <= MAX_TRATTE) continue;
+      if (In(g, ancora)->tipo == LOCALE) {
+        const int hub = HubDiRipiego(g, ancora);
+        if (hub == -1) continue;
+        ancora = hub;
+      }
+      const int b = In(g, j)->tipo == LOCALE ? TrovaHUB(g, j) : j;
+      if (ancora != b) {
+        InserisciArcoN_O(g, ancora, b);
+        cambiata = true;
       }
     }
+    // The next source sees the links this one added, as in the route check.
+    if (cambiata) adiacenze = CreaAdiacenze(g);
   }
-  return d;
 }

@@ -1,9 +1,15 @@
 #include "supporto/listato.h"
 
-std::string ListatoScritto(int n, const std::vector<std::string>& righe) {
-  std::string testo = "\fSono stampati solo gli Aereoporti HUB.\n";
-  testo += "Tra parentesi quadre si indica il tipo di tratta: 1 se LDA, 2 se LNA.\n";
+#include "supporto/testi.h"
+
+std::string SchermataListato(int n, const std::vector<std::string>& righe) {
+  std::string testo = kIntestazioneListato;
   testo += "\nCi sono " + std::to_string(n) + " Aereoporti ( HUB e Locali )\n\n";
   for (const std::string& riga : righe) testo += riga + "\n";
-  return testo + "\nPremere un tasto per continuare . . . \n";
+  return testo + "\n" + kPausa;
+}
+
+std::string ListatoScritto(int n, const std::vector<std::string>& righe) {
+  std::string testo = "\f";
+  return testo += SchermataListato(n, righe);
 }

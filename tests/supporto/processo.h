@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,9 +34,13 @@ struct AvvioBinario {
   const char* uscitaSu = nullptr;     // standard output opened on this file, not a pipe
   bool uscitaChiusa = false;          // no standard output at all (>&-)
   bool uscitaNonBloccante = false;    // the output pipe O_NONBLOCK, small, and read slowly
+  const char* erroreSu = nullptr;     // standard error opened on this file, not a pipe
+  bool erroreChiuso = false;          // no standard error at all (2>&-)
   std::size_t chiudiUscitaDopo = 0;   // close the output pipe after this many bytes (0: never)
   bool sigpipeIgnorato = false;       // the program inherits SIGPIPE ignored
   std::vector<std::string> argomenti = {};  // its arguments, after its name
+  std::vector<std::string> ambiente = {};   // NAME=VALUE added to the environment it inherits
+  rlim_t pila = 0;                          // its stack limited to this many bytes (0: as it is)
 };
 
 // The Linux test program that a Windows build makes for itself runs the .exe
@@ -97,12 +102,16 @@ inline EsitoBinario EseguiBinario(const char* binario, const AvvioBinario& avvio
   int ritorno[2] = {-1, -1};
   int errori[2] = {-1, -1};
   int file = avvio.uscitaSu != nullptr ? ::open(avvio.uscitaSu, O_WRONLY | O_CLOEXEC) : -1;
+  int fileErrore = avvio.erroreSu != nullptr ? ::open(avvio.erroreSu, O_WRONLY | O_CLOEXEC) : -1;
   const bool tubiUscita = avvio.uscitaSu == nullptr && !avvio.uscitaChiusa;
-  const bool pronti = (avvio.ingressoChiuso || ::pipe(verso) == 0) &&
-                      (!tubiUscita || ::pipe(ritorno) == 0) && ::pipe(errori) == 0 &&
-                      (avvio.uscitaSu == nullptr || file >= 0);
+  const bool tubiErrore = avvio.erroreSu == nullptr && !avvio.erroreChiuso;
+  const bool pronti =
+      (avvio.ingressoChiuso || ::pipe(verso) == 0) && (!tubiUscita || ::pipe(ritorno) == 0) &&
+      (!tubiErrore || ::pipe(errori) == 0) && (avvio.uscitaSu == nullptr || file >= 0) &&
+      (avvio.erroreSu == nullptr || fileErrore >= 0);
   auto chiudiTutto = [&] {
-    for (int* fd : {&verso[0], &verso[1], &ritorno[0], &ritorno[1], &errori[0], &errori[1], &file})
+    for (int* fd : {&verso[0], &verso[1], &ritorno[0], &ritorno[1], &errori[0], &errori[1], &file,
+                    &fileErrore})
       ChiudiFd(*fd);
   };
   if (!pronti) {
@@ -118,6 +127,19 @@ inline EsitoBinario EseguiBinario(const char* binario, const AvvioBinario& avvio
   // The child may quit before it has read everything: a write must then fail
   // here rather than end the test program.
   ::signal(SIGPIPE, SIG_IGN);
+  // Made before the fork: the child only calls what is safe between fork and exec.
+  std::vector<char*> argv;
+  const std::string nome(binario);
+  if (kLanciatore != nullptr && nome.size() > 4 && nome.compare(nome.size() - 4, 4, ".exe") == 0) {
+    argv.push_back(const_cast<char*>(kLanciatore));
+  }
+  argv.push_back(const_cast<char*>(binario));
+  for (const std::string& a : avvio.argomenti) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
+  for (const std::string& e : avvio.ambiente) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
   pid_t figlio = ::fork();
   if (figlio == 0) {
     ::signal(SIGPIPE, avvio.sigpipeIgnorato ? SIG_IGN : SIG_DFL);
@@ -131,23 +153,22 @@ inline EsitoBinario EseguiBinario(const char* binario, const AvvioBinario& avvio
     } else {
       ::dup2(file >= 0 ? file : ritorno[1], STDOUT_FILENO);
     }
-    ::dup2(errori[1], STDERR_FILENO);
+    if (avvio.erroreChiuso) {
+      ::close(STDERR_FILENO);
+    } else {
+      ::dup2(fileErrore >= 0 ? fileErrore : errori[1], STDERR_FILENO);
+    }
     for (int fd : {verso[0], verso[1], ritorno[0], ritorno[1], errori[0], errori[1]}) {
       if (fd > STDERR_FILENO) ::close(fd);
     }
-    std::vector<char*> argv;
-    const std::string nome(binario);
-    if (kLanciatore != nullptr && nome.size() > 4 &&
-        nome.compare(nome.size() - 4, 4, ".exe") == 0) {
-      argv.push_back(const_cast<char*>(kLanciatore));
+    if (avvio.pila != 0) {
+      const rlimit pila = {avvio.pila, avvio.pila};
+      if (::setrlimit(RLIMIT_STACK, &pila) != 0) ::_exit(126);
     }
-    argv.push_back(const_cast<char*>(binario));
-    for (const std::string& a : avvio.argomenti) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execvp(argv[0], argv.data());  // a name without a slash is looked up on PATH
+    ::execvpe(argv[0], argv.data(), envp.data());  // a name without a slash is looked up on PATH
     ::_exit(127);
   }
-  for (int* fd : {&verso[0], &ritorno[1], &errori[1], &file}) ChiudiFd(*fd);
+  for (int* fd : {&verso[0], &ritorno[1], &errori[1], &file, &fileErrore}) ChiudiFd(*fd);
   if (figlio < 0) {
     chiudiTutto();
     return esito;

@@ -55,9 +55,13 @@ std::string TestoDaGrafo(const Grafo* g) {
       testo += "_\n";
       continue;
     }
-    testo += (v->tipo == HUB ? "H" : "L") + std::to_string(v->label) + " ->";
+    // Appended piece by piece: a temporary string prefixed with a literal
+    // makes g++ 12 warn, wrongly, of an overlapping copy at -O3.
+    testo += v->tipo == HUB ? "H" : "L";
+    testo += std::to_string(v->label) + " ->";
     for (const Arco* a = v->adiacenti.get(); a != nullptr; a = a->next.get()) {
-      testo += " " + std::to_string(a->dest) + "[" + std::to_string(a->tipo) + "]";
+      testo += " ";
+      testo += std::to_string(a->dest) + "[" + std::to_string(a->tipo) + "]";
     }
     testo += "\n";
   }
@@ -65,9 +69,8 @@ std::string TestoDaGrafo(const Grafo* g) {
 }
 
 std::unique_ptr<Grafo> ReteIniziale(int nHub, unsigned seme) {
-  FissaSeme(seme);
+  const SemeFisso fisso(seme);
   auto g = CreaGrafo();
   SituazioneIniziale(g.get(), nHub, 2);
-  SemeDalOrologio();
   return g;
 }

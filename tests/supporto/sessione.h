@@ -1,23 +1,18 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "grafo/grafo.h"
+#include "console/menu.h"
 
 // One whole run of the program in-process, on a scripted session over
 // `ingresso`, with the draws of the start-up network fixed by `seme`.
 struct EsitoSessione {
   int stato;           // the exit status AvviaCielovia answered
   std::string uscita;  // every byte the program wrote
+  std::string guasto;  // the first broken rule of the network, or "" when it stayed sound
 };
-// The network is checked after start-up and every menu letter (a broken rule
-// fails the test); `osserva`, when given, sees it too.
+// The network is checked after start-up and every menu letter; `osserva`,
+// when given, sees it too. The run asserts nothing: each test looks at
+// `guasto` itself.
 EsitoSessione EseguiSessione(const std::string& ingresso, unsigned seme = 1,
-                             void (*osserva)(const Grafo*) = nullptr);
-
-// The screens of a scripted transcript: the text between form feeds. The
-// first element is what came before the first clear (usually nothing).
-std::vector<std::string> Schermate(const std::string& uscita);
-// The text after the last form feed.
-std::string UltimaSchermata(const std::string& uscita);
+                             const OsservaRete& osserva = nullptr);
