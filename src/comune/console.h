@@ -10,6 +10,7 @@
 // The descriptors of standard input and output, on every platform.
 inline constexpr int kIngressoStandard = 0;
 inline constexpr int kUscitaStandard = 1;
+inline constexpr int kErroreStandard = 2;
 
 // Prepares the process's standard streams; true when standard input and
 // output are both the user's console, which makes the session interactive.
@@ -31,9 +32,21 @@ std::size_t LeggiRisposta(std::string_view uscita, int fd, char* dati, std::size
 // yet read (a terminal keeps it, as it always has).
 void ScartaInAttesa();
 
+// Puts back what a pause or a clear has changed on the console, if anything;
+// safe to call at any time, and from the platform's handlers.
+void RipristinaConsole();
+
+// A read or write that failed for good: the session cannot go on, and saying
+// nothing would pass the failure off as success. Puts the console back, writes
+// one line "cielovia: <cosa>: <reason>" on standard error and ends the process
+// with status 1. (Windows has no SIGPIPE: a closed pipe ends the program this
+// way too.)
+[[noreturn]] void Abbandona(const char* cosa, int errore);
+inline constexpr const char* kErroreScrittura = "errore di scrittura";
+inline constexpr const char* kErroreLettura = "errore di lettura";
+
 // The session's reads and writes on its descriptors. One that fails for good
-// ends the process, the console put back, with one line on standard error
-// and status 1.
+// ends the process through Abbandona.
 void ScriviTutto(int fd, const char* dati, std::size_t n);
 // Reads what `fd` has, at most `n` bytes, waiting for it if need be: answers
 // how many, 0 at end of input.

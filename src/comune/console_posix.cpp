@@ -45,28 +45,14 @@ void PreparaInvito(std::string_view testo) {
   lunghezzaInvito.store(testo.size());
 }
 
+}  // namespace
+
 // Puts the terminal back as the pause found it, if the pause had changed it.
-void RipristinaTerminale() {
+void RipristinaConsole() {
   if (grezzo.exchange(false)) ::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniSalvate);
 }
 
-// A read or write that failed for good: the session cannot go on, and saying
-// nothing would pass the failure off as success.
-[[noreturn]] void Abbandona(const char* cosa, int errore) {
-  RipristinaTerminale();
-  std::string riga = "cielovia: ";
-  riga += cosa;
-  riga += ": ";
-  riga += std::strerror(errore);
-  riga += '\n';
-  // Nothing better can be done should standard error fail as well (a cast
-  // to void does not quiet the checked build's warning; a variable does).
-  [[maybe_unused]] const ssize_t scritti = ::write(STDERR_FILENO, riga.data(), riga.size());
-  ::_exit(1);
-}
-
-constexpr const char* kScrittura = "errore di scrittura";
-constexpr const char* kLettura = "errore di lettura";
+namespace {
 
 // Waits until `fd` is ready for `evento`, or at most `attesaMs` (-1: for ever);
 // false when the time ran out.
@@ -75,22 +61,6 @@ bool AttendiPronto(int fd, short evento, int attesaMs, const char* cosa) {
   if (esito < 0) Abbandona(cosa, errno);
   return esito > 0;
 }
-
-}  // namespace
-
-void ScriviTutto(int fd, const char* dati, std::size_t n) {
-  if (!ScriviDescrittore(fd, dati, n)) Abbandona(kScrittura, errno);
-}
-
-// Reads what `fd` has, at most `n` bytes, waiting for it if need be: answers
-// how many, 0 at end of input.
-std::size_t LeggiQualcosa(int fd, char* dati, std::size_t n) {
-  const long letti = LeggiDescrittore(fd, dati, n);
-  if (letti < 0) Abbandona(kLettura, errno);
-  return static_cast<std::size_t>(letti);
-}
-
-namespace {
 
 // An interactive terminal that understands escape sequences (not "dumb").
 bool sequenze = false;
@@ -152,7 +122,7 @@ constexpr std::size_t kNumeroGestioni = std::size(kGestioni);
 // The next byte of a key, waiting at most `attesaMs` for it (-1: for ever);
 // -1 when none came in time or the terminal has gone.
 int ByteDelTasto(int attesaMs) {
-  if (!AttendiPronto(STDIN_FILENO, POLLIN, attesaMs, kLettura)) return -1;
+  if (!AttendiPronto(STDIN_FILENO, POLLIN, attesaMs, kErroreLettura)) return -1;
   char byte = 0;
   if (LeggiQualcosa(STDIN_FILENO, &byte, 1) == 0) return -1;
   return static_cast<unsigned char>(byte);
@@ -261,7 +231,7 @@ void AttendiTasto(std::string& ingresso) {
     grezzo.store(false);
     SvuotaUscita();
   }
-  RipristinaTerminale();
+  RipristinaConsole();
   for (std::size_t i = 0; i < kNumeroGestioni; ++i) {
     ::sigaction(kGestioni[i].segnale, &precedenti[i], nullptr);
   }

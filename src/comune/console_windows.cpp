@@ -33,29 +33,15 @@ HANDLE Maniglia(int fd) {
   return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
 }
 
+}  // namespace
+
 // Puts back each console mode that is changed.
 void RipristinaConsole() {
   if (ingressoCambiato.exchange(false)) ::SetConsoleMode(ingresso, modoIngresso);
   if (uscitaCambiata.exchange(false)) ::SetConsoleMode(uscita, modoUscita);
 }
 
-// A read or write that failed for good: the session cannot go on, and saying
-// nothing would pass the failure off as success. There is no SIGPIPE here: a
-// closed pipe ends the program this way too.
-[[noreturn]] void Abbandona(const char* cosa, int errore) {
-  RipristinaConsole();
-  std::string riga = "cielovia: ";
-  riga += cosa;
-  riga += ": ";
-  riga += std::strerror(errore);
-  riga += '\n';
-  // Nothing better can be done should standard error fail as well.
-  static_cast<void>(ScriviDescrittore(2, riga.data(), riga.size()));
-  std::_Exit(1);
-}
-
-constexpr const char* kScrittura = "errore di scrittura";
-constexpr const char* kLettura = "errore di lettura";
+namespace {
 
 // Ctrl-C, Ctrl-Break, the window closed: the console gets its modes back,
 // and the process ends with Windows' own status for an interrupt (the
@@ -96,7 +82,7 @@ void PrendiTasto() {
   for (;;) {
     INPUT_RECORD evento{};
     DWORD letti = 0;
-    if (::ReadConsoleInputW(ingresso, &evento, 1, &letti) == 0) Abbandona(kLettura, EIO);
+    if (::ReadConsoleInputW(ingresso, &evento, 1, &letti) == 0) Abbandona(kErroreLettura, EIO);
     if (letti != 1 || evento.EventType != KEY_EVENT) continue;
     // The kind of the event says which member of the union it fills.
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access)
@@ -119,16 +105,6 @@ void PulisciConLaConsole() {
 }
 
 }  // namespace
-
-void ScriviTutto(int fd, const char* dati, std::size_t n) {
-  if (!ScriviDescrittore(fd, dati, n)) Abbandona(kScrittura, errno);
-}
-
-std::size_t LeggiQualcosa(int fd, char* dati, std::size_t n) {
-  const long letti = LeggiDescrittore(fd, dati, n);
-  if (letti < 0) Abbandona(kLettura, errno);
-  return static_cast<std::size_t>(letti);
-}
 
 // A console answers GetConsoleMode; the NUL device, which the runtime's
 // _isatty also takes for a terminal, does not.

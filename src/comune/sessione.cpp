@@ -1,11 +1,15 @@
 // The session of terminale.h: its reader and writer, with no platform code;
 // the console under an interactive one is behind console.h.
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "comune/console.h"
+#include "comune/descrittori.h"
 #include "comune/terminale.h"
 
 struct Stato {
@@ -76,6 +80,28 @@ bool Spazio(int c) {
 }
 
 }  // namespace
+
+[[noreturn]] void Abbandona(const char* cosa, int errore) {
+  RipristinaConsole();
+  std::string riga = "cielovia: ";
+  riga += cosa;
+  riga += ": ";
+  riga += std::strerror(errore);
+  riga += '\n';
+  // Nothing better can be done should standard error fail as well.
+  static_cast<void>(ScriviDescrittore(kErroreStandard, riga.data(), riga.size()));
+  std::_Exit(1);
+}
+
+void ScriviTutto(int fd, const char* dati, std::size_t n) {
+  if (!ScriviDescrittore(fd, dati, n)) Abbandona(kErroreScrittura, errno);
+}
+
+std::size_t LeggiQualcosa(int fd, char* dati, std::size_t n) {
+  const long letti = LeggiDescrittore(fd, dati, n);
+  if (letti < 0) Abbandona(kErroreLettura, errno);
+  return static_cast<std::size_t>(letti);
+}
 
 void ApriTerminale() {
   reale = Stato{};
