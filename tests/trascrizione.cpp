@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     if (letti < 0) return 3;
     ingresso.append(blocco, static_cast<std::size_t>(letti));
   }
-  FissaSeme(static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10)));
+  const SemeFisso seme(static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10)));
   TerminaleScritto terminale(std::move(ingresso));
   const int stato = AvviaCielovia();
   const std::string& uscita = terminale.Uscita();
