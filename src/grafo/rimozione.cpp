@@ -17,29 +17,32 @@ bool StaccaNodo(std::unique_ptr<Arco>& lista, int dest) {
   return false;
 }
 
-// Records each refused direction of a link removal, in order.
-void Annota(std::vector<Esito>& rifiuti, EsitoN_O e) {
-  if (e.andata != Esito::Fatto) rifiuti.push_back(e.andata);
-  if (e.ritorno != Esito::Fatto) rifiuti.push_back(e.ritorno);
+using Rifiutato = std::function<void(Esito)>;
+
+// Tells of each refused direction of a link removal, in order.
+void Annota(const Rifiutato& rifiutato, EsitoN_O e) {
+  if (!rifiutato) return;
+  if (e.andata != Esito::Fatto) rifiutato(e.andata);
+  if (e.ritorno != Esito::Fatto) rifiutato(e.ritorno);
 }
 
 // Removes the live airport in slot i, its local airports with a hub, and
-// records each link removal refused on the way. The far end of a node is
+// tells of each link removal refused on the way. The far end of a node is
 // always live (no node leads to a free slot), so a local airport reached from
 // its hub needs no check of its own.
-void TogliDa(Grafo* g, int i, std::vector<Esito>& rifiuti) {
+void TogliDa(Grafo* g, int i, const Rifiutato& rifiutato) {
   Vertice& v = In(g, i);
   if (v.tipo == LOCALE) {
-    Annota(rifiuti, TogliArcoN_O(g, i, TrovaHUB(g, i)));
+    Annota(rifiutato, TogliArcoN_O(g, i, TrovaHUB(g, i)));
   } else {
     // Each pass takes the head away: a removed local airport takes every node
     // that leads to it, wherever it hung, so the loop ends on any shape.
     while (v.adiacenti) {
       const int dest = v.adiacenti->dest;
       if (v.adiacenti->tipo == LDA) {
-        Annota(rifiuti, TogliArcoN_O(g, i, dest));
+        Annota(rifiutato, TogliArcoN_O(g, i, dest));
       } else {
-        TogliDa(g, dest, rifiuti);
+        TogliDa(g, dest, rifiutato);
       }
     }
   }
@@ -59,16 +62,11 @@ EsitoN_O TogliArcoN_O(Grafo* g, int i, int j) {
   return {andata, TogliArco(g, j, i)};
 }
 
-EsitoRimozione TogliVertice(Grafo* g, int i) {
-  EsitoRimozione e{Esito::Fatto, {}};
-  if (GrafoVuoto(g)) {
-    e.esito = Esito::GrafoVuoto;
-  } else if (!VerticeValido(g, i)) {
-    e.esito = Esito::VerticeAssente;
-  } else {
-    TogliDa(g, i, e.rifiuti);
-  }
-  return e;
+Esito TogliVertice(Grafo* g, int i, const Rifiutato& rifiutato) {
+  if (GrafoVuoto(g)) return Esito::GrafoVuoto;
+  if (!VerticeValido(g, i)) return Esito::VerticeAssente;
+  TogliDa(g, i, rifiutato);
+  return Esito::Fatto;
 }
 
 void EliminaArco(Grafo* g, int from, int to) {
@@ -80,9 +78,9 @@ void EliminaArcoN_O(Grafo* g, int i, int j) {
 }
 
 void EliminaVertice(Grafo* g, int i) {
-  const EsitoRimozione e = TogliVertice(g, i);
-  Riferisci(Richiesta::TogliVertice, e.esito);
-  for (Esito r : e.rifiuti) Riferisci(Richiesta::TogliArco, r);
+  // Each refusal is reported, and paused at, as it comes.
+  Riferisci(Richiesta::TogliVertice,
+            TogliVertice(g, i, [](Esito r) { Riferisci(Richiesta::TogliArco, r); }));
 }
 
 void RimuoviVertice(Grafo* g, int i) {

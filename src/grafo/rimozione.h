@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <functional>
 
 #include "grafo/grafo.h"
 
@@ -13,15 +13,13 @@ Esito TogliArco(Grafo* g, int from, int to);
 // Removes the link i-j: i->j first, then j->i whatever became of the first.
 EsitoN_O TogliArcoN_O(Grafo* g, int i, int j);
 
-// What the removal of an airport did.
-struct EsitoRimozione {
-  Esito esito;                 // Fatto, GrafoVuoto or VerticeAssente
-  std::vector<Esito> rifiuti;  // the link removals refused on the way, in order
-};
 // Removes the airport in slot i with all its links; a hub takes its local
-// airports with it. The airport goes even when some of its link removals are
-// refused (a local airport without a hub, a self-link).
-EsitoRimozione TogliVertice(Grafo* g, int i);
+// airports with it: Fatto, GrafoVuoto or VerticeAssente. The airport goes even
+// when some of its link removals are refused (a local airport without a hub,
+// a self-link); `rifiutato`, when given, hears of each such refusal as it
+// comes, in order. Nothing is allocated for them, so that a removal never
+// fails for want of memory.
+Esito TogliVertice(Grafo* g, int i, const std::function<void(Esito)>& rifiutato = {});
 
 // TogliArco, reported.
 void EliminaArco(Grafo* g, int from, int to);

@@ -154,14 +154,15 @@ TEST(TogliVertice, AnswersTheRefusalsMetOnTheWayInSilence) {
     SCOPED_TRACE(testing::Message() << caso.rete << ", slot " << caso.slot);
     auto g = GrafoDaTesto(caso.rete);
     TerminaleScritto terminale("");
-    const EsitoRimozione e = TogliVertice(g.get(), caso.slot);
-    EXPECT_EQ(e.esito, caso.esito);
-    EXPECT_EQ(e.rifiuti, caso.rifiuti);
+    R rifiuti;
+    EXPECT_EQ(TogliVertice(g.get(), caso.slot, [&rifiuti](Esito r) { rifiuti.push_back(r); }),
+              caso.esito);
+    EXPECT_EQ(rifiuti, caso.rifiuti);
     EXPECT_EQ(terminale.Uscita(), "");
     EXPECT_EQ(ControllaCollegamenti(g.get()), "");
   }
   TerminaleScritto terminale("");
-  EXPECT_EQ(TogliVertice(nullptr, 0).esito, Esito::GrafoVuoto);
+  EXPECT_EQ(TogliVertice(nullptr, 0), Esito::GrafoVuoto);
   EXPECT_EQ(terminale.Uscita(), "");
 }
 
