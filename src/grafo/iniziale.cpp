@@ -12,8 +12,6 @@ std::optional<unsigned> semeFisso;
 
 void FissaSeme(unsigned seme) { semeFisso = seme; }
 
-void SemeDalOrologio() { semeFisso.reset(); }
-
 SemeFisso::SemeFisso(unsigned seme) : precedente_(semeFisso) { FissaSeme(seme); }
 
 SemeFisso::~SemeFisso() { semeFisso = precedente_; }

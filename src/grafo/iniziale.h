@@ -14,8 +14,6 @@ Grafo* SituazioneIniziale(Grafo* g, int nHub, int fattore);
 
 // Fixes the seed of the draws (tests); without it the clock seeds them.
 void FissaSeme(unsigned seme);
-// Goes back to seeding from the clock.
-void SemeDalOrologio();
 
 // How tests fix the seed: for as long as it lives; its end puts back the
 // seed, or the clock, that was there before.

@@ -135,11 +135,6 @@ void FissaLavoratori(int n) {
   senzaLavoratori = false;
 }
 
-void LavoratoriDallaMacchina() {
-  lavoratoriFissati = kDallaMacchina;
-  senzaLavoratori = false;
-}
-
 LavoratoriFissi::LavoratoriFissi(int n) : precedente_(lavoratoriFissati) { FissaLavoratori(n); }
 
 LavoratoriFissi::~LavoratoriFissi() {

@@ -29,12 +29,11 @@ int LavoratoriUsati();
 // ahead, whatever the size of the network; with 0, every check runs on the
 // calling thread alone. Either forgets that threads could not be made.
 void FissaLavoratori(int n);
-// Goes back to the machine: one worker for each core, on networks of
-// kSogliaParallela airports or more, and none on a one-core machine.
-void LavoratoriDallaMacchina();
 
 // How tests fix the workers: FissaLavoratori(n) for as long as it lives; its
-// end puts back the count, or the machine's choice, that was there before.
+// end puts back the count, or the machine's choice (one worker for each
+// core, on networks of kSogliaParallela airports or more, and none on a
+// one-core machine), that was there before.
 class LavoratoriFissi {
  public:
   explicit LavoratoriFissi(int n);
