@@ -127,7 +127,11 @@ void Anticipo::Concludi() {
 }
 
 int Anticipo::Pronte() {
-  std::lock_guard<std::mutex> chiave(mutex_);
+  std::unique_lock<std::mutex> chiave(mutex_);
+  // Every computation a worker ends is told on pronto_.
+  pronto_.wait(chiave, [this] {
+    return inCorso_ == 0 && (!aperto_ || prossimo_ >= static_cast<int>(sorgenti_.size()));
+  });
   int n = 0;
   for (const auto& t : tabelle_) n += t ? 1 : 0;
   return n;

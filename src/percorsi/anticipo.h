@@ -39,7 +39,8 @@ class Anticipo {
   void Riprendi(int k);
   // The check is over: waits for the workers and drops what they computed.
   void Concludi();
-  // How many tables the workers have computed and kept for Prendi, for tests.
+  // For tests: waits until the workers have no source left to take and none
+  // computes, then answers how many tables they computed and kept for Prendi.
   int Pronte();
 
  private:

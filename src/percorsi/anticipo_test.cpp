@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <random>
@@ -201,10 +200,6 @@ TEST(Parallelo, WorkersDeliverEveryTableAfterARepair) {
   avanti.Ferma();
   InserisciArcoN_O(g.get(), 0, 5);
   avanti.Riprendi(1);
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (avanti.Pronte() < n - 1 && std::chrono::steady_clock::now() < limite) {
-    std::this_thread::yield();
-  }
   EXPECT_EQ(avanti.Pronte(), n - 1) << "tables the workers delivered after the repair";
   for (int k = 1; k < n; ++k) {
     auto d = avanti.Prendi(k);
