@@ -7,12 +7,12 @@
 #include <functional>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "comune/memoria.h"
 #include "grafo/invarianti.h"
+#include "supporto/copioni.h"
 #include "supporto/listato.h"
 #include "supporto/schermate.h"
 #include "supporto/sessione.h"
@@ -428,53 +428,6 @@ TEST(Comandi, AnswersOnTheMenuLine) {
 }
 
 // --- A long random session -------------------------------------------------
-
-// Labels of airports that exist, of airports that may have gone, of none at
-// all, and answers that are not numbers.
-std::string RispostaCasuale(std::mt19937& caso) {
-  switch (caso() % 10) {
-    case 0:
-      return "999";
-    case 1:
-      return "foo";
-    case 2:
-      return std::to_string(200 + caso() % 20);
-    case 3:
-      return caso() % 2 == 0 ? "-1" : "99999999999";
-    default:
-      return std::to_string(100 + caso() % 60);
-  }
-}
-
-std::string SessioneCasuale(unsigned seme, int comandi) {
-  std::mt19937 caso(seme);
-  const std::string lettere = "abcdefABCDEFabcdefsx";
-  std::string ingresso;
-  for (int k = 0; k < comandi; ++k) {
-    char lettera = lettere[caso() % lettere.size()];
-    ingresso += lettera;
-    int risposte = 0;
-    switch (std::tolower(lettera)) {
-      case 'a':
-      case 'c':
-      case 'd':
-        risposte = 1;
-        break;
-      case 'b':
-      case 'e':
-      case 'f':
-        risposte = 2;
-        break;
-      default:
-        break;
-    }
-    // Answers on the menu line or on lines of their own.
-    const char* separa = caso() % 3 == 0 ? " " : "\n";
-    for (int r = 0; r < risposte; ++r) ingresso += separa + RispostaCasuale(caso);
-    ingresso += "\n";
-  }
-  return ingresso + "q\n";
-}
 
 TEST(SessioneLunga, NetworkStaysSoundAfterEveryCommand) {
   constexpr int kComandi = 600;

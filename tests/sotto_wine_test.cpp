@@ -7,11 +7,11 @@
 
 #include <cctype>
 #include <chrono>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "supporto/copioni.h"
 #include "supporto/processo.h"
 
 namespace {
@@ -24,26 +24,6 @@ EsitoBinario Esegui(const char* programma, std::vector<std::string> argomenti,
   return EseguiBinario(programma, avvio);
 }
 
-// A long session of every command, with answers that are taken and answers
-// that are refused, drawn from a fixed seed.
-std::string SessioneCasuale(unsigned seme, int comandi) {
-  std::mt19937 caso(seme);
-  const std::string lettere = "abcdefsABCDEFx";
-  const int risposte[] = {1, 2, 1, 1, 2, 2, 0, 1, 2, 1, 1, 2, 2, 0};
-  std::string ingresso;
-  for (int k = 0; k < comandi; ++k) {
-    const std::size_t scelta = caso() % lettere.size();
-    ingresso += lettere[scelta];
-    for (int r = 0; r < risposte[scelta]; ++r) {
-      const unsigned tipo = caso() % 8;
-      ingresso += caso() % 3 == 0 ? " " : "\n";
-      ingresso += tipo == 0 ? "foo" : tipo == 1 ? "-1" : std::to_string(95 + caso() % 140);
-    }
-    ingresso += caso() % 5 == 0 ? "\r\n" : "\n";
-  }
-  return ingresso + "s\nq\n";
-}
-
 // The same scripted session, in-process, in the Linux build and in the
 // Windows build under Wine: the same bytes, from the first clear to the last
 // prompt.
@@ -53,7 +33,7 @@ TEST(SottoWine, ScriptedTranscriptsAreTheSameBytes) {
     unsigned seme;
     std::string ingresso;
   } sessioni[] = {{"start-up listing", 1, "s\nq\n"},
-                  {"long random session", 7, SessioneCasuale(7, 400)}};
+                  {"long random session", 7, "s\n" + SessioneCasuale(7, 400, /*ritorni=*/true)}};
   for (const auto& sessione : sessioni) {
     SCOPED_TRACE(sessione.nome);
     const std::vector<std::string> seme = {std::to_string(sessione.seme)};
