@@ -7,9 +7,9 @@
 // is lost to either. A failure they answer is one that waiting cannot mend;
 // errno then says why.
 
-// Waits until `fd` is ready for `evento` (POLLIN or POLLOUT), at most
-// `attesaMs` milliseconds (-1: for ever): 1 when ready, 0 when the time ran
-// out, -1 on failure.
+// POSIX only (a Windows read or write waits by itself): waits until `fd` is
+// ready for `evento` (POLLIN or POLLOUT), at most `attesaMs` milliseconds
+// (-1: for ever): 1 when ready, 0 when the time ran out, -1 on failure.
 int AttendiDescrittore(int fd, short evento, int attesaMs);
 // Writes all `n` bytes of `dati`; false on failure.
 bool ScriviDescrittore(int fd, const char* dati, std::size_t n);

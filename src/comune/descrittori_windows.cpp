@@ -2,12 +2,10 @@
 
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdint>
 
 namespace {
 
@@ -17,31 +15,6 @@ constexpr std::size_t kMassimo = INT_MAX;
 unsigned Quanti(std::size_t n) { return static_cast<unsigned>(std::min(n, kMassimo)); }
 
 }  // namespace
-
-// Files and pipes are never left non-blocking here: a read or write waits by
-// itself, so only a console has something to wait for.
-int AttendiDescrittore(int fd, short /*evento*/, int attesaMs) {
-  const std::intptr_t maniglia = ::_get_osfhandle(fd);
-  if (maniglia == -1) {
-    errno = EBADF;
-    return -1;
-  }
-  // The runtime keeps handles as integers.
-  // NOLINTNEXTLINE(performance-no-int-to-ptr,cppcoreguidelines-pro-type-reinterpret-cast)
-  auto* h = reinterpret_cast<HANDLE>(maniglia);
-  DWORD modo = 0;
-  if (::GetConsoleMode(h, &modo) == 0) return 1;
-  const DWORD attesa = attesaMs < 0 ? INFINITE : static_cast<DWORD>(attesaMs);
-  switch (::WaitForSingleObject(h, attesa)) {
-    case WAIT_OBJECT_0:
-      return 1;
-    case WAIT_TIMEOUT:
-      return 0;
-    default:
-      errno = EIO;
-      return -1;
-  }
-}
 
 bool ScriviDescrittore(int fd, const char* dati, std::size_t n) {
   while (n > 0) {

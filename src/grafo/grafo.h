@@ -75,8 +75,8 @@ int CollocaVertice(Grafo* g, std::unique_ptr<Vertice> v);
 Grafo* InserisciVertice(Grafo* g, std::unique_ptr<Vertice> v);
 
 // Adds the one-way node from->to at the front of the list of `from`: Fatto,
-// Presente (a node to `to` is there), SenzaMemoria, GrafoVuoto or
-// VerticeAssente, checked in that order.
+// or else SenzaMemoria, GrafoVuoto, VerticeAssente or Presente (a node to
+// `to` is there), checked in that order.
 Esito AggiungiArco(Grafo* g, int from, int to);
 // Adds the link i-j in both directions: i->j first, then j->i whatever became
 // of the first. When memory runs out for one node, the other one made goes

@@ -58,8 +58,8 @@ Esito TogliArco(Grafo* g, int from, int to) {
 }
 
 EsitoN_O TogliArcoN_O(Grafo* g, int i, int j) {
-  const Esito andata = TogliArco(g, i, j);
-  return {andata, TogliArco(g, j, i)};
+  // A braced list runs in order: i->j first.
+  return {TogliArco(g, i, j), TogliArco(g, j, i)};
 }
 
 Esito TogliVertice(Grafo* g, int i, const Rifiutato& rifiutato) {
