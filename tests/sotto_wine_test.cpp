@@ -13,6 +13,7 @@
 
 #include "supporto/copioni.h"
 #include "supporto/processo.h"
+#include "supporto/testi.h"
 
 namespace {
 
@@ -104,8 +105,10 @@ class Pannello {
     Tmux(std::move(tasti));
   }
   std::string Schermo() { return Tmux({"capture-pane", "-p", "-t", "c"}); }
-  // Waits, within a generous bound, until the last line written is `riga`.
+  // Waits, within a generous bound, until the last line written is `riga`
+  // (the pane keeps no blanks at the end of a line).
   bool Attendi(std::string_view riga) {
+    riga = riga.substr(0, riga.find_last_not_of(' ') + 1);
     return Finche([&] { return UltimaRiga(Schermo()) == riga; });
   }
   // Waits for the program to end: its exit status, or -1 if it did not.
@@ -146,22 +149,19 @@ class Pannello {
   std::string socket_;
 };
 
-constexpr std::string_view kMenu = "Scegli:";
-constexpr std::string_view kPausa = "Premere un tasto per continuare . . .";
-
 // The pause at the listing of `s`; the Enter that asked for it comes up only
 // after the pause began, and is no key of its own.
 void FinoAllaPausa(Pannello& p) {
   p.Tasti({"s", "Enter"});
-  ASSERT_TRUE(p.Attendi(kPausa)) << p.Schermo();
+  ASSERT_TRUE(p.Attendi(kInvito)) << p.Schermo();
   EXPECT_NE(p.Schermo().find("Ci sono 60 Aereoporti ( HUB e Locali )"), std::string::npos);
   ::poll(nullptr, 0, 300);
-  ASSERT_TRUE(p.Attendi(kPausa)) << "the pause ended by itself:\n" << p.Schermo();
+  ASSERT_TRUE(p.Attendi(kInvito)) << "the pause ended by itself:\n" << p.Schermo();
 }
 
 TEST(SottoWine, OnAConsoleOneKeyEndsThePause) {
   Pannello p("tasti");
-  ASSERT_TRUE(p.Attendi(kMenu)) << p.Schermo();
+  ASSERT_TRUE(p.Attendi(kInvitoMenu)) << p.Schermo();
   EXPECT_NE(p.Schermo().find("a: Inserisci Aereoporto HUB\n"), std::string::npos);
   EXPECT_NE(p.Schermo().find("q: Quit\n"), std::string::npos);
   // An arrow key, and an accented letter: each is one key, and then the
@@ -170,7 +170,7 @@ TEST(SottoWine, OnAConsoleOneKeyEndsThePause) {
     SCOPED_TRACE(tasto);
     FinoAllaPausa(p);
     p.Tasti({tasto});
-    ASSERT_TRUE(p.Attendi(kMenu)) << p.Schermo();
+    ASSERT_TRUE(p.Attendi(kInvitoMenu)) << p.Schermo();
   }
   p.Tasti({"q", "Enter"});
   EXPECT_EQ(p.Stato(), 0);
@@ -178,7 +178,7 @@ TEST(SottoWine, OnAConsoleOneKeyEndsThePause) {
 
 TEST(SottoWine, OnAConsoleCtrlCAtThePauseEndsWithAFailure) {
   Pannello p("interruzione");
-  ASSERT_TRUE(p.Attendi(kMenu)) << p.Schermo();
+  ASSERT_TRUE(p.Attendi(kInvitoMenu)) << p.Schermo();
   FinoAllaPausa(p);
   p.Tasti({"C-c"});
   const int stato = p.Stato();

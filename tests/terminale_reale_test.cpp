@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr std::string_view kMenu = "Scegli: ";
 constexpr std::string_view kPulisci = "\x1b[H\x1b[2J";
 
 // How the program is started on the terminal.
@@ -251,7 +250,7 @@ std::size_t Conta(const std::string& testo, std::string_view cosa) {
 // listing is waiting for its key.
 void PortaAllaPausa(PseudoTerminale& t) {
   ASSERT_TRUE(t.Avviato());
-  ASSERT_TRUE(t.Attendi(kMenu));
+  ASSERT_TRUE(t.Attendi(kInvitoMenu));
   t.Invia("s\r");
   ASSERT_TRUE(t.Attendi(kInvito));
   ASSERT_TRUE(t.AttendiTastoSingolo());
@@ -261,7 +260,7 @@ void PortaAllaPausa(PseudoTerminale& t) {
 // the program to end with status 0; answers how it ended.
 EsitoBinario TastoPoiEsci(PseudoTerminale& t) {
   t.Invia("x");
-  EXPECT_TRUE(t.Attendi(kMenu)) << t.Resto();
+  EXPECT_TRUE(t.Attendi(kInvitoMenu)) << t.Resto();
   t.Invia("q\r");
   auto esito = t.Fine();
   EXPECT_TRUE(esito.concluso);
@@ -320,7 +319,7 @@ TEST(TerminaleReale, PauseTakesOneKeyWithoutEcho) {
   PseudoTerminale t;
   ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
   t.Invia("x");
-  ASSERT_TRUE(t.Attendi(kMenu)) << t.Resto();
+  ASSERT_TRUE(t.Attendi(kInvitoMenu)) << t.Resto();
   std::string dopoLaPausa = t.Uscita().substr(t.Uscita().rfind(kInvito) + kInvito.size());
   EXPECT_EQ(dopoLaPausa.rfind(std::string("\r\n") + std::string(kPulisci), 0), 0u) << dopoLaPausa;
   t.Invia("q\r");
@@ -335,13 +334,13 @@ TEST(TerminaleReale, ArrowKeyAtPauseIsOneKey) {
   PseudoTerminale t;
   ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
   t.Invia("\x1b[A");
-  ASSERT_TRUE(t.Attendi(kMenu)) << t.Resto();
+  ASSERT_TRUE(t.Attendi(kInvitoMenu)) << t.Resto();
   t.Invia("q\r");
   auto esito = t.Fine();
   ASSERT_TRUE(esito.concluso) << esito.uscita;
   EXPECT_EQ(esito.stato, 0);
   std::string dopoLaPausa = esito.uscita.substr(esito.uscita.rfind(kInvito));
-  EXPECT_EQ(Conta(dopoLaPausa, kMenu), 1u) << dopoLaPausa;
+  EXPECT_EQ(Conta(dopoLaPausa, kInvitoMenu), 1u) << dopoLaPausa;
   EXPECT_EQ(dopoLaPausa.find("[A"), std::string::npos);
 }
 
@@ -366,13 +365,13 @@ TEST_P(TastoAllaPausa, IsOneKeyAndTheNextAnswerQuits) {
   PseudoTerminale t;
   ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
   t.InviaAPezzi(GetParam().tasto, GetParam().intervalloMs);
-  ASSERT_TRUE(t.Attendi(kMenu)) << t.Resto();
+  ASSERT_TRUE(t.Attendi(kInvitoMenu)) << t.Resto();
   t.Invia(GetParam().poi);
   auto esito = t.Fine();
   ASSERT_TRUE(esito.concluso) << esito.uscita;
   EXPECT_EQ(esito.stato, 0);
   std::string dopoLaPausa = esito.uscita.substr(esito.uscita.rfind(kInvito));
-  EXPECT_EQ(Conta(dopoLaPausa, kMenu), 1u) << dopoLaPausa;
+  EXPECT_EQ(Conta(dopoLaPausa, kInvitoMenu), 1u) << dopoLaPausa;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -456,10 +455,11 @@ class RitornoDaUnoStop : public testing::TestWithParam<CasoStop> {};
 
 TEST_P(RitornoDaUnoStop, WritesThePromptAgain) {
   const auto& caso = GetParam();
-  const std::string invito = caso.prima.empty() ? std::string(kMenu) : caso.prima.back().second;
+  const std::string invito =
+      caso.prima.empty() ? std::string(kInvitoMenu) : caso.prima.back().second;
   PseudoTerminale t;
   ASSERT_TRUE(t.Avviato());
-  ASSERT_TRUE(t.Attendi(kMenu));
+  ASSERT_TRUE(t.Attendi(kInvitoMenu));
   ASSERT_NO_FATAL_FAILURE(Rispondi(t, caso.prima));
   t.Invia("\x1a");
   int stato = 0;
@@ -475,25 +475,22 @@ TEST_P(RitornoDaUnoStop, WritesThePromptAgain) {
   EXPECT_EQ(Conta(t.Uscita().substr(alloStop), invito), 1u) << t.Uscita().substr(alloStop);
 }
 
-const std::string kP(kInvito);
-const std::string kM(kMenu);
-
 // A second label's prompt follows the first answer's echoed line break: it
 // is written again alone.
 INSTANTIATE_TEST_SUITE_P(
     TerminaleReale, RitornoDaUnoStop,
-    testing::Values(CasoStop{"AtThePause", {{"s\r", kP}}, {{"x", kM}, {"q\r", ""}}},
+    testing::Values(CasoStop{"AtThePause", {{"s\r", kInvito}}, {{"x", kInvitoMenu}, {"q\r", ""}}},
                     CasoStop{"AtTheMenu", {}, {{"q\r", ""}}},
                     CasoStop{"AtASecondLabel",
                              {{"e\r", "Scegli il primo: "}, {"100\r", "Scegli il secondo: "}},
-                             {{"101\r", kP}, {"x", kM}, {"q\r", ""}}}),
+                             {{"101\r", kInvito}, {"x", kInvitoMenu}, {"q\r", ""}}}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(TerminaleReale, SettingsAreTheSameAfterTheProgram) {
   PseudoTerminale t;
   ASSERT_TRUE(t.Avviato());
   termios prima = t.Impostazioni();
-  ASSERT_TRUE(t.Attendi(kMenu));
+  ASSERT_TRUE(t.Attendi(kInvitoMenu));
   // Two pauses, one ended by a plain key and one by an arrow.
   t.Invia("a\r");
   ASSERT_TRUE(t.Attendi("da inserire: "));
@@ -501,12 +498,12 @@ TEST(TerminaleReale, SettingsAreTheSameAfterTheProgram) {
   ASSERT_TRUE(t.Attendi(kInvito));
   ASSERT_TRUE(t.AttendiTastoSingolo());
   t.Invia("y");
-  ASSERT_TRUE(t.Attendi(kMenu));
+  ASSERT_TRUE(t.Attendi(kInvitoMenu));
   t.Invia("s\r");
   ASSERT_TRUE(t.Attendi(kInvito));
   ASSERT_TRUE(t.AttendiTastoSingolo());
   t.Invia("\x1b[B");
-  ASSERT_TRUE(t.Attendi(kMenu));
+  ASSERT_TRUE(t.Attendi(kInvitoMenu));
   t.Invia("q\r");
   auto esito = t.Fine();
   ASSERT_TRUE(esito.concluso);
@@ -519,7 +516,7 @@ TEST(TerminaleReale, SettingsAreTheSameAfterTheProgram) {
 TEST(TerminaleReale, CtrlDAtTheMenuEndsTheLineAndStatusZero) {
   PseudoTerminale t;
   ASSERT_TRUE(t.Avviato());
-  ASSERT_TRUE(t.Attendi(kMenu));
+  ASSERT_TRUE(t.Attendi(kInvitoMenu));
   t.Invia("\x04");
   auto esito = t.Fine();
   ASSERT_TRUE(esito.concluso);
@@ -564,7 +561,7 @@ TEST(TerminaleReale, IgnoredHangupStaysIgnoredAtThePause) {
   ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
   ::kill(t.Figlio(), SIGHUP);
   t.Invia("x");
-  ASSERT_TRUE(t.Attendi(kMenu));
+  ASSERT_TRUE(t.Attendi(kInvitoMenu));
   t.Invia("q\r");
   auto esito = t.Fine();
   ASSERT_TRUE(esito.concluso);

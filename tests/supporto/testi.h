@@ -10,6 +10,8 @@
 inline const std::string kInvito = "Premere un tasto per continuare . . . ";
 // A pause in a scripted session: the prompt, then the line it leaves open ends.
 inline const std::string kPausa = kInvito + "\n";
+// The menu's prompt, where the program waits for a letter.
+inline const std::string kInvitoMenu = "Scegli: ";
 
 // The two lines that open every full listing.
 inline const std::string kIntestazioneListato =
