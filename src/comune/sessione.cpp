@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "comune/console.h"
@@ -112,16 +113,13 @@ void ApriTerminale() {
 }
 
 TerminaleScritto::TerminaleScritto(std::string ingresso, bool raccogli)
-    : precedente_(attuale), proprio_(new Stato) {
+    : precedente_(attuale), proprio_(std::make_unique<Stato>()) {
   proprio_->ingresso = std::move(ingresso);
   proprio_->raccogli = raccogli;
-  attuale = proprio_;
+  attuale = proprio_.get();
 }
 
-TerminaleScritto::~TerminaleScritto() {
-  attuale = precedente_;
-  delete proprio_;
-}
+TerminaleScritto::~TerminaleScritto() { attuale = precedente_; }
 
 const std::string& TerminaleScritto::Uscita() {
   Stato& s = *proprio_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,8 +33,8 @@ class TerminaleScritto {
   const std::string& Uscita();
 
  private:
-  struct Stato* precedente_;
-  struct Stato* proprio_;
+  struct Stato* precedente_;        // the session it stands in for while it lives
+  std::unique_ptr<Stato> proprio_;  // its own
 };
 
 // Output.
