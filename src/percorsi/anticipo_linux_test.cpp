@@ -1,6 +1,6 @@
 // The route check's pool against what the README says of it, under a CPU
 // affinity the test fixes with Linux's own calls (the Windows build checks
-// its count of cores against the affinity in processori_windows_test.cpp).
+// its count of cores against the affinity in windows/processori_windows_test.cpp).
 
 #include <gtest/gtest.h>
 #include <sched.h>
