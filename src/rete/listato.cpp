@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
+#include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -87,19 +86,25 @@ bool Prefisso(std::string_view& s, std::string_view p) {
 struct Voce {
   int label;
   int tipo;
+  int indice;  // in Listato::aeroporti, once the rows are put together
 };
 
+// One hub row; its entries are a run of the listing's `voci`.
 struct RigaHUB {
-  long long riga;
-  int label;
-  std::vector<Voce> voci;
+  long long riga;     // its line in the input
+  int label;          // the hub's label
+  std::size_t prima;  // where its entries begin in `voci`
+  std::size_t dopo;   // one past its last entry
 };
 
-// "%5d ->" followed by " %5d-[%d]" for each link, kind 1 or 2.
-bool LeggiRigaHUB(std::string_view s, RigaHUB& r) {
+// "%5d ->" followed by " %5d-[%d]" for each link, kind 1 or 2, whose
+// entries go to the end of `voci`.
+bool LeggiRigaHUB(std::string_view s, RigaHUB& r, std::vector<Voce>& voci) {
+  r.prima = voci.size();
+  r.dopo = r.prima;
   if (!Campo(s, r.label) || !Prefisso(s, " ->")) return false;
   while (!s.empty()) {
-    Voce v{};
+    Voce v{0, 0, -1};
     if (!Prefisso(s, " ") || !Campo(s, v.label) || !Prefisso(s, "-[")) return false;
     if (Prefisso(s, "1]")) {
       v.tipo = LDA;
@@ -108,8 +113,9 @@ bool LeggiRigaHUB(std::string_view s, RigaHUB& r) {
     } else {
       return false;
     }
-    r.voci.push_back(v);
+    voci.push_back(v);
   }
+  r.dopo = voci.size();
   return true;
 }
 
@@ -120,55 +126,139 @@ bool CiSono(std::string_view s, int& n) {
   return !s.empty() && s.front() != '-' && Intero(s, n);
 }
 
+// The airports of one kind by label: open addressing over a table of at
+// least twice as many places as airports, each place an index in
+// `aeroporti` or -1. A lookup costs a few probes whatever the labels, where
+// a tree would cost its depth and a node of its own per airport.
+class IndiceLabel {
+ public:
+  IndiceLabel(const std::vector<AeroportoListato>& aeroporti, std::size_t quanti)
+      : aeroporti_(aeroporti) {
+    std::size_t n = 16;
+    while (n < 2 * quanti) n *= 2;
+    posti_.assign(n, -1);
+  }
+  // The index of `label`, or -1.
+  [[nodiscard]] int Trova(int label) const { return posti_[Posto(label)]; }
+  // Files `indice` under `label`, which Trova does not know yet.
+  void Aggiungi(int label, int indice) { posti_[Posto(label)] = indice; }
+
+ private:
+  // The place of `label`, or the free one where it would go.
+  [[nodiscard]] std::size_t Posto(int label) const {
+    // A mix of all the bits (the finaliser of MurmurHash3), so that labels
+    // that differ only high up do not share a place.
+    auto h = static_cast<std::uint32_t>(label);
+    h ^= h >> 16;
+    h *= 0x85ebca6bU;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35U;
+    h ^= h >> 16;
+    const std::size_t maschera = posti_.size() - 1;
+    std::size_t i = h & maschera;
+    while (posti_[i] >= 0 && aeroporti_[static_cast<std::size_t>(posti_[i])].label != label) {
+      i = (i + 1) & maschera;
+    }
+    return i;
+  }
+
+  const std::vector<AeroportoListato>& aeroporti_;
+  std::vector<int> posti_;
+};
+
 // Turns the rows into airports and links, or answers why they contradict
-// one another.
-std::string Componi(const std::vector<RigaHUB>& righe, long long rigaConteggio, Listato& l) {
-  std::map<int, int> hub;           // label -> index in l.aeroporti
-  std::map<int, int> locali;        // label -> index in l.aeroporti
-  std::map<int, long long> rigaDi;  // hub label -> line of its row
+// one another: in time and memory linear in the entries, since a listing
+// may show a million links (a complete network of 1,500 hubs). The first
+// contradiction in the order of the rows and their entries is the one told.
+std::string Componi(const std::vector<RigaHUB>& righe, std::vector<Voce>& voci,
+                    long long rigaConteggio, Listato& l) {
+  std::size_t nLocali = 0;  // entries of kind 2: at least as many as the local airports
+  for (const Voce& v : voci) nLocali += v.tipo == LNA ? 1 : 0;
+  l.aeroporti.reserve(righe.size());
+  IndiceLabel hub(l.aeroporti, righe.size());
+  IndiceLabel locali(l.aeroporti, nLocali);
   for (const RigaHUB& r : righe) {
-    auto [gia, nuova] = rigaDi.emplace(r.label, r.riga);
-    if (!nuova) {
+    const int gia = hub.Trova(r.label);
+    if (gia >= 0) {
       return Alla(r.riga, "la label " + std::to_string(r.label) +
-                              " e' gia' in una riga HUB (riga " + std::to_string(gia->second) +
+                              " e' gia' in una riga HUB (riga " +
+                              std::to_string(righe[static_cast<std::size_t>(gia)].riga) +
                               "): il listato non distingue i due aeroporti");
     }
-    hub[r.label] = static_cast<int>(l.aeroporti.size());
+    hub.Aggiungi(r.label, static_cast<int>(l.aeroporti.size()));
     l.aeroporti.push_back({r.label, HUB});
   }
-  std::map<int, std::set<int>> hubDi;  // hub label -> labels of the hubs its row shows
-  for (const RigaHUB& r : righe) {
-    std::set<std::pair<int, int>> viste;
-    for (const Voce& v : r.voci) {
+  // Each entry gets the index of its airport; the rows that show a hub are
+  // counted for the check of both ends below. A mark per airport, set to
+  // the row, tells an entry shown twice in that row.
+  std::vector<int> marca(l.aeroporti.size(), -1);
+  std::vector<int> inizioMostra(righe.size() + 1, 0);  // per hub, where its showers begin
+  std::size_t anelli = 0;                              // hub links from a hub to itself
+  for (std::size_t x = 0; x < righe.size(); ++x) {
+    const RigaHUB& r = righe[x];
+    for (std::size_t p = r.prima; p < r.dopo; ++p) {
+      Voce& v = voci[p];
       auto voce = [&v] { return std::to_string(v.label) + "-[" + std::to_string(v.tipo) + "]"; };
-      if (!viste.emplace(v.label, v.tipo).second) {
+      if (v.tipo == LDA) {
+        v.indice = hub.Trova(v.label);
+        if (v.indice < 0)
+          return Alla(r.riga, voce() + " e' un HUB che non ha una riga nel listato");
+        ++inizioMostra[static_cast<std::size_t>(v.indice) + 1];
+        anelli += static_cast<std::size_t>(v.indice) == x ? 1 : 0;
+      } else {
+        v.indice = locali.Trova(v.label);
+        if (v.indice < 0) {
+          v.indice = static_cast<int>(l.aeroporti.size());
+          locali.Aggiungi(v.label, v.indice);
+          l.aeroporti.push_back({v.label, LOCALE});
+          marca.push_back(-1);
+        }
+      }
+      int& m = marca[static_cast<std::size_t>(v.indice)];
+      if (m == static_cast<int>(x))
         return Alla(r.riga, voce() + " compare due volte nella stessa riga");
-      }
-      if (v.tipo == LDA && !hub.contains(v.label)) {
-        return Alla(r.riga, voce() + " e' un HUB che non ha una riga nel listato");
-      }
-      if (v.tipo == LDA) hubDi[r.label].insert(v.label);
+      m = static_cast<int>(x);
     }
   }
-  std::set<std::pair<int, int>> fatte;
-  for (const RigaHUB& r : righe) {
-    int da = hub[r.label];
-    for (const Voce& v : r.voci) {
-      if (v.tipo == LDA) {
-        if (!hubDi[v.label].contains(r.label)) {
-          return Alla(r.riga, "il collegamento " + std::to_string(r.label) + "-" +
-                                  std::to_string(v.label) + " manca nella riga di " +
-                                  std::to_string(v.label) + " (riga " +
-                                  std::to_string(rigaDi[v.label]) + ")");
-        }
-        int a = hub[v.label];
-        if (fatte.emplace(std::min(da, a), std::max(da, a)).second)
-          l.tratte.push_back({da, a, LDA});
+  // A hub link must be shown in the rows of both its ends: `mostra` holds,
+  // hub by hub, the rows that show it, so that the rows showing hub x,
+  // marked, answer for each hub of x's row whether its row shows x.
+  for (std::size_t y = 0; y < righe.size(); ++y) inizioMostra[y + 1] += inizioMostra[y];
+  std::vector<int> mostra(static_cast<std::size_t>(inizioMostra.back()));
+  {
+    std::vector<int> dove(inizioMostra.begin(), inizioMostra.end() - 1);
+    for (std::size_t x = 0; x < righe.size(); ++x) {
+      for (std::size_t p = righe[x].prima; p < righe[x].dopo; ++p) {
+        if (voci[p].tipo != LDA) continue;
+        mostra[static_cast<std::size_t>(dove[static_cast<std::size_t>(voci[p].indice)]++)] =
+            static_cast<int>(x);
+      }
+    }
+  }
+  std::fill(marca.begin(), marca.end(), -1);
+  const std::size_t nHubMostrate = mostra.size();
+  l.tratte.reserve(nLocali + (nHubMostrate + anelli) / 2);
+  for (std::size_t x = 0; x < righe.size(); ++x) {
+    const RigaHUB& r = righe[x];
+    for (auto k = static_cast<std::size_t>(inizioMostra[x]);
+         k < static_cast<std::size_t>(inizioMostra[x + 1]); ++k) {
+      marca[static_cast<std::size_t>(mostra[k])] = static_cast<int>(x);
+    }
+    const int da = static_cast<int>(x);
+    for (std::size_t p = r.prima; p < r.dopo; ++p) {
+      const Voce& v = voci[p];
+      if (v.tipo == LNA) {
+        l.tratte.push_back({da, v.indice, LNA});
         continue;
       }
-      auto [dove, nuovo] = locali.emplace(v.label, static_cast<int>(l.aeroporti.size()));
-      if (nuovo) l.aeroporti.push_back({v.label, LOCALE});
-      l.tratte.push_back({da, dove->second, LNA});
+      if (marca[static_cast<std::size_t>(v.indice)] != da) {
+        return Alla(r.riga,
+                    "il collegamento " + std::to_string(r.label) + "-" + std::to_string(v.label) +
+                        " manca nella riga di " + std::to_string(v.label) + " (riga " +
+                        std::to_string(righe[static_cast<std::size_t>(v.indice)].riga) + ")");
+      }
+      // Shown by both rows: taken once, from the row that comes first.
+      if (v.indice >= da) l.tratte.push_back({da, v.indice, LDA});
     }
   }
   l.nHub = static_cast<int>(righe.size());
@@ -188,6 +278,7 @@ enum class Parte { Legenda, Vuota1, Conteggio, Vuota2, Righe, Pausa };
 struct InLettura {
   Listato l;
   std::vector<RigaHUB> hub;      // its rows so far, kept until they are put together
+  std::vector<Voce> voci;        // the entries of those rows, one run per row
   long long rigaConteggio = 0;   // the line of its count
   Parte parte = Parte::Legenda;  // where the next line belongs
   bool concluso = false;         // its pause came, or an error
@@ -198,6 +289,7 @@ void ChiudiListato(InLettura& x, std::string errore) {
   x.errore = std::move(errore);
   x.concluso = true;
   x.hub = {};
+  x.voci = {};
   if (!x.errore.empty()) {
     const long long riga = x.l.riga;
     x.l = Listato{};
@@ -234,8 +326,8 @@ void Prosegui(InLettura& x, const Riga& r, long long numero) {
         valida = true;
         break;
       }
-      x.hub.push_back({numero, 0, {}});
-      if (!LeggiRigaHUB(r.testo, x.hub.back()))
+      x.hub.push_back({numero, 0, 0, 0});
+      if (!LeggiRigaHUB(r.testo, x.hub.back(), x.voci))
         ChiudiListato(x, Alla(numero, "riga HUB non valida"));
       return;
     case Parte::Pausa:
@@ -326,7 +418,9 @@ Trascrizione LettoreTrascrizione::Concludi() {
   for (InLettura* x : {&*s.corrente, s.precedente ? &*s.precedente : nullptr}) {
     if (x == nullptr) break;
     if (!x->concluso) ChiudiListato(*x, Interrotto(x->l.riga));
-    if (x->errore.empty()) x->errore = Componi(x->hub, x->rigaConteggio, x->l);
+    if (x->errore.empty()) x->errore = Componi(x->hub, x->voci, x->rigaConteggio, x->l);
+    x->hub = {};
+    x->voci = {};
     if (!x->errore.empty()) {
       t.errore = x->errore;
       return t;

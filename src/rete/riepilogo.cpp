@@ -1,13 +1,11 @@
 #include "rete/riepilogo.h"
 
 #include <algorithm>
-#include <climits>
 #include <memory>
 #include <new>
 #include <vector>
 
-#include "grafo/grafo.h"
-#include "percorsi/ampiezza.h"
+#include "comune/memoria.h"
 #include "percorsi/controllo.h"
 
 namespace {
@@ -16,47 +14,193 @@ std::string Conta(int n, const char* uno, const char* molti) {
   return std::to_string(n) + " " + (n == 1 ? uno : molti);
 }
 
+// The links of a listing laid out flat, each neighbour once and no airport
+// its own: the distances are those of the links the listing shows.
+struct Vicini {
+  std::vector<int> inizio;  // per airport and one more: where its neighbours begin in `fine`
+  std::vector<int> fine;    // the neighbours of each airport
+};
+
+Vicini CreaVicini(const Listato& l) {
+  const std::size_t n = l.aeroporti.size();
+  Vicini v;
+  v.inizio.assign(n + 1, 0);
+  for (const TrattaListata& t : l.tratte) {
+    if (t.da == t.a) continue;
+    ++v.inizio[static_cast<std::size_t>(t.da) + 1];
+    ++v.inizio[static_cast<std::size_t>(t.a) + 1];
+  }
+  for (std::size_t i = 0; i < n; ++i) v.inizio[i + 1] += v.inizio[i];
+  v.fine.resize(static_cast<std::size_t>(v.inizio[n]));
+  std::vector<int> dove(v.inizio.begin(), v.inizio.end() - 1);
+  for (const TrattaListata& t : l.tratte) {
+    if (t.da == t.a) continue;
+    v.fine[static_cast<std::size_t>(dove[static_cast<std::size_t>(t.da)]++)] = t.a;
+    v.fine[static_cast<std::size_t>(dove[static_cast<std::size_t>(t.a)]++)] = t.da;
+  }
+  // The reader takes each link once; a listing made otherwise could repeat
+  // one, which would make a clique of a network that is none.
+  std::vector<int> visto(n, -1);
+  std::size_t scritti = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto da = static_cast<std::size_t>(v.inizio[i]);
+    const auto a = static_cast<std::size_t>(v.inizio[i + 1]);
+    v.inizio[i] = static_cast<int>(scritti);
+    for (std::size_t k = da; k < a; ++k) {
+      const int w = v.fine[k];
+      if (visto[static_cast<std::size_t>(w)] == static_cast<int>(i)) continue;
+      visto[static_cast<std::size_t>(w)] = static_cast<int>(i);
+      v.fine[scritti++] = w;
+    }
+  }
+  v.inizio[n] = static_cast<int>(scritti);
+  v.fine.resize(scritti);
+  return v;
+}
+
+// Breadth-first searches that touch only the airports they reach: a
+// listing of many small islands costs its size, not its size per island.
+// Every distance is -1 between two searches.
+class Ricerche {
+ public:
+  explicit Ricerche(const Vicini& v) : v_(v) {}
+
+  // One search's distances and the airports it reached, in the order it
+  // reached them, so nearest first.
+  struct Esito {
+    int* distanza;
+    int* coda;
+    int raggiunti;
+    [[nodiscard]] int Eccentricita() const { return distanza[coda[raggiunti - 1]]; }
+    [[nodiscard]] int Ultimo() const { return coda[raggiunti - 1]; }
+  };
+
+  // A table for one search, or false without memory.
+  struct Tavola {
+    std::unique_ptr<int[]> distanza;
+    std::unique_ptr<int[]> coda;
+  };
+  static bool Prepara(Tavola& t, std::size_t n) {
+    t.distanza = NuovoArray<int>(TipoRecord::Distanze, n);
+    t.coda = NuovoArray<int>(TipoRecord::Distanze, n);
+    if (!t.distanza || !t.coda) return false;
+    std::fill(t.distanza.get(), t.distanza.get() + n, -1);
+    return true;
+  }
+
+  Esito Da(Tavola& t, int src) const {
+    Esito e{t.distanza.get(), t.coda.get(), 1};
+    e.distanza[src] = 0;
+    e.coda[0] = src;
+    const int* inizio = v_.inizio.data();
+    const int* fine = v_.fine.data();
+    for (int testa = 0; testa < e.raggiunti; ++testa) {
+      const int u = e.coda[testa];
+      const int du = e.distanza[u] + 1;
+      for (const int* w = fine + inizio[u]; w != fine + inizio[u + 1]; ++w) {
+        if (e.distanza[*w] < 0) {
+          e.distanza[*w] = du;
+          e.coda[e.raggiunti++] = *w;
+        }
+      }
+    }
+    return e;
+  }
+
+  static void Azzera(const Esito& e) {
+    for (int k = 0; k < e.raggiunti; ++k) e.distanza[e.coda[k]] = -1;
+  }
+
+  // The eccentricity of `src`: its distance to the airport farthest from it.
+  int Eccentricita(Tavola& t, int src) const {
+    const Esito e = Da(t, src);
+    const int ecc = e.Eccentricita();
+    Azzera(e);
+    return ecc;
+  }
+
+  [[nodiscard]] long long Grado(int i) const {
+    return v_.inizio[static_cast<std::size_t>(i) + 1] - v_.inizio[static_cast<std::size_t>(i)];
+  }
+  // A neighbour of `u` one step nearer the source of `e`.
+  [[nodiscard]] int PiuVicino(const Esito& e, int u) const {
+    for (auto k = static_cast<std::size_t>(v_.inizio[static_cast<std::size_t>(u)]);; ++k) {
+      const int w = v_.fine[k];
+      if (e.distanza[w] == e.distanza[u] - 1) return w;
+    }
+  }
+
+ private:
+  const Vicini& v_;
+};
+
+// The greatest distance within the island of `s`, whose airports `isola`
+// lists (a search from `s`, still standing). Exact, from a few searches
+// where the shape allows: the greatest distance is at least any airport's
+// eccentricity, and at most twice that of an airport in the middle, u; the
+// airports farthest from u are then searched one level at a time, deepest
+// first, since two airports both within i - 1 of u are within 2(i - 1) of
+// each other. It stops once the bounds meet, which on a long chain or a
+// star takes a search or two; at worst it searches from every airport.
+int DiametroIsola(const Ricerche& r, const Ricerche::Esito& isola, Ricerche::Tavola& t,
+                  Ricerche::Tavola& centro) {
+  const long long n = isola.raggiunti;
+  if (n == 1) return 0;
+  long long gradi = 0;
+  for (int k = 0; k < n; ++k) gradi += r.Grado(isola.coda[k]);
+  // Every airport linked to every other: one leg, where no bound would meet.
+  if (gradi == n * (n - 1)) return 1;
+  int basso = std::max(2, isola.Eccentricita());
+  // The double sweep: the farthest from the farthest, and halfway back.
+  const int a = isola.Ultimo();
+  const Ricerche::Esito daA = r.Da(t, a);
+  basso = std::max(basso, daA.Eccentricita());
+  int u = daA.Ultimo();
+  while (daA.distanza[u] > daA.Eccentricita() / 2) u = r.PiuVicino(daA, u);
+  Ricerche::Azzera(daA);
+  const Ricerche::Esito daU = r.Da(centro, u);
+  int i = daU.Eccentricita();
+  int alto = 2 * i;
+  int k = daU.raggiunti - 1;
+  while (basso < alto) {
+    for (; k > 0 && daU.distanza[daU.coda[k]] == i && basso < alto; --k) {
+      basso = std::max(basso, r.Eccentricita(t, daU.coda[k]));
+    }
+    alto = std::min(alto, std::max(basso, 2 * (i - 1)));
+    --i;
+  }
+  Ricerche::Azzera(daU);
+  return basso;
+}
+
 }  // namespace
 
 DistanzaMassima CalcolaDistanzaMassima(const Listato& l) {
-  // Only the silent cores are used: no session is open here, and the DOT on
-  // standard output must receive nothing else.
   DistanzaMassima d{false, 0, true};
-  std::unique_ptr<Grafo> g = NuovoGrafo();
-  if (!g) return d;
-  for (const AeroportoListato& a : l.aeroporti) {
-    if (AggiungiVertice(g.get(), CreaVertice(a.label, a.tipo)).esito != Esito::Fatto) return d;
-  }
-  // Slots were filled in order, so an airport's index is its slot. A link
-  // that memory could not be had for is missing in both directions.
-  for (const TrattaListata& t : l.tratte) {
-    if (!Collegati(AggiungiArcoN_O(g.get(), t.da, t.a))) return d;
-  }
-  // Breadth-first from every airport: linear each, where the route check's
-  // own computation would cost the cube of the airports. Every slot is live.
-  auto misura = [&d](const std::vector<int>& distanze) {
-    for (int dij : distanze) {
-      if (dij == INT_MAX) {
-        d.collegati = false;
-      } else {
-        d.tratte = std::max(d.tratte, dij);
-      }
-    }
-  };
   try {
-    const Adiacenze adiacenze = CreaAdiacenze(g.get());
-    std::vector<int> distanze;
-    std::vector<int> altre;
-    int i = 0;
-    for (; i + 1 < g->dimensione; i += 2) {
-      DistanzeAmpiezza(adiacenze, i, i + 1, distanze, altre);
-      misura(distanze);
-      misura(altre);
+    const Vicini vicini = CreaVicini(l);
+    const std::size_t n = l.aeroporti.size();
+    const Ricerche r(vicini);
+    Ricerche::Tavola isole;
+    Ricerche::Tavola t;
+    Ricerche::Tavola centro;
+    if (!Ricerche::Prepara(isole, n) || !Ricerche::Prepara(t, n) || !Ricerche::Prepara(centro, n)) {
+      return d;
     }
-    if (i < g->dimensione) {
-      DistanzeAmpiezza(adiacenze, i, distanze);
-      misura(distanze);
+    // An island's search stands until the next island is found, so that
+    // its distances mark the airports already taken.
+    std::vector<bool> preso(n, false);
+    int nIsole = 0;
+    for (std::size_t s = 0; s < n; ++s) {
+      if (preso[s]) continue;
+      const Ricerche::Esito isola = r.Da(isole, static_cast<int>(s));
+      for (int k = 0; k < isola.raggiunti; ++k)
+        preso[static_cast<std::size_t>(isola.coda[k])] = true;
+      ++nIsole;
+      d.tratte = std::max(d.tratte, DiametroIsola(r, isola, t, centro));
+      Ricerche::Azzera(isola);
     }
+    d.collegati = nIsole <= 1;
   } catch (const std::bad_alloc&) {
     return DistanzaMassima{false, 0, true};
   }
@@ -66,15 +210,33 @@ DistanzaMassima CalcolaDistanzaMassima(const Listato& l) {
 
 std::string Riepilogo(const Listato& l, const DistanzaMassima& d) {
   const int locali = l.nDichiarati - l.nHub;
-  const auto nonMostrati = l.nDichiarati - static_cast<int>(l.aeroporti.size());
+  const auto mostrati = static_cast<int>(l.aeroporti.size());
+  const int nonMostrati = l.nDichiarati - mostrati;
   std::string riga = Conta(l.nDichiarati, "aeroporto", "aeroporti") + ", " +
                      std::to_string(l.nHub) + " HUB, " + Conta(locali, "locale", "locali") + ", " +
                      Conta(static_cast<int>(l.tratte.size()), "collegamento", "collegamenti") +
                      ", distanza massima ";
-  riga += d.collegati ? Conta(d.tratte, "tratta", "tratte") : "infinita (aeroporti non collegati)";
-  const bool entro = d.collegati && d.tratte <= MAX_TRATTE;
-  riga += entro ? ", ogni coppia entro " : ", non tutte le coppie entro ";
-  riga += Conta(MAX_TRATTE, "tratta", "tratte");
+  const std::string entro = " entro " + Conta(MAX_TRATTE, "tratta", "tratte");
+  const std::string nonTutte = ", non tutte le coppie" + entro;
+  const std::string nonSiSa = ", non si sa se ogni coppia sia" + entro;
+  if (nonMostrati <= 0 || l.nDichiarati <= 1) {
+    riga +=
+        d.collegati ? Conta(d.tratte, "tratta", "tratte") : "infinita (aeroporti non collegati)";
+    riga += d.collegati && d.tratte <= MAX_TRATTE ? ", ogni coppia" + entro : nonTutte;
+  } else if (mostrati == 0) {
+    // No row: what links the airports, if anything does, is not shown.
+    riga += "non nota" + nonSiSa;
+  } else if (mostrati == l.nHub) {
+    // An airport the rows do not show is linked to no hub, and no local
+    // airport is shown that it could be linked to: it is cut off.
+    riga += "infinita (aeroporti non collegati)" + nonTutte;
+  } else {
+    // It may be linked to a local airport that is shown, by a link that no
+    // row shows.
+    riga += d.collegati ? Conta(d.tratte, "tratta", "tratte") + " tra gli aeroporti mostrati"
+                        : "infinita tra gli aeroporti mostrati (non collegati)";
+    riga += nonSiSa;
+  }
   if (nonMostrati > 0) {
     riga += ", " + Conta(nonMostrati, "aeroporto non mostrato", "aeroporti non mostrati") +
             " dal listato";

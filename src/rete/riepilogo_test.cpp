@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "comune/terminale.h"
 #include "console/listati.h"
 #include "grafo/iniziale.h"
+#include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
 #include "percorsi/dijkstra.h"
 #include "rete/listato.h"
@@ -47,17 +51,52 @@ const Caso kCasi[] = {
      {"  100 ->   120-[2]", "  101 ->"},
      "3 aeroporti, 2 HUB, 1 locale, 1 collegamento, distanza massima infinita (aeroporti non "
      "collegati), non tutte le coppie entro 4 tratte"},
-    // Two local airports linked only to each other are counted and not shown.
+    // Two local airports linked only to each other are counted and not
+    // shown: no row shows a local airport they could be linked to, so they
+    // are cut off from the hubs.
     {"LocalsNotShown",
      4,
      {"  100 ->   101-[1]", "  101 ->   100-[1]"},
-     "4 aeroporti, 2 HUB, 2 locali, 1 collegamento, distanza massima 1 tratta, ogni coppia entro "
-     "4 tratte, 2 aeroporti non mostrati dal listato"},
+     "4 aeroporti, 2 HUB, 2 locali, 1 collegamento, distanza massima infinita (aeroporti non "
+     "collegati), non tutte le coppie entro 4 tratte, 2 aeroporti non mostrati dal listato"},
     {"OneHub",
      2,
      {"  100 ->"},
-     "2 aeroporti, 1 HUB, 1 locale, 0 collegamenti, distanza massima 0 tratte, ogni coppia entro "
+     "2 aeroporti, 1 HUB, 1 locale, 0 collegamenti, distanza massima infinita (aeroporti non "
+     "collegati), non tutte le coppie entro 4 tratte, 1 aeroporto non mostrato dal listato"},
+    // Local airports alone: whatever links them, no row shows it.
+    {"FiveAirportsAndNoRows",
+     5,
+     {},
+     "5 aeroporti, 0 HUB, 5 locali, 0 collegamenti, distanza massima non nota, non si sa se ogni "
+     "coppia sia entro 4 tratte, 5 aeroporti non mostrati dal listato"},
+    {"OneAirportAndNoRows",
+     1,
+     {},
+     "1 aeroporto, 0 HUB, 1 locale, 0 collegamenti, distanza massima 0 tratte, ogni coppia entro "
      "4 tratte, 1 aeroporto non mostrato dal listato"},
+    // An airport not shown may hang off local airport 120 by a link that no
+    // row shows: close as the airports shown are, nothing is claimed.
+    {"ShownLocalsAndOneNotShown",
+     4,
+     {"  100 ->   101-[1]   120-[2]", "  101 ->   100-[1]"},
+     "4 aeroporti, 2 HUB, 2 locali, 2 collegamenti, distanza massima 2 tratte tra gli aeroporti "
+     "mostrati, non si sa se ogni coppia sia entro 4 tratte, 1 aeroporto non mostrato dal "
+     "listato"},
+    {"ShownIslandsAndOneNotShown",
+     4,
+     {"  100 ->   120-[2]", "  101 ->"},
+     "4 aeroporti, 2 HUB, 2 locali, 1 collegamento, distanza massima infinita tra gli aeroporti "
+     "mostrati (non collegati), non si sa se ogni coppia sia entro 4 tratte, 1 aeroporto non "
+     "mostrato dal listato"},
+    // Islands, each within four legs: the greatest distance is that of one
+    // island, and the network is still not within four.
+    {"IslandsEachWithinFour",
+     6,
+     {"  100 ->   101-[1]", "  101 ->   100-[1]   102-[1]", "  102 ->   101-[1]",
+      "  103 ->   120-[2]   121-[2]"},
+     "6 aeroporti, 4 HUB, 2 locali, 4 collegamenti, distanza massima infinita (aeroporti non "
+     "collegati), non tutte le coppie entro 4 tratte"},
     {"NoAirport",
      0,
      {},
@@ -113,6 +152,81 @@ TEST(CalcolaDistanzaMassima, AgreesWithTheRouteChecksDistances) {
     EXPECT_EQ(d.tratte, attesa.tratte);
     EXPECT_EQ(d.collegati, attesa.collegati);
   }
+}
+
+// The greatest distance against a breadth-first search from every airport,
+// on a few hundred small networks of every shape the bounds meet on
+// differently: sparse and dense, forests, rings with a chord or two,
+// cliques and near-cliques, islands, self-links, local airports on one hub
+// or two. Every link has a hub at one end, so the listing shows them all.
+TEST(CalcolaDistanzaMassima, AgreesWithASearchFromEveryAirport) {
+  std::mt19937 caso(24);
+  auto tra = [&caso](int da, int a) { return std::uniform_int_distribution<int>(da, a)(caso); };
+  auto prova = [&caso](double p) { return std::bernoulli_distribution(p)(caso); };
+  int scollegate = 0;
+  int oltreQuattro = 0;
+  for (int n = 0; n < 600; ++n) {
+    const int nHub = tra(1, 24);
+    const int nLocali = tra(0, nHub);
+    std::string rete;
+    for (int h = 0; h < nHub; ++h) rete += "H" + std::to_string(100 + h) + " ";
+    for (int k = 0; k < nLocali; ++k) rete += "L" + std::to_string(500 + k) + " ";
+    rete += ";";
+    auto collega = [&rete](int a, int b) {
+      rete += " " + std::to_string(a) + "-" + std::to_string(b);
+    };
+    const double p = std::array{0.03, 0.1, 0.3, 0.7, 0.95, 1.0}[static_cast<std::size_t>(n % 6)];
+    switch (n % 3) {
+      case 0:  // each pair of hubs with probability p
+        for (int a = 0; a < nHub; ++a) {
+          for (int b = a + 1; b < nHub; ++b) {
+            if (prova(p)) collega(100 + a, 100 + b);
+          }
+        }
+        break;
+      case 1:  // a forest: each hub on an earlier one, most of the time
+        for (int a = 1; a < nHub; ++a) {
+          if (prova(0.9)) collega(100 + a, 100 + tra(0, a - 1));
+        }
+        break;
+      default:  // a ring or a chain, with a chord now and then
+        for (int a = 0; a + 1 < nHub; ++a) collega(100 + a, 101 + a);
+        if (nHub > 2 && prova(0.5)) collega(100, 100 + nHub - 1);
+        while (prova(0.3)) collega(100 + tra(0, nHub - 1), 100 + tra(0, nHub - 1));
+        break;
+    }
+    if (prova(0.2)) {
+      const int h = 100 + tra(0, nHub - 1);
+      collega(h, h);
+    }
+    for (int k = 0; k < nLocali; ++k) {
+      collega(500 + k, 100 + tra(0, nHub - 1));
+      if (prova(0.2)) collega(500 + k, 100 + tra(0, nHub - 1));
+    }
+    SCOPED_TRACE(rete);
+    std::unique_ptr<Grafo> g = GrafoDaTesto(rete);
+    DistanzaMassima attesa{true, 0, true};
+    for (int i = 0; i < g->dimensione; ++i) {
+      for (int dij : DistanzeAmpiezza(g.get(), i)) {
+        if (dij == INT_MAX) attesa.collegati = false;
+        if (dij != INT_MAX) attesa.tratte = std::max(attesa.tratte, dij);
+      }
+    }
+    scollegate += attesa.collegati ? 0 : 1;
+    oltreQuattro += attesa.tratte > MAX_TRATTE ? 1 : 0;
+    TerminaleScritto sessione("");
+    StampaGrafo(g.get());
+    Trascrizione t = LeggiTrascrizione(sessione.Uscita());
+    ASSERT_EQ(t.errore, "");
+    const DistanzaMassima d = CalcolaDistanzaMassima(t.ultimo);
+    ASSERT_TRUE(d.calcolata);
+    ASSERT_EQ(d.tratte, attesa.tratte);
+    ASSERT_EQ(d.collegati, attesa.collegati);
+  }
+  // The draws reach both sides of each answer.
+  EXPECT_GT(scollegate, 50);
+  EXPECT_LT(scollegate, 550);
+  EXPECT_GT(oltreQuattro, 50);
 }
 
 // Without memory for any one record the distances are not made up from what
