@@ -6,12 +6,21 @@
 //                  distance is n - 1 legs, and every search crosses the chain
 //   Rete/Avvio/n   a start-up-shaped network of n airports (n / 3 hubs, two
 //                  local airports each), not repaired
+//   Rete/Completa/n  n hubs each linked to every other (1,500: 22 MB, a
+//                  million links, every row shows each link again)
+//   Rete/Stella/n  one hub and n local airports on it, in one row: 80,000
+//                  make 800 KB, 400,000 a single line of 4 MB
 //
-// The transcripts are the program's own listing of each network. A run whose
-// summary line does not give the greatest distance expected stops with an
-// error instead of a figure.
+// The first two are the program's own listing of each network; the last two
+// are written out directly, as a hostile input would be, since the graph
+// store would take longer to build them than the tool to read them. A run
+// whose summary line does not give the greatest distance expected stops
+// with an error instead of a figure. Each reports the peak resident memory
+// of the whole benchmark process so far (KiB_picco), which the largest
+// run sets: run one benchmark alone (--benchmark_filter) to read its own.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -20,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "comune/terminale.h"
 #include "console/listati.h"
@@ -28,6 +38,7 @@
 #include "rete/dot.h"
 #include "rete/listato.h"
 #include "rete/riepilogo.h"
+#include "supporto/listato.h"
 
 namespace {
 
@@ -55,15 +66,82 @@ std::string ListatoDi(const Grafo* g) {
   return sessione.Uscita();
 }
 
+// A label as a row prints it, right-aligned in five columns, at the end of
+// `riga`; appended piece by piece, as g++ 12 wrongly warns of an
+// overlapping copy for a temporary string added to another.
+void AggiungiCampo(std::string& riga, int label) {
+  const std::string testo = std::to_string(label);
+  if (testo.size() < 5) riga.append(5 - testo.size(), ' ');
+  riga += testo;
+}
+
+std::string ScriviCompleta(int n) {
+  std::vector<std::string> righe;
+  for (int i = 0; i < n; ++i) {
+    std::string riga;
+    AggiungiCampo(riga, BASE_LABEL + i);
+    riga += " ->";
+    for (int j = 0; j < n; ++j) {
+      if (j == i) continue;
+      riga += ' ';
+      AggiungiCampo(riga, BASE_LABEL + j);
+      riga += "-[1]";
+    }
+    righe.push_back(std::move(riga));
+  }
+  return ListatoScritto(n, righe);
+}
+
+std::string ScriviStella(int n) {
+  std::string riga;
+  AggiungiCampo(riga, BASE_LABEL);
+  riga += " ->";
+  for (int k = 1; k <= n; ++k) {
+    riga += ' ';
+    AggiungiCampo(riga, BASE_LABEL + k);
+    riga += "-[2]";
+  }
+  return ListatoScritto(n + 1, {riga});
+}
+
+enum class Forma { Catena, Avvio, Completa, Stella };
+
 // Transcripts are made once per network and size, outside the timing.
-const std::string& TrascrizioneDi(bool catena, int n) {
-  static std::map<std::pair<bool, int>, std::string> fatte;
-  auto [dove, nuova] = fatte.try_emplace({catena, n});
-  if (nuova) {
-    TerminaleScritto sessione("", false);  // the graph store says nothing here
-    dove->second = ListatoDi((catena ? CreaCatena(n) : CreaAvvio(n)).get());
+const std::string& TrascrizioneDi(Forma forma, int n) {
+  static std::map<std::pair<Forma, int>, std::string> fatte;
+  auto [dove, nuova] = fatte.try_emplace({forma, n});
+  if (!nuova) return dove->second;
+  TerminaleScritto sessione("", false);  // the graph store says nothing here
+  switch (forma) {
+    case Forma::Catena:
+      dove->second = ListatoDi(CreaCatena(n).get());
+      break;
+    case Forma::Avvio:
+      dove->second = ListatoDi(CreaAvvio(n).get());
+      break;
+    case Forma::Completa:
+      dove->second = ScriviCompleta(n);
+      break;
+    case Forma::Stella:
+      dove->second = ScriviStella(n);
+      break;
   }
   return dove->second;
+}
+
+// The greatest distance each shape has, or -1 where none is checked.
+int DistanzaAttesa(Forma forma, int n) {
+  switch (forma) {
+    case Forma::Catena:
+      return n - 1;
+    case Forma::Completa:
+      return 1;
+    case Forma::Stella:
+      return 2;
+    case Forma::Avvio:
+      break;
+  }
+  return -1;
 }
 
 // The tool's work on `testo`, up to what it would write: the summary line,
@@ -81,17 +159,18 @@ std::string Disegna(std::string_view testo, std::size_t& byteDot) {
   return Riepilogo(t.ultimo, d);
 }
 
-void Rete(benchmark::State& state, bool catena) {
+void Rete(benchmark::State& state, Forma forma) {
   const int n = static_cast<int>(state.range(0));
-  const std::string& testo = TrascrizioneDi(catena, n);
+  const std::string& testo = TrascrizioneDi(forma, n);
   std::string riepilogo;
   std::size_t byteDot = 0;
   for (auto _ : state) {
     riepilogo = Disegna(testo, byteDot);
     benchmark::DoNotOptimize(riepilogo.data());
   }
-  if (catena && riepilogo.find(", distanza massima " + std::to_string(n - 1) + " tratte,") ==
-                    std::string::npos) {
+  const int attesa = DistanzaAttesa(forma, n);
+  if (attesa >= 0 && riepilogo.find(", distanza massima " + std::to_string(attesa) +
+                                    (attesa == 1 ? " tratta," : " tratte,")) == std::string::npos) {
     state.SkipWithError(("unexpected summary: " + riepilogo).c_str());
     return;
   }
@@ -99,14 +178,26 @@ void Rete(benchmark::State& state, bool catena) {
   state.SetLabel(riepilogo.substr(distanza, riepilogo.find(',', distanza) - distanza));
   state.counters["KiB_ingresso"] = static_cast<double>(testo.size()) / 1024;
   state.counters["KiB_dot"] = static_cast<double>(byteDot) / 1024;
+  rusage uso{};
+  getrusage(RUSAGE_SELF, &uso);
+  state.counters["KiB_picco"] = static_cast<double>(uso.ru_maxrss);
 }
 
-void Catena(benchmark::State& state) { Rete(state, true); }
-void Avvio(benchmark::State& state) { Rete(state, false); }
+void Catena(benchmark::State& state) { Rete(state, Forma::Catena); }
+void Avvio(benchmark::State& state) { Rete(state, Forma::Avvio); }
+void Completa(benchmark::State& state) { Rete(state, Forma::Completa); }
+void Stella(benchmark::State& state) { Rete(state, Forma::Stella); }
 
 }  // namespace
 
-BENCHMARK(Catena)->Name("Rete/Catena")->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Catena)
+    ->Name("Rete/Catena")
+    ->Arg(1000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Avvio)->Name("Rete/Avvio")->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Completa)->Name("Rete/Completa")->Arg(1500)->Unit(benchmark::kMillisecond);
+BENCHMARK(Stella)->Name("Rete/Stella")->Arg(80000)->Arg(400000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -18,6 +18,9 @@ namespace {
 constexpr std::string_view kPulizie[] = {kPulisciScritto, kPulisciTerminale,
                                          "\x1b[H\x1b[2J\x1b[3J"};
 
+// What the buffer of a line keeps between lines.
+constexpr std::size_t kBloccoRiga = std::size_t{1} << 16;
+
 struct Riga {
   std::string_view testo;  // without its line break and a carriage return before it
   bool chiusa;             // false for a last line that the input ends inside
@@ -396,6 +399,8 @@ bool LettoreTrascrizione::Aggiungi(std::string_view pezzo) {
       s.riga += parte;
       s.Linea(s.riga, true);
       s.riga.clear();
+      // A long row leaves no buffer of its size behind for the rest of the run.
+      if (s.riga.capacity() > kBloccoRiga) s.riga.shrink_to_fit();
     }
     pezzo.remove_prefix(fine + 1);
   }
