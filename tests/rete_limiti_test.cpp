@@ -40,47 +40,62 @@ const CasoMemoria kCasiMemoria[] = {
     {"BadInput", ListatoScritto(2, {"  100 ->   101-[1]", "  101 ->"}), false},
 };
 
-class CieloviaReteMemoria : public testing::TestWithParam<CasoMemoria> {};
+class CieloviaReteMemoria : public testing::TestWithParam<CasoMemoria> {
+ protected:
+  // Runs the tool with `variabile` set to each allocation in turn, from the
+  // first, until the run is the ordinary one: each refusal must end it with
+  // status 1 and one line that says so.
+  void RifiutaOgni(const std::string& variabile) {
+    AvvioBinario avvio;
+    char nome[] = "/tmp/cielovia-rete-XXXXXX";
+    if (GetParam().daFile) {
+      int fd = ::mkstemp(nome);
+      ASSERT_GE(fd, 0);
+      const std::string& testo = GetParam().ingresso;
+      ASSERT_EQ(::write(fd, testo.data(), testo.size()), static_cast<ssize_t>(testo.size()));
+      ::close(fd);
+      avvio.argomenti = {nome};
+    } else {
+      avvio.ingresso = GetParam().ingresso;
+    }
+    const EsitoBinario normale = EseguiBinario(CIELOVIA_RETE, avvio);
+    ASSERT_TRUE(normale.concluso);
+    avvio.ambiente = {variabile + "=0"};
+    ASSERT_TRUE(StessoEsito(EseguiBinario(CIELOVIA_RETE_RIFIUTI, avvio), normale));
+
+    constexpr long kLimite = 100000;
+    long n = 1;
+    for (; n < kLimite; ++n) {
+      avvio.ambiente = {variabile + "=" + std::to_string(n)};
+      const EsitoBinario esito = EseguiBinario(CIELOVIA_RETE_RIFIUTI, avvio);
+      if (StessoEsito(esito, normale)) break;
+      ASSERT_TRUE(esito.concluso) << "refusing allocation " << n;
+      ASSERT_EQ(esito.segnale, 0) << "refusing allocation " << n;
+      ASSERT_EQ(esito.stato, 1) << "refusing allocation " << n;
+      ASSERT_EQ(esito.uscita, "") << "refusing allocation " << n;
+      if (esito.errore != "cielovia-rete: memoria insufficiente per le distanze\n") {
+        ASSERT_EQ(esito.errore, "cielovia-rete: memoria insufficiente\n")
+            << "refusing allocation " << n;
+      }
+    }
+    if (GetParam().daFile) ::unlink(nome);
+    EXPECT_LT(n, kLimite);
+    EXPECT_GT(n, 1);
+    RecordProperty("allocazioni", std::to_string(n - 1));
+  }
+};
 
 // The allocations of the whole process are numbered from the first; past the
 // last one nothing is refused and the run is the ordinary one.
 TEST_P(CieloviaReteMemoria, EveryRefusedAllocationEndsInOneLineAndStatus1) {
-  AvvioBinario avvio;
-  char nome[] = "/tmp/cielovia-rete-XXXXXX";
-  if (GetParam().daFile) {
-    int fd = ::mkstemp(nome);
-    ASSERT_GE(fd, 0);
-    const std::string& testo = GetParam().ingresso;
-    ASSERT_EQ(::write(fd, testo.data(), testo.size()), static_cast<ssize_t>(testo.size()));
-    ::close(fd);
-    avvio.argomenti = {nome};
-  } else {
-    avvio.ingresso = GetParam().ingresso;
-  }
-  const EsitoBinario normale = EseguiBinario(CIELOVIA_RETE, avvio);
-  ASSERT_TRUE(normale.concluso);
-  avvio.ambiente = {"CIELOVIA_RIFIUTA=0"};
-  ASSERT_TRUE(StessoEsito(EseguiBinario(CIELOVIA_RETE_RIFIUTI, avvio), normale));
+  RifiutaOgni("CIELOVIA_RIFIUTA");
+}
 
-  constexpr long kLimite = 100000;
-  long n = 1;
-  for (; n < kLimite; ++n) {
-    avvio.ambiente = {"CIELOVIA_RIFIUTA=" + std::to_string(n)};
-    const EsitoBinario esito = EseguiBinario(CIELOVIA_RETE_RIFIUTI, avvio);
-    if (StessoEsito(esito, normale)) break;
-    ASSERT_TRUE(esito.concluso) << "refusing allocation " << n;
-    ASSERT_EQ(esito.segnale, 0) << "refusing allocation " << n;
-    ASSERT_EQ(esito.stato, 1) << "refusing allocation " << n;
-    ASSERT_EQ(esito.uscita, "") << "refusing allocation " << n;
-    if (esito.errore != "cielovia-rete: memoria insufficiente per le distanze\n") {
-      ASSERT_EQ(esito.errore, "cielovia-rete: memoria insufficiente\n")
-          << "refusing allocation " << n;
-    }
-  }
-  if (GetParam().daFile) ::unlink(nome);
-  EXPECT_LT(n, kLimite);
-  EXPECT_GT(n, 1);
-  RecordProperty("allocazioni", std::to_string(n - 1));
+// Memory really gone: every allocation refused from the n-th on, so that
+// what says so must take none (a message that asked for memory would throw
+// again from the handler, and end the tool through std::terminate).
+TEST_P(CieloviaReteMemoria, MemoryGoneFromAnyAllocationOnEndsInOneLineAndStatus1) {
+  RifiutaOgni("CIELOVIA_RIFIUTA_DA");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, CieloviaReteMemoria, testing::ValuesIn(kCasiMemoria),

@@ -270,6 +270,13 @@ TEST_F(GrafoTest, LinkCoreAnswersEachDirectionInSilence) {
       {"H100 L120", 1, 0, 1, Esito::SenzaMemoria, Esito::Fatto, false, "0:H100 ->\n1:L120 ->\n"},
       {"H100 L120", 1, 0, 2, Esito::Fatto, Esito::SenzaMemoria, false, "0:H100 ->\n1:L120 ->\n"},
       {"H100", 0, 0, 1, Esito::SenzaMemoria, Esito::Fatto, false, "0:H100 ->\n"},
+      // Without memory the refusal is for memory, whatever else is wrong:
+      // a bad index, or a link that is there already.
+      {"H100 _", 0, 1, 1, Esito::SenzaMemoria, Esito::VerticeAssente, false, "0:H100 ->\n1:_\n"},
+      {"H100 _", 0, 1, 2, Esito::VerticeAssente, Esito::SenzaMemoria, false, "0:H100 ->\n1:_\n"},
+      {"H100", 0, 5, 1, Esito::SenzaMemoria, Esito::VerticeAssente, false, "0:H100 ->\n"},
+      {"H100 H101 ; 100-101", 0, 1, 1, Esito::SenzaMemoria, Esito::Presente, false,
+       "0:H100 -> 1[1]\n1:H101 -> 0[1]\n"},
   };
   for (const auto& caso : casi) {
     SCOPED_TRACE(testing::Message()
@@ -288,7 +295,31 @@ TEST_F(GrafoTest, LinkCoreAnswersEachDirectionInSilence) {
   const EsitoN_O e = AggiungiArcoN_O(nullptr, 0, 1);
   EXPECT_EQ(e.andata, Esito::GrafoVuoto);
   EXPECT_EQ(e.ritorno, Esito::GrafoVuoto);
+  const EsitoN_O senza = [] {
+    const AllocazioniContate rifiuto(1);
+    return AggiungiArcoN_O(nullptr, 0, 1);
+  }();
+  EXPECT_EQ(senza.andata, Esito::SenzaMemoria);
+  EXPECT_EQ(senza.ritorno, Esito::GrafoVuoto);
   EXPECT_EQ(terminale.Uscita(), "");
+}
+
+// The refusals that reach the user follow the same order: memory first.
+TEST_F(GrafoTest, LinkWithoutMemoryAndABadIndexIsRefusedForMemoryFirst) {
+  auto g = GrafoDaTesto("H100 _");
+  TerminaleScritto terminale("");
+  {
+    const AllocazioniContate rifiuto(1);
+    InserisciArcoN_O(g.get(), 0, 1);
+  }
+  EXPECT_EQ(terminale.Uscita(), kErroreMemoria + kPausa + kErroreCreaArcoSenzaVertice + kPausa);
+  {
+    const AllocazioniContate rifiuto(1);
+    InserisciArco(nullptr, 0, 1);
+  }
+  EXPECT_EQ(terminale.Uscita(), kErroreMemoria + kPausa + kErroreCreaArcoSenzaVertice + kPausa +
+                                    kErroreMemoria + kPausa);
+  EXPECT_EQ(TestoDaGrafo(g.get()), "0:H100 ->\n1:_\n");
 }
 
 TEST_F(GrafoTest, AirportCoreAnswersWhereItWentInSilence) {

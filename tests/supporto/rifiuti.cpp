@@ -1,8 +1,10 @@
 // The global allocation functions for a test build of cielovia-rete, which
-// refuses one allocation of the whole process: the n-th, counted from the
-// first, when the environment holds CIELOVIA_RIFIUTA=n. A refused operator
-// new throws std::bad_alloc, and a refused nothrow one answers null, as when
-// memory runs out. The tool runs on one thread.
+// refuses allocations of the whole process, counted from the first: the
+// n-th alone when the environment holds CIELOVIA_RIFIUTA=n, or the n-th and
+// every one after it, as when memory is really gone, with
+// CIELOVIA_RIFIUTA_DA=n. A refused operator new throws std::bad_alloc, and a
+// refused nothrow one answers null, as when memory runs out. The tool runs
+// on one thread.
 
 #include <cstddef>
 #include <cstdlib>
@@ -10,19 +12,26 @@
 
 namespace {
 
-long daRifiutare = -1;  // -1 until the environment is read; 0 for none
-long fatte = 0;         // allocations asked for so far
+bool letto = false;    // whether the environment was read
+long daRifiutare = 0;  // the one allocation to refuse, 0 for none
+long daQui = 0;        // the first of those to refuse all from, 0 for none
+long fatte = 0;        // allocations asked for so far
 
-long DaRifiutare() {
-  const char* testo = std::getenv("CIELOVIA_RIFIUTA");
+long Numero(const char* nome) {
+  const char* testo = std::getenv(nome);
   long n = 0;
   for (; testo != nullptr && *testo >= '0' && *testo <= '9'; ++testo) n = n * 10 + (*testo - '0');
   return n;
 }
 
 void* Prendi(std::size_t n) {
-  if (daRifiutare < 0) daRifiutare = DaRifiutare();
-  if (++fatte == daRifiutare) return nullptr;
+  if (!letto) {
+    letto = true;
+    daRifiutare = Numero("CIELOVIA_RIFIUTA");
+    daQui = Numero("CIELOVIA_RIFIUTA_DA");
+  }
+  ++fatte;
+  if (fatte == daRifiutare || (daQui > 0 && fatte >= daQui)) return nullptr;
   return std::malloc(n == 0 ? 1 : n);
 }
 
