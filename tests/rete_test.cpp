@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
@@ -162,6 +164,33 @@ TEST(CieloviaRete, NamesEveryAirportAndEveryLinkOnceAndSumsThemUp) {
                               std::to_string(rete.tratte.size()) +
                               " collegamenti, distanza massima " + std::to_string(rete.distanza) +
                               " tratte, ogni coppia entro 4 tratte\n");
+}
+
+// A session typed at a terminal and recorded there by `script -q -c cielovia
+// sessione.txt` (s, a key at the pause, q): script's own first and last
+// lines, every screen cleared by ESC[H ESC[2J, lines ending in "\r\n", the
+// letters typed echoed. It draws what the same rows draw from a pipe.
+TEST(CieloviaRete, ReadsASessionRecordedAtATerminalByScript) {
+  std::ifstream file(CIELOVIA_DATI "/sessione_script.txt", std::ios::binary);
+  ASSERT_TRUE(file);
+  const std::string registrata((std::istreambuf_iterator<char>(file)),
+                               std::istreambuf_iterator<char>());
+  ASSERT_EQ(registrata.rfind("Script started on ", 0), 0U);
+  ASSERT_NE(registrata.find("\x1b[H\x1b[2J"), std::string::npos);
+  std::vector<std::string> righe;
+  std::istringstream linee(registrata);
+  for (std::string riga; std::getline(linee, riga);) {
+    if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+    if (riga.find(" -> ") == 5 || riga.ends_with(" ->")) righe.push_back(riga);
+  }
+  ASSERT_EQ(righe.size(), 20U);
+  const EsitoBinario dalTerminale = EseguiRete(registrata);
+  const EsitoBinario dallaPipe = EseguiRete(ListatoScritto(60, righe));
+  EXPECT_EQ(dalTerminale.stato, 0);
+  EXPECT_EQ(dalTerminale.uscita, dallaPipe.uscita);
+  EXPECT_EQ(dalTerminale.errore, dallaPipe.errore);
+  EXPECT_EQ(dalTerminale.errore.rfind("cielovia-rete: 60 aeroporti, 20 HUB, 40 locali, ", 0), 0U);
+  EXPECT_EQ(LeggiDot(dalTerminale.uscita).nodi.size(), 60U);
 }
 
 TEST(CieloviaRete, NewColourMarksTheLinkThatLinkingTwoHubsAdded) {
