@@ -408,12 +408,33 @@ TEST(CieloviaRete, OptionsFollowTheUsualConventions) {
   EXPECT_EQ(aiuto.stato, 0);
   EXPECT_EQ(aiuto.errore, "");
   EXPECT_EQ(aiuto.uscita.rfind("Uso: cielovia-rete [FILE]\n", 0), 0U);
-  EXPECT_NE(
-      aiuto.uscita.find("printf 's\\nq\\n' | cielovia | cielovia-rete | dot -Tsvg > rete.svg\n"),
-      std::string::npos);
+  // The example is one for the platform's own shell: Windows has no printf.
+  EXPECT_EQ(
+      aiuto.uscita.find("printf 's\\nq\\n' | cielovia | cielovia-rete | dot -Tsvg > rete.svg\n") !=
+          std::string::npos,
+      !kProgrammiWindows);
+  EXPECT_EQ(aiuto.uscita.find("  cielovia.exe < risposte.txt > sessione.txt\n"
+                              "  cielovia-rete.exe sessione.txt > rete.dot\n") != std::string::npos,
+            kProgrammiWindows);
   EsitoBinario lungo = EseguiRete("", {"--help"});
   EXPECT_EQ(lungo.stato, 0);
   EXPECT_EQ(lungo.uscita, aiuto.uscita);
+  // /? asks for help on Windows, as its own programs do; elsewhere it is a
+  // file name like any other.
+  EsitoBinario domanda = EseguiRete("", {"/?"});
+  if (kProgrammiWindows) {
+    EXPECT_EQ(domanda.stato, 0);
+    EXPECT_EQ(domanda.errore, "");
+    EXPECT_EQ(domanda.uscita, aiuto.uscita);
+  } else {
+    EXPECT_EQ(domanda.stato, 1);
+    EXPECT_EQ(domanda.uscita, "");
+    EXPECT_EQ(domanda.errore, "cielovia-rete: impossibile aprire /?: No such file or directory\n");
+  }
+  // After "--" it is a file name everywhere.
+  EsitoBinario dopo = EseguiRete("", {"--", "/?"});
+  EXPECT_EQ(dopo.stato, 1);
+  EXPECT_EQ(dopo.uscita, "");
 
   const std::vector<std::string> kUsiErrati[] = {
       {"-x"}, {"--colore"}, {"un.txt", "due.txt"}, {"--", "-h", "altro"}};

@@ -15,19 +15,9 @@
 #include "rete/dot.h"
 #include "rete/listato.h"
 #include "rete/riepilogo.h"
+#include "rete/uso.h"
 
 namespace {
-
-constexpr std::string_view kUso =
-    "Uso: cielovia-rete [FILE]\n"
-    "Legge la trascrizione di una sessione di cielovia (da FILE, o dallo standard\n"
-    "input senza FILE o con -), prende l'ultimo listato del comando s e scrive la\n"
-    "rete in formato DOT di Graphviz sullo standard output; una riga di riepilogo\n"
-    "va sullo standard error.\n"
-    "\n"
-    "  -h, --help   mostra questo aiuto ed esce\n"
-    "\n"
-    "Esempio: printf 's\\nq\\n' | cielovia | cielovia-rete | dot -Tsvg > rete.svg\n";
 
 bool ScriviTutto(int fd, std::string_view testo) {
   return ScriviDescrittore(fd, testo.data(), testo.size());
@@ -64,7 +54,7 @@ int Disegna(std::span<char*> argomenti) {
   bool conFile = false;
   bool opzioni = true;
   for (std::string_view a : argomenti.subspan(1)) {
-    if (opzioni && (a == "-h" || a == "--help")) {
+    if (opzioni && ChiedeAiuto(a)) {
       if (ScriviTutto(STDOUT_FILENO, kUso)) return 0;
       Messaggio(std::string("errore di scrittura: ") + std::strerror(errno));
       return 1;
