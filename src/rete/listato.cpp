@@ -169,101 +169,153 @@ class IndiceLabel {
   std::vector<int> posti_;
 };
 
-// Turns the rows into airports and links, or answers why they contradict
-// one another: in time and memory linear in the entries, since a listing
-// may show a million links (a complete network of 1,500 hubs). The first
-// contradiction in the order of the rows and their entries is the one told.
-std::string Componi(const std::vector<RigaHUB>& righe, std::vector<Voce>& voci,
-                    long long rigaConteggio, Listato& l) {
-  std::size_t nLocali = 0;  // entries of kind 2: at least as many as the local airports
-  for (const Voce& v : voci) nLocali += v.tipo == LNA ? 1 : 0;
-  l.aeroporti.reserve(righe.size());
-  IndiceLabel hub(l.aeroporti, righe.size());
-  IndiceLabel locali(l.aeroporti, nLocali);
-  for (const RigaHUB& r : righe) {
-    const int gia = hub.Trova(r.label);
-    if (gia >= 0) {
-      return Alla(r.riga, "la label " + std::to_string(r.label) +
-                              " e' gia' in una riga HUB (riga " +
-                              std::to_string(righe[static_cast<std::size_t>(gia)].riga) +
-                              "): il listato non distingue i due aeroporti");
+// The rows being put together into a listing, in three steps, each
+// answering the first contradiction it meets in the order of the rows and
+// their entries, or nothing. Time and memory stay linear in the entries,
+// since a listing may show a million links (a complete network of 1,500
+// hubs, every link in two rows).
+class Composizione {
+ public:
+  Composizione(const std::vector<RigaHUB>& righe, std::vector<Voce>& voci, Listato& l)
+      : righe_(righe),
+        voci_(voci),
+        l_(l),
+        hub_(l.aeroporti, righe.size()),
+        locali_(l.aeroporti, ContaLocali(voci)) {}
+
+  // The hubs, in row order: no label on two rows.
+  std::string Hub() {
+    l_.aeroporti.reserve(righe_.size());
+    for (const RigaHUB& r : righe_) {
+      const int gia = hub_.Trova(r.label);
+      if (gia >= 0) {
+        return Alla(r.riga, "la label " + std::to_string(r.label) +
+                                " e' gia' in una riga HUB (riga " +
+                                std::to_string(righe_[static_cast<std::size_t>(gia)].riga) +
+                                "): il listato non distingue i due aeroporti");
+      }
+      hub_.Aggiungi(r.label, static_cast<int>(l_.aeroporti.size()));
+      l_.aeroporti.push_back({r.label, HUB});
     }
-    hub.Aggiungi(r.label, static_cast<int>(l.aeroporti.size()));
-    l.aeroporti.push_back({r.label, HUB});
+    return {};
   }
-  // Each entry gets the index of its airport; the rows that show a hub are
-  // counted for the check of both ends below. A mark per airport, set to
-  // the row, tells an entry shown twice in that row.
-  std::vector<int> marca(l.aeroporti.size(), -1);
-  std::vector<int> inizioMostra(righe.size() + 1, 0);  // per hub, where its showers begin
-  std::size_t anelli = 0;                              // hub links from a hub to itself
-  for (std::size_t x = 0; x < righe.size(); ++x) {
-    const RigaHUB& r = righe[x];
-    for (std::size_t p = r.prima; p < r.dopo; ++p) {
-      Voce& v = voci[p];
-      auto voce = [&v] { return std::to_string(v.label) + "-[" + std::to_string(v.tipo) + "]"; };
-      if (v.tipo == LDA) {
-        v.indice = hub.Trova(v.label);
-        if (v.indice < 0)
-          return Alla(r.riga, voce() + " e' un HUB che non ha una riga nel listato");
-        ++inizioMostra[static_cast<std::size_t>(v.indice) + 1];
-        anelli += static_cast<std::size_t>(v.indice) == x ? 1 : 0;
-      } else {
-        v.indice = locali.Trova(v.label);
-        if (v.indice < 0) {
-          v.indice = static_cast<int>(l.aeroporti.size());
-          locali.Aggiungi(v.label, v.indice);
-          l.aeroporti.push_back({v.label, LOCALE});
-          marca.push_back(-1);
+
+  // Each entry gets the index of its airport, a local airport its place
+  // when first shown; the rows that show each hub are counted for the check
+  // of both ends. A mark per airport, set to the row, tells an entry shown
+  // twice in that row.
+  std::string Voci() {
+    marca_.assign(l_.aeroporti.size(), -1);
+    inizioMostra_.assign(righe_.size() + 1, 0);
+    for (std::size_t x = 0; x < righe_.size(); ++x) {
+      const RigaHUB& r = righe_[x];
+      for (std::size_t p = r.prima; p < r.dopo; ++p) {
+        Voce& v = voci_[p];
+        auto voce = [&v] { return std::to_string(v.label) + "-[" + std::to_string(v.tipo) + "]"; };
+        if (v.tipo == LDA) {
+          v.indice = hub_.Trova(v.label);
+          if (v.indice < 0)
+            return Alla(r.riga, voce() + " e' un HUB che non ha una riga nel listato");
+          ++inizioMostra_[static_cast<std::size_t>(v.indice) + 1];
+          anelli_ += static_cast<std::size_t>(v.indice) == x ? 1 : 0;
+        } else {
+          v.indice = Locale(v.label);
+        }
+        int& m = marca_[static_cast<std::size_t>(v.indice)];
+        if (m == static_cast<int>(x)) {
+          return Alla(r.riga, voce() + " compare due volte nella stessa riga");
+        }
+        m = static_cast<int>(x);
+      }
+    }
+    return {};
+  }
+
+  // The links, each once: a hub link must be shown in the rows of both its
+  // ends. `mostra` holds, hub by hub, the rows that show it, so that those
+  // of hub x, marked, answer for each hub of x's row whether its row shows x.
+  std::string Tratte() {
+    for (std::size_t y = 0; y < righe_.size(); ++y) inizioMostra_[y + 1] += inizioMostra_[y];
+    const std::vector<int> mostra = Mostra();
+    std::fill(marca_.begin(), marca_.end(), -1);
+    l_.tratte.reserve(ContaLocali(voci_) + (mostra.size() + anelli_) / 2);
+    for (std::size_t x = 0; x < righe_.size(); ++x) {
+      const RigaHUB& r = righe_[x];
+      for (auto k = static_cast<std::size_t>(inizioMostra_[x]);
+           k < static_cast<std::size_t>(inizioMostra_[x + 1]); ++k) {
+        marca_[static_cast<std::size_t>(mostra[k])] = static_cast<int>(x);
+      }
+      const int da = static_cast<int>(x);
+      for (std::size_t p = r.prima; p < r.dopo; ++p) {
+        const Voce& v = voci_[p];
+        if (v.tipo == LNA) {
+          l_.tratte.push_back({da, v.indice, LNA});
+        } else if (marca_[static_cast<std::size_t>(v.indice)] != da) {
+          return Alla(r.riga,
+                      "il collegamento " + std::to_string(r.label) + "-" + std::to_string(v.label) +
+                          " manca nella riga di " + std::to_string(v.label) + " (riga " +
+                          std::to_string(righe_[static_cast<std::size_t>(v.indice)].riga) + ")");
+        } else if (v.indice >= da) {
+          // Shown by both rows: taken once, from the row that comes first.
+          l_.tratte.push_back({da, v.indice, LDA});
         }
       }
-      int& m = marca[static_cast<std::size_t>(v.indice)];
-      if (m == static_cast<int>(x))
-        return Alla(r.riga, voce() + " compare due volte nella stessa riga");
-      m = static_cast<int>(x);
     }
+    return {};
   }
-  // A hub link must be shown in the rows of both its ends: `mostra` holds,
-  // hub by hub, the rows that show it, so that the rows showing hub x,
-  // marked, answer for each hub of x's row whether its row shows x.
-  for (std::size_t y = 0; y < righe.size(); ++y) inizioMostra[y + 1] += inizioMostra[y];
-  std::vector<int> mostra(static_cast<std::size_t>(inizioMostra.back()));
-  {
-    std::vector<int> dove(inizioMostra.begin(), inizioMostra.end() - 1);
-    for (std::size_t x = 0; x < righe.size(); ++x) {
-      for (std::size_t p = righe[x].prima; p < righe[x].dopo; ++p) {
-        if (voci[p].tipo != LDA) continue;
-        mostra[static_cast<std::size_t>(dove[static_cast<std::size_t>(voci[p].indice)]++)] =
+
+ private:
+  static std::size_t ContaLocali(const std::vector<Voce>& voci) {
+    std::size_t n = 0;  // entries of kind 2: at least as many as the local airports
+    for (const Voce& v : voci) n += v.tipo == LNA ? 1 : 0;
+    return n;
+  }
+
+  // The index of local airport `label`, which gets one when first shown.
+  int Locale(int label) {
+    int i = locali_.Trova(label);
+    if (i < 0) {
+      i = static_cast<int>(l_.aeroporti.size());
+      locali_.Aggiungi(label, i);
+      l_.aeroporti.push_back({label, LOCALE});
+      marca_.push_back(-1);
+    }
+    return i;
+  }
+
+  // Hub by hub, from inizioMostra_, the rows that show it.
+  [[nodiscard]] std::vector<int> Mostra() const {
+    std::vector<int> mostra(static_cast<std::size_t>(inizioMostra_.back()));
+    std::vector<int> dove(inizioMostra_.begin(), inizioMostra_.end() - 1);
+    for (std::size_t x = 0; x < righe_.size(); ++x) {
+      for (std::size_t p = righe_[x].prima; p < righe_[x].dopo; ++p) {
+        if (voci_[p].tipo != LDA) continue;
+        mostra[static_cast<std::size_t>(dove[static_cast<std::size_t>(voci_[p].indice)]++)] =
             static_cast<int>(x);
       }
     }
+    return mostra;
   }
-  std::fill(marca.begin(), marca.end(), -1);
-  const std::size_t nHubMostrate = mostra.size();
-  l.tratte.reserve(nLocali + (nHubMostrate + anelli) / 2);
-  for (std::size_t x = 0; x < righe.size(); ++x) {
-    const RigaHUB& r = righe[x];
-    for (auto k = static_cast<std::size_t>(inizioMostra[x]);
-         k < static_cast<std::size_t>(inizioMostra[x + 1]); ++k) {
-      marca[static_cast<std::size_t>(mostra[k])] = static_cast<int>(x);
-    }
-    const int da = static_cast<int>(x);
-    for (std::size_t p = r.prima; p < r.dopo; ++p) {
-      const Voce& v = voci[p];
-      if (v.tipo == LNA) {
-        l.tratte.push_back({da, v.indice, LNA});
-        continue;
-      }
-      if (marca[static_cast<std::size_t>(v.indice)] != da) {
-        return Alla(r.riga,
-                    "il collegamento " + std::to_string(r.label) + "-" + std::to_string(v.label) +
-                        " manca nella riga di " + std::to_string(v.label) + " (riga " +
-                        std::to_string(righe[static_cast<std::size_t>(v.indice)].riga) + ")");
-      }
-      // Shown by both rows: taken once, from the row that comes first.
-      if (v.indice >= da) l.tratte.push_back({da, v.indice, LDA});
-    }
-  }
+
+  const std::vector<RigaHUB>& righe_;
+  std::vector<Voce>& voci_;
+  Listato& l_;
+  IndiceLabel hub_;
+  IndiceLabel locali_;
+  std::vector<int> marca_;         // per airport, the last row that marked it
+  std::vector<int> inizioMostra_;  // per hub and one more, where the rows that show it begin
+  std::size_t anelli_ = 0;         // hub links from a hub to itself
+};
+
+// Turns the rows into airports and links, or answers why they contradict
+// one another.
+std::string Componi(const std::vector<RigaHUB>& righe, std::vector<Voce>& voci,
+                    long long rigaConteggio, Listato& l) {
+  Composizione c(righe, voci, l);
+  std::string errore = c.Hub();
+  if (errore.empty()) errore = c.Voci();
+  if (errore.empty()) errore = c.Tratte();
+  if (!errore.empty()) return errore;
   l.nHub = static_cast<int>(righe.size());
   auto mostrati = static_cast<int>(l.aeroporti.size());
   if (l.nDichiarati < mostrati) {
