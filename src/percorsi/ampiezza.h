@@ -7,9 +7,10 @@
 // Hop distances by plain breadth-first search, linear in the airports and
 // links, in the layout Dijkstra answers: 0 for the source and for free
 // slots, INT_MAX for live airports no path reaches. Kept apart from the
-// route check, whose own computation is Dijkstra's: the picture tool
-// measures its networks with this one, and the tests take it as the simpler
-// oracle of Dijkstra. Both forms throw std::bad_alloc when memory runs out.
+// route check, whose own computation is Dijkstra's: the tests take it as the
+// simpler oracle of Dijkstra and of the picture tool's greatest distance,
+// and the benchmark as the floor of the route check. Both forms throw
+// std::bad_alloc when memory runs out.
 
 // The links of a graph laid out flat, for many searches on the same graph.
 struct Adiacenze {
