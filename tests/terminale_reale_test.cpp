@@ -7,13 +7,16 @@
 #include <pty.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -170,6 +173,21 @@ class PseudoTerminale {
     return false;
   }
 
+  // Waits until the program has read all that was sent to it and waits in a
+  // read of its standard input for more.
+  bool AttendiInLettura() {
+    const std::string chiamata = "/proc/" + std::to_string(figlio_) + "/syscall";
+    auto limite = std::chrono::steady_clock::now() + kAttesaMassima;
+    while (std::chrono::steady_clock::now() < limite) {
+      int pendenti = -1;
+      if (::ioctl(lato_, FIONREAD, &pendenti) == 0 && pendenti == 0 && LeggeLIngresso(chiamata)) {
+        return true;
+      }
+      Leggi(10);
+    }
+    return false;
+  }
+
   // Waits for the leader's next report, which must be of kind `tipo`, reading
   // what the program writes meanwhile.
   bool AttendiAvviso(char tipo, int& valore) {
@@ -227,6 +245,16 @@ class PseudoTerminale {
       uscita_.append(blocco, static_cast<std::size_t>(letti));
       attesaMs = 0;
     }
+  }
+
+  // The system call a process waits in, from /proc/PID/syscall: its number
+  // and arguments, the first the descriptor of a read ("running" when it
+  // waits in none).
+  static bool LeggeLIngresso(const std::string& chiamata) {
+    std::ifstream file(chiamata);
+    std::string riga;
+    std::getline(file, riga);
+    return riga.rfind(std::to_string(SYS_read) + " 0x0 ", 0) == 0;
   }
 
   pid_t guida_ = -1;
@@ -683,23 +711,33 @@ INSTANTIATE_TEST_SUITE_P(TerminaleReale, Incollato,
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
 // A pause's key and a letter in one read (a fast typist): the letter is
-// typed ahead and counts only with its Enter. Stopping the program shows it
-// is still there, waiting for that Enter.
+// typed ahead, and counts only with its Enter.
 TEST(TerminaleReale, ALetterAfterThePauseKeyWaitsForItsEnter) {
   PseudoTerminale t;
   ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
   t.Invia("xq");
   ASSERT_TRUE(t.Attendi(kInvitoMenu)) << t.Resto();
-  t.Invia("\x1a");
-  int stato = 0;
-  ASSERT_TRUE(t.AttendiAvviso('T', stato)) << "the q ended the program without its Enter";
-  ::kill(t.Figlio(), SIGCONT);
-  ASSERT_TRUE(t.AttendiAvviso('C', stato));
-  ASSERT_TRUE(t.Attendi("\r\n" + kInvitoMenu)) << t.Resto();
+  ASSERT_TRUE(t.AttendiInLettura()) << "the q was taken without its Enter";
   t.Invia("\r");
   auto esito = t.Fine();
   ASSERT_TRUE(esito.concluso);
   EXPECT_EQ(esito.stato, 0);
+}
+
+// Ctrl-D on a started line hands the letter over without an Enter: it waits
+// for one; a second Ctrl-D ends the input, and the letter is the last answer.
+TEST(TerminaleReale, CtrlDOnAStartedLineGivesNoAnswerUntilTheInputEnds) {
+  PseudoTerminale t;
+  ASSERT_TRUE(t.Avviato());
+  ASSERT_TRUE(t.Attendi(kInvitoMenu));
+  t.Invia("q\x04");
+  ASSERT_TRUE(t.AttendiInLettura()) << "the q was taken without its Enter";
+  t.Invia("\x04");
+  auto esito = t.Fine();
+  ASSERT_TRUE(esito.concluso);
+  EXPECT_EQ(esito.stato, 0);
+  // The terminal's echo of the q, and no line break of an end of input at the menu.
+  EXPECT_EQ(t.Resto(), "q") << "the q was not taken as the letter";
 }
 
 // Another pseudo-terminal, for the program's output alone. The test holds
