@@ -7,6 +7,10 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +27,31 @@ EsitoBinario Esegui(const char* programma, std::vector<std::string> argomenti,
   avvio.ingresso = ingresso;
   avvio.argomenti = std::move(argomenti);
   return EseguiBinario(programma, avvio);
+}
+
+// Waits, within a generous bound, until `pronto` answers true.
+template <class Condizione>
+bool Finche(Condizione pronto) {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!pronto()) {
+    if (std::chrono::steady_clock::now() > limite) return false;
+    ::poll(nullptr, 0, 50);
+  }
+  return true;
+}
+
+// The build folder, where the launcher is: the tests' own files go there.
+std::string Cartella() {
+  const std::string lanciatore(kLanciatore);
+  return lanciatore.substr(0, lanciatore.rfind('/') + 1);
+}
+
+// A Linux path as a Windows program under Wine names it.
+std::string PercorsoWindows(std::string percorso) {
+  for (char& c : percorso) {
+    if (c == '/') c = '\\';
+  }
+  return "Z:" + percorso;
 }
 
 // The same scripted session, in-process, in the Linux build and in the
@@ -54,16 +83,17 @@ TEST(SottoWine, ScriptedTranscriptsAreTheSameBytes) {
 // The NUL device, which the C runtime's _isatty takes for a terminal, is no
 // console: the session is scripted and ends at once at its end of input.
 TEST(SottoWine, InputFromTheNulDeviceEndsAtOnce) {
-  std::string percorso = std::string("Z:") + CIELOVIA_BINARIO;
-  for (char& c : percorso) {
-    if (c == '/') c = '\\';
-  }
-  EsitoBinario esito = Esegui("cmd.exe", {"/c", percorso + " < NUL"});
+  EsitoBinario esito = Esegui("cmd.exe", {"/c", PercorsoWindows(CIELOVIA_BINARIO) + " < NUL"});
   ASSERT_TRUE(esito.concluso) << "still running at the bound";
   EXPECT_EQ(esito.stato, 0);
   EXPECT_EQ(esito.errore, "");
   EXPECT_EQ(esito.uscita.substr(0, 1), "\f");
   EXPECT_EQ(esito.uscita.substr(esito.uscita.size() - 8), "Scegli: ");
+}
+
+std::string LeggiFile(const std::string& percorso) {
+  std::ifstream file(percorso, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 int Conta(const std::string& testo, std::string_view cosa) {
@@ -86,15 +116,15 @@ TEST(SottoWine, ThePictureOfAStartUpNetworkHasItsSixtyAirports) {
 
 // A Wine console in a pane of a tmux server of the test's own, its socket in
 // the build folder: keys go in as a user types them, the screen is read back.
+// The pane runs the program, or the shell command `comando` under Wine.
 class Pannello {
  public:
-  explicit Pannello(const std::string& nome)
-      : socket_(std::string(kLanciatore).substr(0, std::string(kLanciatore).rfind('/') + 1) + nome +
-                ".tmux") {
+  explicit Pannello(const std::string& nome, const std::string& comando = CIELOVIA_BINARIO)
+      : socket_(Cartella() + nome + ".tmux") {
     // The pane stays once the program ends, to be asked how it ended.
     Tmux({"-f", "/dev/null", "start-server", ";", "set-option", "-g", "remain-on-exit", "on", ";",
           "new-session", "-d", "-x", "100", "-y", "60", "-s", "c",
-          std::string(kLanciatore) + " " + CIELOVIA_BINARIO});
+          std::string(kLanciatore) + " " + comando});
   }
   ~Pannello() { Tmux({"kill-server"}); }
   Pannello(const Pannello&) = delete;
@@ -128,15 +158,6 @@ class Pannello {
   std::string Tmux(std::vector<std::string> argomenti) {
     argomenti.insert(argomenti.begin(), {"-S", socket_});
     return Esegui("tmux", std::move(argomenti)).uscita;
-  }
-  template <class Condizione>
-  static bool Finche(Condizione pronto) {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pronto()) {
-      if (std::chrono::steady_clock::now() > limite) return false;
-      ::poll(nullptr, 0, 50);
-    }
-    return true;
   }
   static std::string UltimaRiga(const std::string& schermo) {
     auto fine = schermo.find_last_not_of(" \n");
@@ -184,6 +205,122 @@ TEST(SottoWine, OnAConsoleCtrlCAtThePauseEndsWithAFailure) {
   const int stato = p.Stato();
   EXPECT_NE(stato, -1) << "still running";
   EXPECT_NE(stato, 0);
+}
+
+// Standard input a console, standard output a file: the session is a
+// scripted one, which reads its answers as lines and never waits at a pause.
+TEST(SottoWine, OutputToAFileMakesTheSessionScriptedThoughInputIsAConsole) {
+  const std::string file = Cartella() + "uscita-su-file.txt";
+  std::remove(file.c_str());
+  Pannello p("su-file", "cmd.exe /c '" + PercorsoWindows(CIELOVIA_BINARIO) + " > " +
+                            PercorsoWindows(file) + "'");
+  // The menu's prompt, the n-th time: what a scripted session writes before it reads.
+  const auto aMenu = [&](std::size_t n) {
+    return Finche([&] {
+      const std::string testo = LeggiFile(file);
+      return Conta(testo, kInvitoMenu) == static_cast<int>(n) &&
+             testo.size() >= kInvitoMenu.size() &&
+             testo.compare(testo.size() - kInvitoMenu.size(), kInvitoMenu.size(), kInvitoMenu) == 0;
+    });
+  };
+  ASSERT_TRUE(aMenu(1)) << LeggiFile(file);
+  p.Tasti({"s", "Enter"});
+  ASSERT_TRUE(aMenu(2)) << "the pause waits for a key:\n" << LeggiFile(file);
+  p.Tasti({"q", "Enter"});
+  EXPECT_EQ(p.Stato(), 0);
+  const std::string uscita = LeggiFile(file);
+  EXPECT_EQ(uscita.substr(0, 1), "\f");
+  EXPECT_EQ(uscita.find('\x1b'), std::string::npos);
+  EXPECT_NE(uscita.find(kPausa + "\f"), std::string::npos);
+}
+
+// The console's modes as a second program in the same console reads them
+// (cielovia_modi, which runs the program under test): before it, while it
+// waits at a pause, and after it.
+constexpr unsigned long kIngressoElaborato = 0x1;    // ENABLE_PROCESSED_INPUT: Ctrl-C is a signal
+constexpr unsigned long kIngressoARighe = 0x2;       // ENABLE_LINE_INPUT
+constexpr unsigned long kIngressoConEco = 0x4;       // ENABLE_ECHO_INPUT
+constexpr unsigned long kInterruzione = 0xC000013A;  // STATUS_CONTROL_C_EXIT
+
+struct Modi {
+  std::string rapporto;  // the file cielovia_modi writes
+  std::string comando;   // the pane's command
+
+  explicit Modi(const std::string& nome, const char* opzione = "")
+      : rapporto(Cartella() + nome + ".modi") {
+    std::remove(rapporto.c_str());
+    comando = std::string(CIELOVIA_MODI) + " '" + PercorsoWindows(rapporto) + "' '" +
+              PercorsoWindows(CIELOVIA_BINARIO) + "' " + opzione;
+  }
+
+  // The numbers of the report's line that begins with `voce`, once it is there.
+  std::vector<unsigned long> Attendi(const std::string& voce) const {
+    std::vector<unsigned long> numeri;
+    Finche([&] {
+      const std::string testo = LeggiFile(rapporto);
+      const auto dove = testo.find(voce + " ");
+      const auto fine = testo.find('\n', dove);
+      if (dove == std::string::npos || fine == std::string::npos) return false;
+      std::istringstream riga(testo.substr(dove + voce.size(), fine - dove - voce.size()));
+      for (unsigned long n = 0; riga >> std::hex >> n;) numeri.push_back(n);
+      return true;
+    });
+    return numeri;
+  }
+};
+
+// At a pause the console takes single keys without echo, and Ctrl-C is still
+// a signal; once the program ends, by quitting or by Ctrl-C at the pause, the
+// console's modes are the ones it had before the program.
+TEST(SottoWine, TheConsoleModesAreBackAfterAPauseAndAfterCtrlC) {
+  for (const bool interrotto : {false, true}) {
+    SCOPED_TRACE(interrotto ? "Ctrl-C at the pause" : "q after the pause");
+    Modi modi(interrotto ? "interrotto" : "uscito");
+    Pannello p(interrotto ? "modi-interrotto" : "modi-uscito", modi.comando);
+    const auto prima = modi.Attendi("prima");
+    ASSERT_EQ(prima.size(), 2U);
+    EXPECT_NE(prima[0] & kIngressoARighe, 0U);
+    ASSERT_TRUE(p.Attendi(kInvitoMenu)) << p.Schermo();
+    p.Tasti({"s", "Enter"});
+    const auto pausa = modi.Attendi("pausa");
+    ASSERT_EQ(pausa.size(), 1U);
+    EXPECT_NE(pausa[0] & kIngressoElaborato, 0U) << "Ctrl-C would be read as a key";
+    EXPECT_EQ(pausa[0] & (kIngressoARighe | kIngressoConEco), 0U);
+    if (interrotto) {
+      p.Tasti({"C-c"});
+    } else {
+      p.Tasti({"x"});
+      ASSERT_TRUE(p.Attendi(kInvitoMenu)) << p.Schermo();
+      p.Tasti({"q", "Enter"});
+    }
+    const auto dopo = modi.Attendi("dopo");
+    ASSERT_EQ(dopo.size(), 3U) << LeggiFile(modi.rapporto);
+    EXPECT_EQ(dopo[0], prima[0]);
+    EXPECT_EQ(dopo[1], prima[1]);
+    EXPECT_EQ(dopo[2], interrotto ? kInterruzione : 0UL);
+  }
+}
+
+// Shift pressed alone is no key: of Shift and then a letter, put into the
+// console at the first of two pauses in a row (a refused label, then the end
+// of the command), the letter ends the first, and the second still waits.
+TEST(SottoWine, ShiftAloneDoesNotEndThePause) {
+  Modi modi("maiuscole", "maiuscole");
+  Pannello p("maiuscole", modi.comando);
+  ASSERT_TRUE(p.Attendi(kInvitoMenu)) << p.Schermo();
+  p.Tasti({"c", "Enter"});
+  ASSERT_TRUE(Finche([&] { return p.Schermo().find("quale eliminare:") != std::string::npos; }));
+  ASSERT_TRUE(p.Attendi(kInvitoMenu)) << p.Schermo();
+  p.Tasti({"zz", "Enter"});
+  const auto maiuscole = modi.Attendi("maiuscole");
+  ASSERT_EQ(maiuscole.size(), 1U) << LeggiFile(modi.rapporto);
+  EXPECT_EQ(maiuscole[0] & kIngressoARighe, 0U) << "no pause waits any more";
+  p.Tasti({"y"});
+  ASSERT_TRUE(p.Attendi(kInvitoMenu)) << p.Schermo();
+  p.Tasti({"q", "Enter"});
+  const auto dopo = modi.Attendi("dopo");
+  ASSERT_EQ(dopo.size(), 3U);
+  EXPECT_EQ(dopo[2], 0UL);
 }
 
 }  // namespace

@@ -7,13 +7,16 @@
 #include <pty.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -29,8 +32,10 @@ constexpr std::string_view kPulisci = "\x1b[H\x1b[2J";
 
 // How the program is started on the terminal.
 struct AvvioTerminale {
-  const char* term = "xterm";  // its TERM; null: unset
-  int ignorato = 0;            // a signal it inherits as ignored, as under nohup
+  const char* term = "xterm";    // its TERM; null: unset
+  int ignorato = 0;              // a signal it inherits as ignored, as under nohup
+  const char* uscita = nullptr;  // its standard output on this other terminal (null: the same)
+  int padroneUscita = -1;        // that terminal's near side, which only the test may hold
 };
 
 // What the leader reports about the program: its pid ('P'), a stop ('T'),
@@ -46,6 +51,7 @@ struct Avviso {
 // does nothing to a group with no parent in its session), and reports on
 // `avvisi` what becomes of it.
 [[noreturn]] void Guida(int avvisi, const AvvioTerminale& avvio) {
+  if (avvio.padroneUscita >= 0) ::close(avvio.padroneUscita);
   ::signal(SIGTTOU, SIG_IGN);
   const rlimit nessuno = {0, 0};
   ::setrlimit(RLIMIT_CORE, &nessuno);  // SIGQUIT leaves no core file behind
@@ -63,6 +69,11 @@ struct Avviso {
       ::unsetenv("TERM");
     }
     ::close(avvisi);
+    if (avvio.uscita != nullptr) {
+      const int uscita = ::open(avvio.uscita, O_WRONLY | O_NOCTTY);
+      if (uscita < 0 || ::dup2(uscita, STDOUT_FILENO) < 0) ::_exit(126);
+      ::close(uscita);
+    }
     ::execl(CIELOVIA_BINARIO, CIELOVIA_BINARIO, static_cast<char*>(nullptr));
     ::_exit(127);
   }
@@ -162,6 +173,21 @@ class PseudoTerminale {
     return false;
   }
 
+  // Waits until the program has read all that was sent to it and waits in a
+  // read of its standard input for more.
+  bool AttendiInLettura() {
+    const std::string chiamata = "/proc/" + std::to_string(figlio_) + "/syscall";
+    auto limite = std::chrono::steady_clock::now() + kAttesaMassima;
+    while (std::chrono::steady_clock::now() < limite) {
+      int pendenti = -1;
+      if (::ioctl(lato_, FIONREAD, &pendenti) == 0 && pendenti == 0 && LeggeLIngresso(chiamata)) {
+        return true;
+      }
+      Leggi(10);
+    }
+    return false;
+  }
+
   // Waits for the leader's next report, which must be of kind `tipo`, reading
   // what the program writes meanwhile.
   bool AttendiAvviso(char tipo, int& valore) {
@@ -178,6 +204,8 @@ class PseudoTerminale {
     }
     return false;
   }
+
+  bool Imposta(const termios& t) { return ::tcsetattr(lato_, TCSANOW, &t) == 0; }
 
   termios Impostazioni() const {
     termios t;
@@ -217,6 +245,16 @@ class PseudoTerminale {
       uscita_.append(blocco, static_cast<std::size_t>(letti));
       attesaMs = 0;
     }
+  }
+
+  // The system call a process waits in, from /proc/PID/syscall: its number
+  // and arguments, the first the descriptor of a read ("running" when it
+  // waits in none).
+  static bool LeggeLIngresso(const std::string& chiamata) {
+    std::ifstream file(chiamata);
+    std::string riga;
+    std::getline(file, riga);
+    return riga.rfind(std::to_string(SYS_read) + " 0x0 ", 0) == 0;
   }
 
   pid_t guida_ = -1;
@@ -395,7 +433,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTasto{"CtrlRightSplit", "\x1b[1;5C", "q\r", kSpezzato},
         CasoTasto{"F1Split", "\x1bOP", "q\r", kSpezzato},
         CasoTasto{"ThreeBytesSplit", "\xe2\x82\xac", "q\r", kSpezzato},
-        CasoTasto{"EscapeAlone", "\x1b", "q\r"}, CasoTasto{"AltAndAKey", "\x1bx", "q\r"}),
+        CasoTasto{"EscapeAlone", "\x1b", "q\r"}, CasoTasto{"AltAndAKey", "\x1bx", "q\r"},
+        // Sequences whose final byte is "~": Delete, Page Up, F5, Shift and F5; at once, split,
+        // and with the answer typed ahead in the same write.
+        CasoTasto{"Delete", "\x1b[3~", "q\r"},
+        CasoTasto{"PageUpSplit", "\x1b[5~", "q\r", kSpezzato}, CasoTasto{"F5", "\x1b[15~", "q\r"},
+        CasoTasto{"ShiftF5Split", "\x1b[15;2~", "q\r", kSpezzato},
+        CasoTasto{"DeleteThenTheAnswer", "\x1b[3~q\r", ""},
+        CasoTasto{"ArrowThenTheAnswer", "\x1b[Aq\r", ""}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 // Ctrl-Z at a pause: while the program is stopped the shell has the terminal
@@ -461,6 +506,11 @@ TEST_P(RitornoDaUnoStop, WritesThePromptAgain) {
   ASSERT_TRUE(t.Avviato());
   ASSERT_TRUE(t.Attendi(kInvitoMenu));
   ASSERT_NO_FATAL_FAILURE(Rispondi(t, caso.prima));
+  // The terminal echoes Ctrl-Z where it echoes keys; then the program
+  // writes exactly a line break and the prompt, nothing else.
+  const tcflag_t modo = t.Impostazioni().c_lflag;
+  const std::string eco = (modo & ECHO) == 0 ? "" : (modo & ECHOCTL) != 0 ? "^Z" : "\x1a";
+  const std::size_t primaDelloStop = t.Uscita().size();
   t.Invia("\x1a");
   int stato = 0;
   ASSERT_TRUE(t.AttendiAvviso('T', stato));
@@ -468,6 +518,7 @@ TEST_P(RitornoDaUnoStop, WritesThePromptAgain) {
   ::kill(t.Figlio(), SIGCONT);
   ASSERT_TRUE(t.AttendiAvviso('C', stato));
   ASSERT_TRUE(t.Attendi("\r\n" + invito)) << t.Resto();
+  EXPECT_EQ(t.Uscita().substr(primaDelloStop), eco + "\r\n" + invito);
   ASSERT_NO_FATAL_FAILURE(Rispondi(t, caso.poi));
   auto esito = t.Fine();
   ASSERT_TRUE(esito.concluso);
@@ -575,5 +626,183 @@ INSTANTIATE_TEST_SUITE_P(TerminaleReale, InterruzioneAllaPausa,
                                          SegnaleAllaPausa{"Sigterm", SIGTERM, nullptr},
                                          SegnaleAllaPausa{"Sighup", SIGHUP, nullptr}),
                          [](const auto& caso) { return std::string(caso.param.nome); });
+
+// A block pasted at the menu, one write of many answers and keys, goes as
+// the same keys typed one at a time, each once the program waits for it:
+// every pause takes its own key from the block, and the session writes the
+// same bytes. Echo is off on both terminals, since a terminal echoes keys
+// when they come, not when they are read; and each run draws its own
+// network, so its listings are set aside.
+struct CasoIncollato {
+  const char* nome;
+  Turni turni;  // the keys as typed one at a time, each with the prompt it brings
+};
+
+void PrintTo(const CasoIncollato& caso, std::ostream* os) { *os << caso.nome; }
+
+class Incollato : public testing::TestWithParam<CasoIncollato> {};
+
+void SenzaEco(PseudoTerminale& t) {
+  termios modo = t.Impostazioni();
+  modo.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+  ASSERT_TRUE(t.Imposta(modo));
+}
+
+// The output with each listing of the network in it set to one placeholder.
+std::string SenzaListati(std::string uscita) {
+  const std::string inizio = "Ci sono ";
+  const std::string segno = "<listato>";
+  for (auto da = uscita.find(inizio); da != std::string::npos;
+       da = uscita.find(inizio, da + segno.size())) {
+    const auto fine = uscita.find(kInvito, da);
+    if (fine == std::string::npos) break;
+    uscita.replace(da, fine - da, segno);
+  }
+  return uscita;
+}
+
+TEST_P(Incollato, GoesAsTheSameKeysTypedOneAtATime) {
+  const Turni& turni = GetParam().turni;
+  std::string blocco;
+  for (const auto& turno : turni) blocco += turno.first;
+
+  PseudoTerminale battuto;
+  ASSERT_TRUE(battuto.Avviato());
+  ASSERT_NO_FATAL_FAILURE(SenzaEco(battuto));
+  ASSERT_TRUE(battuto.Attendi(kInvitoMenu));
+  ASSERT_NO_FATAL_FAILURE(Rispondi(battuto, turni));
+  auto unoAllaVolta = battuto.Fine();
+  ASSERT_TRUE(unoAllaVolta.concluso);
+  ASSERT_EQ(unoAllaVolta.stato, 0);
+
+  PseudoTerminale incollato;
+  ASSERT_TRUE(incollato.Avviato());
+  ASSERT_NO_FATAL_FAILURE(SenzaEco(incollato));
+  ASSERT_TRUE(incollato.Attendi(kInvitoMenu));
+  incollato.Invia(blocco);
+  auto tuttoInsieme = incollato.Fine();
+  ASSERT_TRUE(tuttoInsieme.concluso) << "stalled:\n" << tuttoInsieme.uscita;
+  EXPECT_EQ(tuttoInsieme.stato, 0);
+  ASSERT_NE(unoAllaVolta.uscita.find("Ci sono "), std::string::npos);
+  EXPECT_EQ(SenzaListati(tuttoInsieme.uscita), SenzaListati(unoAllaVolta.uscita));
+}
+
+// Each Enter after a pause's key comes back to the menu as an empty line,
+// which draws it again.
+INSTANTIATE_TEST_SUITE_P(TerminaleReale, Incollato,
+                         testing::Values(CasoIncollato{"TwoListings",
+                                                       {{"s\n", kInvito},
+                                                        {"x", kInvitoMenu},
+                                                        {"\n", kInvitoMenu},
+                                                        {"s\n", kInvito},
+                                                        {"x", kInvitoMenu},
+                                                        {"\n", kInvitoMenu},
+                                                        {"q\n", ""}}},
+                                         CasoIncollato{"LabelsAndEscapeSequences",
+                                                       {{"a\n", "da inserire: "},
+                                                        {"300\n", kInvito},
+                                                        {"\x1b[5~", kInvitoMenu},
+                                                        {"b 301 100 junk\n", kInvito},
+                                                        {"\x1b[A", kInvitoMenu},
+                                                        {"\n", kInvitoMenu},
+                                                        {"s\n", kInvito},
+                                                        {"\xc3\xa8", kInvitoMenu},
+                                                        {"q\n", ""}}}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// A pause's key and a letter in one read (a fast typist): the letter is
+// typed ahead, and counts only with its Enter.
+TEST(TerminaleReale, ALetterAfterThePauseKeyWaitsForItsEnter) {
+  PseudoTerminale t;
+  ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
+  t.Invia("xq");
+  ASSERT_TRUE(t.Attendi(kInvitoMenu)) << t.Resto();
+  ASSERT_TRUE(t.AttendiInLettura()) << "the q was taken without its Enter";
+  t.Invia("\r");
+  auto esito = t.Fine();
+  ASSERT_TRUE(esito.concluso);
+  EXPECT_EQ(esito.stato, 0);
+}
+
+// Ctrl-D on a started line hands the letter over without an Enter: it waits
+// for one; a second Ctrl-D ends the input, and the letter is the last answer.
+TEST(TerminaleReale, CtrlDOnAStartedLineGivesNoAnswerUntilTheInputEnds) {
+  PseudoTerminale t;
+  ASSERT_TRUE(t.Avviato());
+  ASSERT_TRUE(t.Attendi(kInvitoMenu));
+  t.Invia("q\x04");
+  ASSERT_TRUE(t.AttendiInLettura()) << "the q was taken without its Enter";
+  t.Invia("\x04");
+  auto esito = t.Fine();
+  ASSERT_TRUE(esito.concluso);
+  EXPECT_EQ(esito.stato, 0);
+  // The terminal's echo of the q, and no line break of an end of input at the menu.
+  EXPECT_EQ(t.Resto(), "q") << "the q was not taken as the letter";
+}
+
+// Another pseudo-terminal, for the program's output alone. The test holds
+// its near side only: closing it hangs the far side up, and every write
+// there fails from then on.
+class TerminaleDiUscita {
+ public:
+  TerminaleDiUscita() : padrone_(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+    if (padrone_ >= 0 && ::grantpt(padrone_) == 0 && ::unlockpt(padrone_) == 0) {
+      nome_ = ::ptsname(padrone_);
+    }
+  }
+  ~TerminaleDiUscita() { Chiudi(); }
+  TerminaleDiUscita(const TerminaleDiUscita&) = delete;
+  TerminaleDiUscita& operator=(const TerminaleDiUscita&) = delete;
+
+  const char* Nome() const { return nome_.empty() ? nullptr : nome_.c_str(); }
+  int Padrone() const { return padrone_; }
+  void Chiudi() {
+    if (padrone_ >= 0) ::close(padrone_);
+    padrone_ = -1;
+  }
+
+  // Reads until `testo` has been written; false when it was not within the bound.
+  bool Attendi(std::string_view testo) {
+    const auto limite = std::chrono::steady_clock::now() + kAttesaMassima;
+    while (uscita_.find(testo) == std::string::npos) {
+      if (std::chrono::steady_clock::now() >= limite) return false;
+      pollfd pronto = {padrone_, POLLIN, 0};
+      if (::poll(&pronto, 1, 100) <= 0) continue;
+      char blocco[4096];
+      const ssize_t letti = ::read(padrone_, blocco, sizeof blocco);
+      if (letti <= 0) return false;
+      uscita_.append(blocco, static_cast<std::size_t>(letti));
+    }
+    return true;
+  }
+
+ private:
+  int padrone_;
+  std::string nome_;
+  std::string uscita_;
+};
+
+// The pause's prompt cannot be written: the program ends with status 1, and
+// the terminal it read from has its settings back, though its output was
+// elsewhere.
+TEST(TerminaleReale, AWriteThatFailsAtThePauseRestoresTheTerminal) {
+  TerminaleDiUscita altro;
+  ASSERT_NE(altro.Nome(), nullptr);
+  PseudoTerminale t({.uscita = altro.Nome(), .padroneUscita = altro.Padrone()});
+  ASSERT_TRUE(t.Avviato());
+  const termios prima = t.Impostazioni();
+  ASSERT_TRUE(altro.Attendi(kInvitoMenu));
+  altro.Chiudi();
+  // The listing and the pause's prompt go out together, once the pause has
+  // taken the terminal out of line mode.
+  t.Invia("s\r");
+  auto esito = t.Fine();
+  ASSERT_TRUE(esito.concluso);
+  EXPECT_EQ(esito.segnale, 0);
+  EXPECT_EQ(esito.stato, 1);
+  EXPECT_NE(esito.uscita.find("cielovia: errore di scrittura: "), std::string::npos)
+      << esito.uscita;
+  AttendiUguali(prima, t.Impostazioni());
+}
 
 }  // namespace

@@ -18,9 +18,10 @@ bool ApriConsole();
 // Starts a new screen on the console, keeping its scrollback.
 void PulisciConsole();
 // Waits for one key without echo and without Enter, and leaves the console
-// as it found it. A byte read that belongs to no key goes to the end of
-// `ingresso`, for the input reader.
-void AttendiTasto(std::string& ingresso);
+// as it found it. The key is the first in `ingresso` from `anticipo` on (typed
+// ahead, already read), else the first one typed; its bytes leave `ingresso`,
+// and whatever else is read meanwhile goes to its end, for the input reader.
+void AttendiTasto(std::string& ingresso, std::size_t anticipo);
 
 // Reads an answer typed at the console into `dati` (room for `n` bytes),
 // `uscita` being the output not yet handed over, which it hands over first:
@@ -29,7 +30,8 @@ void AttendiTasto(std::string& ingresso);
 std::size_t LeggiRisposta(std::string_view uscita, int fd, char* dati, std::size_t n);
 
 // Before the menu letter: drops what was typed ahead on the console and not
-// yet read (a terminal keeps it, as it always has).
+// yet read (a terminal keeps it, as it always has, and so does the session
+// what it has read ahead).
 void ScartaInAttesa();
 
 // Puts back what a pause or a clear has changed on the console, if anything;

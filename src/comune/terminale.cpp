@@ -1,5 +1,8 @@
 // The session of terminale.h: its reader and writer, with no platform code;
 // the console under an interactive one is behind console.h.
+#include "comune/terminale.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -8,10 +11,10 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "comune/console.h"
 #include "comune/descrittori.h"
-#include "comune/terminale.h"
 
 struct Stato {
   bool interattivo = false;
@@ -24,6 +27,11 @@ struct Stato {
   // True while a line has been started and not finished: the last byte taken
   // was not a line break, or a read looked at a byte and left it pending.
   bool aMetaRiga = false;
+  // On a terminal, how many bytes of `ingresso` make whole lines, up to its
+  // last line break: an answer counts once Enter ends its line, so the reads
+  // take only these, and all that is left once the input has ended. Bytes
+  // after them are typed ahead (a pause's key read with more behind it).
+  std::size_t righeIntere = 0;
 
   // Output: bytes not yet handed over; they go to `fdUscita` when it is not
   // -1, else to `raccolta` when collecting, else nowhere.
@@ -40,25 +48,39 @@ Stato* attuale = &reale;
 
 constexpr std::size_t kBlocco = 1 << 16;
 
+// How many bytes of `ingresso` the reads may take.
+std::size_t Disponibili(const Stato& s) {
+  return s.interattivo ? s.righeIntere : s.ingresso.size();
+}
+
 // Makes at least one more byte available; false at end of input.
 bool Riempi(Stato& s) {
-  if (s.pos < s.ingresso.size()) return true;
-  if (s.fdIngresso < 0) return false;
-  s.pos = 0;
-  // Read straight into the buffer: a block this size has no place on the
-  // stack, which may be as small as 64 KiB (ulimit -s).
-  s.ingresso.resize(kBlocco);
-  std::size_t letti = 0;
-  if (s.interattivo) {
-    letti = LeggiRisposta(s.uscita, s.fdIngresso, s.ingresso.data(), kBlocco);
-  } else {
-    SvuotaUscita();
-    letti = LeggiQualcosa(s.fdIngresso, s.ingresso.data(), kBlocco);
-  }
-  s.ingresso.resize(letti);
-  if (letti == 0) {
-    s.fdIngresso = -1;  // ended: never ask again
-    return false;
+  while (s.pos >= Disponibili(s)) {
+    if (s.fdIngresso < 0) return false;
+    // What is left (a line not yet ended) stays, and the read goes after it,
+    // straight into the buffer: a block this size has no place on the stack,
+    // which may be as small as 64 KiB (ulimit -s).
+    s.ingresso.erase(0, s.pos);
+    s.righeIntere -= std::min(s.righeIntere, s.pos);
+    s.pos = 0;
+    const std::size_t resto = s.ingresso.size();
+    s.ingresso.resize(resto + kBlocco);
+    char* dove = s.ingresso.data() + resto;
+    std::size_t letti = 0;
+    if (s.interattivo) {
+      letti = LeggiRisposta(s.uscita, s.fdIngresso, dove, kBlocco);
+    } else {
+      SvuotaUscita();
+      letti = LeggiQualcosa(s.fdIngresso, dove, kBlocco);
+    }
+    s.ingresso.resize(resto + letti);
+    if (letti == 0) {
+      s.fdIngresso = -1;  // ended: never ask again
+      s.righeIntere = s.ingresso.size();
+    } else {
+      const auto a_capo = std::string_view(s.ingresso).substr(resto).rfind('\n');
+      if (a_capo != std::string_view::npos) s.righeIntere = resto + a_capo + 1;
+    }
   }
   return true;
 }
@@ -169,8 +191,21 @@ void ChiudiRiga() {
 
 void Pausa() {
   Scrivi(kInvitoPausa);
-  if (attuale->interattivo) {
-    AttendiTasto(attuale->ingresso);
+  Stato& s = *attuale;
+  if (s.interattivo) {
+    // What was typed ahead begins after the line of the answer before, whose
+    // rest (its Enter at least) is that answer's own; the key is taken from
+    // there before any is waited for.
+    std::size_t anticipo = s.pos;
+    if (s.aMetaRiga) {
+      const auto a_capo = s.ingresso.find('\n', s.pos);
+      anticipo = a_capo == std::string::npos ? s.ingresso.size() : a_capo + 1;
+    }
+    const std::size_t intere = std::min(s.righeIntere, anticipo);
+    AttendiTasto(s.ingresso, anticipo);
+    // Whatever came after the key counts only up to a line break.
+    const auto a_capo = s.ingresso.rfind('\n');
+    s.righeIntere = std::max(intere, a_capo == std::string::npos ? 0 : a_capo + 1);
     Scrivi("\n");
   } else {
     Scrivi("\n");

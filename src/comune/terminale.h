@@ -53,6 +53,7 @@ inline constexpr std::string_view kPulisciScritto = "\f";
 // escape sequences (TERM unset, empty or "dumb"), and "\f" in a scripted session.
 void PulisciSchermo();
 // Prompts and waits for one key, whatever bytes it sends; never reads scripted input.
+// A key already read, typed ahead after the line of the answer before, ends it at once.
 void Pausa();
 // At end of input on a terminal, ends the line the prompt left open; writes
 // nothing in a scripted session.
@@ -60,7 +61,9 @@ void ChiudiRiga();
 // Reports a refused request: its message ("\nERRORE: ...\n"), then a pause.
 void Rifiuta(std::string_view messaggio);
 
-// Input, as the standard formatted reads take it.
+// Input, as the standard formatted reads take it. On a terminal they take only
+// lines that Enter has ended, and what is left once the input has ended: what
+// is typed ahead after a pause's key waits for its Enter like any answer.
 inline constexpr int kFineInput = -1;
 int LeggiCarattere();      // "%c": the next byte (0 to 255), or kFineInput
 bool LeggiNumero(int& n);  // "%d": false when no int could be read

@@ -119,14 +119,34 @@ constexpr Gestione kGestioni[] = {{SIGINT, RipristinaEFinisci}, {SIGTERM, Ripris
                                   {SIGTSTP, Sospendi},          {SIGCONT, Riprendi}};
 constexpr std::size_t kNumeroGestioni = std::size(kGestioni);
 
-// The next byte of a key, waiting at most `attesaMs` for it (-1: for ever);
-// -1 when none came in time or the terminal has gone.
-int ByteDelTasto(int attesaMs) {
-  if (!AttendiPronto(STDIN_FILENO, POLLIN, attesaMs, kErroreLettura)) return -1;
-  char byte = 0;
-  if (LeggiQualcosa(STDIN_FILENO, &byte, 1) == 0) return -1;
-  return static_cast<unsigned char>(byte);
+// The input as a pause takes its key from it: the bytes already read, from
+// `pos` on, then those the terminal sends, which go to the end of `ingresso`.
+struct Lettura {
+  std::string& ingresso;
+  std::size_t pos;  // the next byte to look at
+};
+
+// The terminal's own input buffer holds no more than this.
+constexpr std::size_t kBloccoTasti = 4096;
+
+// The next byte of a key; when none is left of those read, waits at most
+// `attesaMs` for the terminal to send some (-1: for ever), and takes all it
+// sent. -1 when none came in time or the terminal has gone.
+int ByteDelTasto(Lettura& l, int attesaMs) {
+  if (l.pos == l.ingresso.size()) {
+    if (!AttendiPronto(STDIN_FILENO, POLLIN, attesaMs, kErroreLettura)) return -1;
+    const std::size_t prima = l.ingresso.size();
+    l.ingresso.resize(prima + kBloccoTasti);
+    const std::size_t letti = LeggiQualcosa(STDIN_FILENO, l.ingresso.data() + prima, kBloccoTasti);
+    l.ingresso.resize(prima + letti);
+    if (letti == 0) return -1;
+  }
+  return static_cast<unsigned char>(l.ingresso[l.pos++]);
 }
+
+// The byte just looked at belongs to no key of its own: it stays, the start
+// of an answer.
+void Lascia(Lettura& l) { --l.pos; }
 
 // How many bytes the UTF-8 character that begins with `byte` has, by the form
 // of the byte alone: an overlong lead (0xC0, 0xC1) or one past U+10FFFF still
@@ -142,19 +162,15 @@ int LunghezzaUtf8(int byte) {
 // terminal or a slow link splits it: each further byte is waited for this long.
 constexpr int kSeguitoMs = 100;
 
-// A byte read that belongs to no key of its own is the start of an answer:
-// it goes to the input reader.
-void Restituisci(std::string& ingresso, int byte) { ingresso.push_back(static_cast<char>(byte)); }
-
 // The rest of the UTF-8 character that began with `primo`. A lead byte where
 // a continuation byte should be begins another character of the same broken
 // key; an ASCII byte there is an answer of its own.
-void PrendiCarattere(std::string& ingresso, int primo) {
+void PrendiCarattere(Lettura& l, int primo) {
   for (int resto = LunghezzaUtf8(primo) - 1; resto > 0; --resto) {
-    const int seguito = ByteDelTasto(kSeguitoMs);
+    const int seguito = ByteDelTasto(l, kSeguitoMs);
     if (seguito < 0) return;
     if (seguito < 0x80) {
-      Restituisci(ingresso, seguito);
+      Lascia(l);
       return;
     }
     if ((seguito & 0xC0) != 0x80) resto = LunghezzaUtf8(seguito);
@@ -165,21 +181,21 @@ void PrendiCarattere(std::string& ingresso, int primo) {
 // intermediate bytes and a final byte (arrows, function keys with modifiers);
 // "O" and one byte; or one byte alone, as Alt and a key send. Nothing within
 // the wait: the ESC key alone.
-void PrendiSequenza(std::string& ingresso) {
-  int c = ByteDelTasto(kSeguitoMs);
+void PrendiSequenza(Lettura& l) {
+  int c = ByteDelTasto(l, kSeguitoMs);
   if (c == 'O') {
-    static_cast<void>(ByteDelTasto(kSeguitoMs));
+    static_cast<void>(ByteDelTasto(l, kSeguitoMs));
     return;
   }
   if (c != '[') {
-    if (c >= 0x80) PrendiCarattere(ingresso, c);
+    if (c >= 0x80) PrendiCarattere(l, c);
     return;
   }
   for (;;) {
-    c = ByteDelTasto(kSeguitoMs);
+    c = ByteDelTasto(l, kSeguitoMs);
     if (c < 0 || (c >= 0x40 && c <= 0x7E)) return;  // the final byte
     if (c < 0x20 || c > 0x3F) {
-      if (c < 0x80) Restituisci(ingresso, c);
+      if (c < 0x80) Lascia(l);
       return;
     }
   }
@@ -187,20 +203,22 @@ void PrendiSequenza(std::string& ingresso) {
 
 // Takes one key: an escape sequence, a UTF-8 character with all of its
 // continuation bytes, or a single other byte.
-void PrendiTasto(std::string& ingresso) {
-  const int primo = ByteDelTasto(-1);
+void PrendiTasto(Lettura& l) {
+  const int primo = ByteDelTasto(l, -1);
   if (primo == '\x1b') {
-    PrendiSequenza(ingresso);
+    PrendiSequenza(l);
   } else if (primo >= 0) {
-    PrendiCarattere(ingresso, primo);
+    PrendiCarattere(l, primo);
   }
 }
 
 }  // namespace
 
 // Waits for one key without echo and without Enter, and leaves the terminal
-// as it found it.
-void AttendiTasto(std::string& ingresso) {
+// as it found it. All the terminal sends meanwhile is read, so that none of
+// it is left to the line mode, which would hand it over as a line of its own
+// without an Enter.
+void AttendiTasto(std::string& ingresso, std::size_t anticipo) {
   if (::tcgetattr(STDIN_FILENO, &impostazioniSalvate) != 0) {
     SvuotaUscita();
     return;
@@ -225,7 +243,9 @@ void AttendiTasto(std::string& ingresso) {
   if (::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniPausa) == 0) {
     // The prompt shows only once echo is off, so no early key is echoed.
     SvuotaUscita();
-    PrendiTasto(ingresso);
+    Lettura lettura{ingresso, anticipo};
+    PrendiTasto(lettura);
+    ingresso.erase(anticipo, lettura.pos - anticipo);
     lunghezzaInvito.store(0);
   } else {
     grezzo.store(false);

@@ -137,7 +137,7 @@ void PulisciConsole() {
 
 // Line input and echo off while it waits; processed input stays on, so that
 // Ctrl-C still reaches the handler. Nothing read here is a byte of the input.
-void AttendiTasto(std::string& /*ingresso*/) {
+void AttendiTasto(std::string& /*ingresso*/, std::size_t /*anticipo*/) {
   DWORD modo = 0;
   if (::GetConsoleMode(ingresso, &modo) == 0) {
     SvuotaUscita();
