@@ -175,7 +175,10 @@ void Anticipo::Avvia(const Grafo* g, const std::vector<int>& sorgenti, int attiv
   tabelleQui_ = 0;
   attivi_.store(attivi < 0 ? Lavoratori() : std::min(attivi, Lavoratori()),
                 std::memory_order_relaxed);
-  prossimo_.store(0, std::memory_order_relaxed);
+  // The first source is the calling thread's own: it computes it at once,
+  // the workers start from the next.
+  riservata_ = n > 0 ? 0 : -1;
+  prossimo_.store(n > 0 ? 1 : 0, std::memory_order_relaxed);
   smetti_.store(false, std::memory_order_relaxed);
   inizio_.store(Adesso(), std::memory_order_relaxed);
   aperto_.store(true, std::memory_order_seq_cst);
@@ -193,6 +196,10 @@ std::unique_ptr<int[]> Anticipo::CalcolaQui(int k) {
 }
 
 std::unique_ptr<int[]> Anticipo::Prendi(int k) {
+  if (k == riservata_) {
+    riservata_ = -1;
+    return CalcolaQui(k);
+  }
   Casella& c = CasellaDi(k);
   if (c.fatta.load(std::memory_order_acquire)) return std::move(c.tabella);
   // Nobody has it yet: rather than wait for a worker, the calling thread
@@ -249,7 +256,11 @@ void Anticipo::Svuota() {
 void Anticipo::Ferma() { Svuota(); }
 
 void Anticipo::Riprendi(int k) {
-  prossimo_.store(k, std::memory_order_relaxed);
+  // Source k is the calling thread's, as at the start: should its scan
+  // repair too, the workers' tables are thrown away again, and so would be
+  // one the calling thread took while it waited.
+  riservata_ = k < nSorgenti_ ? k : -1;
+  prossimo_.store(k < nSorgenti_ ? k + 1 : k, std::memory_order_relaxed);
   smetti_.store(false, std::memory_order_relaxed);
   aperto_.store(true, std::memory_order_seq_cst);
   Sveglia();

@@ -45,8 +45,9 @@ class Anticipo {
   // computed ahead by the first `attivi` workers (every one when -1); the
   // others sleep on.
   void Avvia(const Grafo* g, const std::vector<int>& sorgenti, int attivi = -1);
-  // The table of the k-th source: computed here if no worker has taken it
-  // yet, or if the worker that took it lags far behind; else waited for,
+  // The table of the k-th source: computed here if it is the first of the
+  // check or of the restart (the workers start from the next), if no worker
+  // has taken it yet, or if the worker that took it lags far behind; else waited for,
   // while the calling thread computes later sources. Null when memory was
   // refused. Sources are taken in order, each once.
   std::unique_ptr<int[]> Prendi(int k);
@@ -114,6 +115,7 @@ class Anticipo {
   int nSorgenti_ = 0;
   std::unique_ptr<Casella[]> caselle_;  // one per source, kept from check to check
   int capacita_ = 0;                    // caselle_ allocated
+  int riservata_ = -1;                  // the source left to the calling thread, if any
   // The next source to hand out; taken by workers and the calling thread.
   alignas(64) std::atomic<int> prossimo_{0};
   // The calling thread's own figures for this check.

@@ -203,7 +203,8 @@ TEST(Parallelo, WorkersDeliverEveryTableAfterARepair) {
   avanti.Ferma();
   InserisciArcoN_O(g.get(), 0, 5);
   avanti.Riprendi(1);
-  EXPECT_EQ(avanti.Pronte(), n - 1) << "tables the workers delivered after the repair";
+  // The first source after the restart is left to the calling thread.
+  EXPECT_EQ(avanti.Pronte(), n - 2) << "tables the workers delivered after the repair";
   for (int k = 1; k < n; ++k) {
     auto d = avanti.Prendi(k);
     ASSERT_NE(d, nullptr) << "source " << k;
