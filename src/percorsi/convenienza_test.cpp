@@ -57,6 +57,10 @@ TEST(Convenienza, WorkersChosen) {
       // At 12 airports a table costs 1000 / 25 ns: 480 ns for the check.
       {"a small network and a dear wake", {1'000, 60, 1'000, 0}, 12, 15, 0},
       {"the same wake on a large one", {1'000, 60, 1'000, 0}, 240, 15, 14},
+      // Whole checks timed, in ns over the cube of the sources.
+      {"checks with workers timed quicker", {1'000, 60, 100, 10, 1.0, 0.5}, 60, 15, 14},
+      {"checks with workers timed no quicker", {1'000, 60, 100, 10, 1.0, 1.0}, 60, 15, 0},
+      {"checks with workers not timed yet", {1'000, 60, 100, 10, 1.0, 0}, 60, 15, 14},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
