@@ -4,8 +4,9 @@
 //   Controllo/Fresco/n   ControllaPercorsi on a start-up network of n airports
 //   Controllo/Stabile/n  the same network once repaired: what every command pays
 //   Sequenziale/...      the same checks on the calling thread alone, as on one core
-//   Soglia/...           the steady check around the size where workers start to
-//                        pay, with workers and without
+//   Piccole/...          the steady check on small networks, where workers may
+//                        not pay: the machine's choice (Scelta), every worker
+//                        (Parallelo), and the calling thread alone
 //   Pavimento/...        the breadth-first repair on the same networks
 //   Dijkstra/n, BFS/n    hop distances from one source
 //   Sessione             10,000 menu commands in-process, output discarded
@@ -94,9 +95,10 @@ const Reti& ReteDi(int n) {
   return reti.emplace(n, std::move(r)).first->second;
 }
 
-// The check with a worker for every core computing tables ahead, at any size.
+// The check with a worker for every core beside the calling thread's
+// computing tables ahead, at any size: the most the machine's choice wakes.
 void ControlloParallelo(Grafo* g) {
-  const LavoratoriFissi fissi(ProcessoriDisponibili());
+  const LavoratoriFissi fissi(ProcessoriDisponibili() - 1);
   ControllaPercorsi(g);
 }
 
@@ -150,6 +152,7 @@ void Fresco(benchmark::State& state) {
     g.reset();
     state.ResumeTiming();
   }
+  state.counters["lavoratori"] = LavoratoriUsati();
 }
 
 template <void (*Ripara)(Grafo*)>
@@ -159,6 +162,7 @@ void Stabile(benchmark::State& state) {
     Ripara(g.get());
     benchmark::ClobberMemory();
   }
+  state.counters["lavoratori"] = LavoratoriUsati();
 }
 
 void DijkstraDaUno(benchmark::State& state) {
@@ -212,16 +216,17 @@ void Dimensioni(benchmark::internal::Benchmark* b) {
   b->Arg(60)->Arg(240)->Arg(960)->Unit(benchmark::kMicrosecond);
 }
 
-void AttornoAllaSoglia(benchmark::internal::Benchmark* b) {
-  for (int n : {24, 36, 48, 60, 72, 96, 120}) b->Arg(n);
+void Piccole(benchmark::internal::Benchmark* b) {
+  for (int n : {6, 12, 24, 36, 48, 60}) b->Arg(n);
   b->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(Fresco<ControllaPercorsi>)->Name("Controllo/Fresco")->Apply(Dimensioni);
 BENCHMARK(Fresco<ControlloSequenziale>)->Name("Sequenziale/Fresco")->Apply(Dimensioni);
 BENCHMARK(Stabile<ControlloSequenziale>)->Name("Sequenziale/Stabile")->Apply(Dimensioni);
-BENCHMARK(Stabile<ControlloParallelo>)->Name("Soglia/Parallelo")->Apply(AttornoAllaSoglia);
-BENCHMARK(Stabile<ControlloSequenziale>)->Name("Soglia/Sequenziale")->Apply(AttornoAllaSoglia);
+BENCHMARK(Stabile<ControllaPercorsi>)->Name("Piccole/Scelta")->Apply(Piccole);
+BENCHMARK(Stabile<ControlloParallelo>)->Name("Piccole/Parallelo")->Apply(Piccole);
+BENCHMARK(Stabile<ControlloSequenziale>)->Name("Piccole/Sequenziale")->Apply(Piccole);
 BENCHMARK(Fresco<RiparaConAmpiezza>)->Name("Pavimento/Fresco")->Apply(Dimensioni);
 BENCHMARK(Stabile<ControllaPercorsi>)->Name("Controllo/Stabile")->Apply(Dimensioni);
 BENCHMARK(Stabile<RiparaConAmpiezza>)->Name("Pavimento/Stabile")->Apply(Dimensioni);

@@ -8,9 +8,12 @@ namespace {
 std::atomic<long> fatte{0};
 std::atomic<long> daRifiutare{0};
 std::atomic<long> perTipo[kTipiRecord] = {};
+// The guards alive; made and ended between the checks of a test, on its thread.
+std::atomic<int> guardie{0};
 }  // namespace
 
 bool ConcediRecord(TipoRecord tipo) {
+  if (guardie.load(std::memory_order_relaxed) == 0) return true;
   const long numero = fatte.fetch_add(1, std::memory_order_relaxed) + 1;
   perTipo[static_cast<int>(tipo)].fetch_add(1, std::memory_order_relaxed);
   return numero != daRifiutare.load(std::memory_order_relaxed);
@@ -32,8 +35,14 @@ long AllocazioniDi(TipoRecord tipo) {
 
 AllocazioniContate::AllocazioniContate(long rifiuta)
     : precedente_(daRifiutare.load(std::memory_order_relaxed)) {
+  guardie.fetch_add(1, std::memory_order_relaxed);
   AzzeraAllocazioni();
   RifiutaAllocazione(rifiuta);
 }
 
-AllocazioniContate::~AllocazioniContate() { RifiutaAllocazione(precedente_); }
+AllocazioniContate::~AllocazioniContate() {
+  RifiutaAllocazione(precedente_);
+  guardie.fetch_sub(1, std::memory_order_relaxed);
+}
+
+bool AllocazioniContate::Attive() { return guardie.load(std::memory_order_relaxed) > 0; }

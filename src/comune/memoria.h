@@ -7,8 +7,10 @@
 
 // Every record of the network and of the route analysis is obtained through
 // here, one at a time, so that a test can count the allocations of each kind
-// and refuse the n-th one. Without a refusal armed the cost is one counter.
-// Safe to call from several threads at once.
+// and refuse the n-th one. They are counted only while a test's
+// AllocazioniContate lives; otherwise the cost is one read of a flag that
+// nothing writes, and no cache line goes from core to core when several
+// threads allocate. Safe to call from several threads at once.
 enum class TipoRecord {
   Grafo,     // the graph record
   Vertice,   // one airport
@@ -37,7 +39,8 @@ std::unique_ptr<T[]> NuovoArray(TipoRecord tipo, std::size_t n) {
   return std::unique_ptr<T[]>(new (std::nothrow) T[n]());
 }
 
-// Test controls. Allocations are numbered from 1 since the last reset.
+// Test controls. Allocations are numbered from 1 since the last reset, and
+// counted while an AllocazioniContate lives.
 void AzzeraAllocazioni();             // counters to zero, no refusal armed
 void RifiutaAllocazione(long n);      // refuse the n-th allocation (0: none)
 long AllocazioniFatte();              // allocations asked for since the reset
@@ -50,6 +53,8 @@ long AllocazioniDi(TipoRecord tipo);  // the same, for one kind of record
 class AllocazioniContate {
  public:
   explicit AllocazioniContate(long rifiuta = 0);
+  // Whether one lives, and allocations are counted.
+  static bool Attive();
   ~AllocazioniContate();
   AllocazioniContate(const AllocazioniContate&) = delete;
   AllocazioniContate& operator=(const AllocazioniContate&) = delete;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -9,12 +10,27 @@
 
 #include "grafo/grafo.h"
 
+// What the workers of one check cost, as measured while it ran.
+struct MisureAnticipo {
+  long tabelle = 0;      // tables computed whole, on any thread
+  double tabella = 0;    // mean ns of one of them; 0 when none was
+  int arrivati = 0;      // workers woken at the check's start that measured their arrival
+  double risveglio = 0;  // ns from the start to the first worker's first source
+  double passo = 0;      // ns more for each further worker, on average
+};
+
 // Worker threads that compute the distance tables of a route check ahead of
 // its scan, in the order of the sources, while the calling thread scans. The
 // threads are made once and serve every check; they only ever read the
 // network, and never while the calling thread changes it: the calling thread
 // calls Ferma first, and every table computed before the change is dropped.
 // One check at a time, always from the same calling thread.
+//
+// Sources are handed out by one atomic counter, each table lands in a slot of
+// its own cache line, and nothing is locked while a check runs. A worker
+// with nothing to take keeps looking for a short, bounded time before it
+// sleeps, so that the checks of a command, and the restarts after a repair,
+// find it awake; between commands every worker sleeps.
 class Anticipo {
  public:
   // Starts `lavoratori` threads; throws std::system_error when it cannot.
@@ -25,11 +41,15 @@ class Anticipo {
 
   [[nodiscard]] int Lavoratori() const { return static_cast<int>(fili_.size()); }
 
-  // A check begins: tables of the slots in `sorgenti`, in that order, on `g`.
-  void Avvia(const Grafo* g, std::vector<int> sorgenti);
-  // The table of the k-th source, computed here if no worker has taken it
-  // yet, else waited for; null when memory was refused. Sources are taken in
-  // order, each once.
+  // A check begins: tables of the slots in `sorgenti`, in that order, on `g`,
+  // computed ahead by the first `attivi` workers (every one when -1); the
+  // others sleep on.
+  void Avvia(const Grafo* g, const std::vector<int>& sorgenti, int attivi = -1);
+  // The table of the k-th source: computed here if it is the first of the
+  // check or of the restart (the workers start from the next), if no worker
+  // has taken it yet, or if the worker that took it lags far behind; else waited for,
+  // while the calling thread computes later sources. Null when memory was
+  // refused. Sources are taken in order, each once.
   std::unique_ptr<int[]> Prendi(int k);
   // Hands out nothing more and waits until no worker reads the network; the
   // tables computed ahead are dropped.
@@ -37,32 +57,73 @@ class Anticipo {
   // Computing ahead starts again from the k-th source, on the network as it
   // now is.
   void Riprendi(int k);
-  // The check is over: waits for the workers and drops what they computed.
-  void Concludi();
+  // The check is over: waits for the workers and drops what they computed;
+  // answers what the check cost.
+  MisureAnticipo Concludi();
   // For tests: waits until the workers have no source left to take and none
   // computes, then answers how many tables they computed and kept for Prendi.
   int Pronte();
 
  private:
-  void Lavora();
-  // With the lock held: waits until no worker computes, drops every table.
-  void Svuota(std::unique_lock<std::mutex>& chiave);
+  // One table of the check, on a cache line of its own.
+  struct alignas(64) Casella {
+    std::unique_ptr<int[]> tabella;  // once computed, until taken or dropped
+    std::atomic<bool> fatta{false};  // whether `tabella` is there to take
+  };
+  // A worker's own state, on cache lines of its own.
+  struct alignas(64) Posto {
+    std::atomic<bool> occupato{false};  // it may be reading the network
+    std::atomic<bool> dorme{false};     // it sleeps, or is about to
+    std::mutex mutex;                   // guards `svegliato`
+    std::condition_variable sveglia;
+    bool svegliato = false;  // woken since it went to sleep
+    // Written by the worker during a check, read once no worker computes.
+    std::int64_t arrivo = -1;  // ns from the check's start to its first source; -1: none
+    std::int64_t lavoro = 0;   // ns spent on whole tables in this check
+    long tabelle = 0;          // whole tables in this check
+  };
 
-  std::mutex mutex_;
-  std::condition_variable lavoro_;   // workers wait here for a source to take
-  std::condition_variable pronto_;   // the calling thread waits here
-  std::atomic<bool> smetti_{false};  // tells computations under way to give up
+  Posto& PostoDi(int w) { return posti_[static_cast<std::size_t>(w)]; }
+  Casella& CasellaDi(int k) { return caselle_[static_cast<std::size_t>(k)]; }
+  // Tells every thread to end, wakes it and waits for it.
+  void Chiudi();
+  void Lavora(int w);
+  // Waits, spinning and then sleeping, for a turn after `visto` that wants
+  // worker w; answers it, or 0 when the threads are to end.
+  unsigned AttendiTurno(int w, unsigned visto);
+  // Takes and computes sources until none is left or hand-out stops.
+  void Prendine(Posto& p);
+  // A new turn for the active workers: wakes the first, should it sleep.
+  void Sveglia();
+  // Wakes worker w, should it take part in this check and sleep.
+  void Desta(int w);
+  // Computes the k-th source's table on the calling thread, timed.
+  std::unique_ptr<int[]> CalcolaQui(int k);
+  // Stops the hand-out and waits until no worker computes; drops every table.
+  void Svuota();
 
-  // Guarded by mutex_.
+  // Read by the workers at every turn; written by the calling thread alone.
+  alignas(64) std::atomic<unsigned> turno_{1};  // bumped when sources are handed out anew
+  std::atomic<int> attivi_{0};                  // workers that take part in this check
+  std::atomic<bool> aperto_{false};             // whether sources are handed out
+  std::atomic<bool> smetti_{false};             // tells computations under way to give up
+  std::atomic<bool> chiudi_{false};             // the threads are to end
+  std::atomic<std::int64_t> inizio_{0};         // when the check began, steady-clock ns
+  // Written by the calling thread while no worker computes, read while they do.
   const Grafo* rete_ = nullptr;
   std::vector<int> sorgenti_;
-  std::vector<std::unique_ptr<int[]>> tabelle_;  // one per source, once computed
-  std::vector<bool> fatta_;                      // whether its computation ended
-  int prossimo_ = 0;                             // the next source to hand out
-  bool aperto_ = false;                          // whether sources are handed out
-  int inCorso_ = 0;                              // computations under way on workers
-  bool chiudi_ = false;                          // the threads are to end
+  int nSorgenti_ = 0;
+  std::unique_ptr<Casella[]> caselle_;  // one per source, kept from check to check
+  int capacita_ = 0;                    // caselle_ allocated
+  int riservata_ = -1;                  // the source left to the calling thread, if any
+  // The next source to hand out; taken by workers and the calling thread.
+  alignas(64) std::atomic<int> prossimo_{0};
+  // The calling thread's own figures for this check.
+  alignas(64) std::int64_t lavoroQui_ = 0;
+  long tabelleQui_ = 0;
+  double stimaTabella_ = 0;  // ns of a table, from the last check's figures
 
+  std::unique_ptr<Posto[]> posti_;
   std::vector<std::thread> fili_;
 };
 

@@ -1,6 +1,8 @@
-// The route check's pool against what the README says of it, under a CPU
-// affinity the test fixes with Linux's own calls (the Windows build checks
-// its count of cores against the affinity in windows/processori_windows_test.cpp).
+// The route check's choice of workers on the cores the process may use,
+// under a CPU affinity the test fixes with Linux's own calls (the Windows
+// build checks its count of cores against the affinity in
+// windows/processori_windows_test.cpp), at costs the test fixes in place of
+// those measured.
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -51,20 +53,28 @@ std::string Catena(int n) {
   return testo;
 }
 
-// As the README has it: from 48 airports on, one worker for each core the
-// process may use; below, or on one core, none.
-TEST(Parallelo, OneWorkerPerUsableCoreFrom48Airports) {
+// Tables of 10 us at 60 airports; workers that come within a microsecond,
+// or after 10 ms, far later than the whole check.
+constexpr Costi kSvegli{10'000, 60, 1'000, 100};
+constexpr Costi kAssonnati{10'000, 60, 10'000'000, 100};
+
+// As the README has it: a worker for each core the process may use beside
+// the calling thread's where they pay, none where they come too late, and
+// none on one core whatever the costs.
+TEST(Parallelo, WorkersFromTheUsableCoresAndTheCosts) {
   const struct {
     int core;
-    int aeroporti;
+    const Costi* costi;
     int lavoratori;
-  } casi[] = {{3, 47, 0}, {3, 48, 3}, {2, 48, 2}, {1, 48, 0}, {2, 60, 2}, {3, 47, 0}};
+  } casi[] = {{3, &kSvegli, 2},    {2, &kSvegli, 1}, {1, &kSvegli, 0},
+              {3, &kAssonnati, 0}, {3, &kSvegli, 2}, {2, &kAssonnati, 0}};
   for (const auto& caso : casi) {
-    SCOPED_TRACE(std::to_string(caso.aeroporti) + " airports on " + std::to_string(caso.core) +
-                 " cores");
+    SCOPED_TRACE(std::to_string(caso.core) + " cores, workers coming after " +
+                 std::to_string(caso.costi->risveglio) + " ns");
     AffinitaFissata affinita(caso.core);
     if (!affinita.Fissata()) GTEST_SKIP() << "fewer than " << caso.core << " cores to use";
-    auto g = GrafoDaTesto(Catena(caso.aeroporti));
+    const CostiFissi costi(*caso.costi);
+    auto g = GrafoDaTesto(Catena(60));
     TerminaleScritto t("");
     ControllaPercorsi(g.get());
     EXPECT_EQ(LavoratoriUsati(), caso.lavoratori);

@@ -34,12 +34,13 @@ Esito Controlla(Grafo* g, int lavoratori) {
 using Crea = std::function<std::unique_ptr<Grafo>()>;
 
 // Two checks in a row (the first may repair, the second finds the network
-// steady) with no worker, one, and several, on networks made alike.
+// steady) with no worker, one, and as many as the usual machines have cores
+// beside the calling thread's, on networks made alike.
 void Confronta(const Crea& crea) {
   auto solo = crea();
   const Esito primo = Controlla(solo.get(), 0);
   const Esito secondo = Controlla(solo.get(), 0);
-  for (int lavoratori : {1, 3, 8}) {
+  for (int lavoratori : {1, 2, 3, 4, 8, 15}) {
     SCOPED_TRACE(std::to_string(lavoratori) + " workers");
     auto g = crea();
     const Esito a = Controlla(g.get(), lavoratori);
@@ -140,9 +141,11 @@ TEST(Parallelo, EarlyRepairsChangeWhatLaterSourcesSee) {
   }
 }
 
-// Sizes on both sides of the threshold, the machine choosing.
-TEST(Parallelo, AroundTheThreshold) {
-  for (int n : {kSogliaParallela - 3, kSogliaParallela, kSogliaParallela + 3}) {
+// The machine choosing, from the costs it measures as it goes: whatever it
+// chooses, at sizes where the calling thread alone is quicker and where the
+// workers are, the same network and bytes.
+TEST(Parallelo, WhateverTheMachineChooses) {
+  for (int n : {12, 45, 60, 120, 240}) {
     SCOPED_TRACE(std::to_string(n) + " airports");
     auto solo = ReteIniziale(n / 3, 11);
     const Esito atteso = Controlla(solo.get(), 0);
@@ -200,7 +203,8 @@ TEST(Parallelo, WorkersDeliverEveryTableAfterARepair) {
   avanti.Ferma();
   InserisciArcoN_O(g.get(), 0, 5);
   avanti.Riprendi(1);
-  EXPECT_EQ(avanti.Pronte(), n - 1) << "tables the workers delivered after the repair";
+  // The first source after the restart is left to the calling thread.
+  EXPECT_EQ(avanti.Pronte(), n - 2) << "tables the workers delivered after the repair";
   for (int k = 1; k < n; ++k) {
     auto d = avanti.Prendi(k);
     ASSERT_NE(d, nullptr) << "source " << k;
