@@ -38,7 +38,6 @@
       this.suFine = suFine;
       this.codificatore = new TextEncoder();
       this.scritto = []; // the program's output, as strings of bytes
-      this.lunghezzaScritto = 0;
       this.tasto = false; // key mode
       this.pronte = []; // line mode: answers ready, each a Uint8Array (empty: end of input)
       this.inCorso = []; // line mode: the line being edited, its bytes
@@ -50,14 +49,12 @@
 
     // --- The program's side (comune/web/) ---
 
+    // A write on descriptor `fd`, shown on the terminal; an exception says
+    // that it could not be, and the program then ends with its error.
     scrivi(fd, byte) {
-      if (fd === 1) {
-        this.scritto.push(TestoDeiByte(byte));
-        this.lunghezzaScritto += byte.length;
-      } else {
-        this.suErrore(new TextDecoder().decode(byte));
-      }
+      if (fd !== 1) this.suErrore(new TextDecoder().decode(byte));
       this.terminale.write(byte);
+      if (fd === 1) this.scritto.push(TestoDeiByte(byte));
     }
 
     modoTasto(acceso) {

@@ -8,9 +8,9 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
-const radice = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
+export const kRadice = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
 // The page made by `cmake --workflow --preset web`.
-export const kPagina = process.env.CIELOVIA_PAGINA ?? join(radice, "build", "web", "cielovia.html");
+export const kPagina = process.env.CIELOVIA_PAGINA ?? join(kRadice, "build", "web", "cielovia.html");
 // Where screenshots go: the page's build tree.
 export const kCartellaBuild = dirname(kPagina);
 
