@@ -71,3 +71,19 @@ export async function Scrivi(pagina, testo) {
 }
 
 export const Uscita = (pagina) => pagina.evaluate(() => window.cielovia.uscita());
+
+// The terminal's rows as shown, once one of them reads `riga` (spaces at the
+// end aside): the terminal draws what it is given at its next frame.
+export async function AttendiRiga(pagina, riga) {
+  const righe = await pagina.waitForFunction(
+    (cercata) => {
+      const lette = [...document.querySelectorAll(".xterm-rows > div")].map((r) =>
+        r.textContent.replace(/\u00a0/g, " ").trimEnd()
+      );
+      return lette.includes(cercata) ? lette : null;
+    },
+    riga,
+    { polling: 10, timeout: 10000 }
+  );
+  return righe.jsonValue();
+}

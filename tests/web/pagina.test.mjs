@@ -11,6 +11,7 @@ import {
   ApriBrowser,
   ApriPagina,
   AttendiAttesa,
+  AttendiRiga,
   kCartellaBuild,
   kRadice,
   Scrivi,
@@ -61,13 +62,11 @@ describe("the page opened from a file", () => {
     test(`at ${larghezza}x${altezza}: 80 columns, the listing of "s" whole on screen, the panel beside`, () =>
       ConPagina({ frammento: "#seme=1", larghezza, altezza }, async (pagina) => {
         assert.equal(await Scrivi(pagina, "s\r"), "tasto");
-        const righe = await pagina.locator(".xterm-rows > div").allInnerTexts();
-        const schermo = righe.join("\n");
-        const inizio = schermo.indexOf("Sono stampati solo gli Aereoporti HUB.");
-        assert.ok(inizio >= 0, schermo);
-        assert.ok(schermo.includes("Ci sono 60 Aereoporti ( HUB e Locali )"), schermo);
-        assert.ok(schermo.includes("  119 ->"), schermo);
-        assert.ok(schermo.includes(kPausa.trimEnd()), schermo);
+        // The whole listing on screen at once, from its first line to the pause.
+        const righe = await AttendiRiga(pagina, kPausa.trimEnd());
+        assert.equal(righe[0], "Sono stampati solo gli Aereoporti HUB.", righe.join("\n"));
+        assert.ok(righe.includes("Ci sono 60 Aereoporti ( HUB e Locali )"), righe.join("\n"));
+        assert.ok(righe.some((riga) => riga.startsWith("  119 ->")), righe.join("\n"));
         const colonne = await pagina.evaluate(() => {
           const riga = document.querySelector(".xterm-rows > div");
           const misura = document.querySelector(".xterm-char-measure-element");
@@ -95,8 +94,7 @@ describe("the console in the page", () => {
       assert.equal(await AttendiAttesa(pagina), "riga");
       assert.equal((await Uscita(pagina)).length, prima, "nothing is given before Enter");
       await pagina.keyboard.type("s");
-      const righe = await pagina.locator(".xterm-rows > div").allInnerTexts();
-      assert.ok(righe.some((riga) => riga.replace(/\u00a0/g, " ").trimEnd() === kMenu + "s"), "the line as edited is echoed");
+      await AttendiRiga(pagina, kMenu + "s"); // the line as edited is echoed
       await pagina.keyboard.press("Enter");
       assert.equal(await AttendiAttesa(pagina), "tasto");
       const uscita = (await Uscita(pagina)).slice(prima);
