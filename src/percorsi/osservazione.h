@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "grafo/esiti.h"
+
+// What became of the link that the route check asks for a far airport.
+enum class Sorte {
+  Aggiunto,    // link insertion made it
+  Presente,    // the two were linked already: nothing changed
+  Rifiutato,   // link insertion refused it (an end missing, no memory) and said so
+  NonChiesto,  // nothing to ask for: the far airport hangs from the anchor
+               // itself, or the network has no hub to anchor the repair
+};
+
+// One far airport met by the route check, told in the order the scan meets them.
+struct Lontano {
+  int sorgente;    // slot of the source whose distances were scanned
+  int lontano;     // slot of the airport found too far from it
+  int tratte;      // its distance in legs, INT_MAX when no path reaches it
+  int ancora;      // slot of the anchor hub, or -1 when there is no hub at all
+  int hub;         // slot the anchor is to be linked to: the far airport's
+                   // hub, or itself when a hub; -1 for a local airport with none
+  Sorte sorte;     // what became of the link anchor-hub
+  EsitoN_O esito;  // what link insertion answered, both directions; Fatto
+                   // both ways when nothing was asked (NonChiesto)
+};
+
+// Told of every far airport as the scan meets it, once link insertion (and
+// its refusal message, if any) is done. It only looks: the network must not
+// be changed from inside it.
+using OsservaControllo = std::function<void(const Lontano&)>;
+
+// Every route check made while it lives tells `osserva` (when set); its end
+// puts back the observer that was there before. With none set the check does
+// no work for it.
+class ControlloOsservato {
+ public:
+  explicit ControlloOsservato(OsservaControllo osserva);
+  ~ControlloOsservato();
+  ControlloOsservato(const ControlloOsservato&) = delete;
+  ControlloOsservato& operator=(const ControlloOsservato&) = delete;
+
+ private:
+  OsservaControllo precedente_;
+};
+
+// The observer now set, or null when none is.
+const OsservaControllo* OsservatoreControllo();
+
+// What `esito`, answered by link insertion, made of the link: Aggiunto,
+// Presente or Rifiutato.
+Sorte SorteDi(EsitoN_O esito);
