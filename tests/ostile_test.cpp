@@ -11,7 +11,7 @@
 
 #include "grafo/grafo.h"
 #include "supporto/sessione.h"
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // the binary runs as a process of its own
 // The Windows build runs the cases in-process only; its .exe goes through
 // them on a pipe from the Linux test program.
 #include "supporto/processo.h"
@@ -133,7 +133,7 @@ TEST_P(Ostile, InProcess) {
   EXPECT_EQ(aeroportiVisti, caso.aeroporti);
 }
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // the binary runs as a process of its own
 TEST_P(Ostile, ThroughTheBinaryOnAPipe) {
   const auto& caso = GetParam();
   auto esito = EseguiBinario(CIELOVIA_BINARIO, caso.ingresso);

@@ -1,0 +1,73 @@
+// What the browser tests share: Debian's Chromium, headless, driven by
+// playwright-core (which then downloads nothing), and the page opened from a
+// file:// address, a copy of it alone in an empty folder, with the network off.
+import { execFileSync } from "node:child_process";
+import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import { chromium } from "playwright-core";
+
+export const kRadice = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
+// The page made by `cmake --workflow --preset web`.
+export const kPagina = process.env.CIELOVIA_PAGINA ?? join(kRadice, "build", "web", "cielovia.html");
+// Where screenshots go: the page's build tree.
+export const kCartellaBuild = dirname(kPagina);
+
+function Chromium() {
+  if (process.env.CIELOVIA_CHROMIUM) return process.env.CIELOVIA_CHROMIUM;
+  return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+}
+
+export async function ApriBrowser() {
+  const root = typeof process.getuid === "function" && process.getuid() === 0;
+  return chromium.launch({ executablePath: Chromium(), args: root ? ["--no-sandbox"] : [] });
+}
+
+// A page of the browser on a copy of the page's file, the network off: any
+// request that is not for a file is refused, and counted in `richieste`.
+export async function ApriPagina(browser, { frammento = "", larghezza = 1280, altezza = 800 } = {}) {
+  const cartella = mkdtempSync(join(tmpdir(), "cielovia-pagina-"));
+  const copia = join(cartella, "cielovia.html");
+  copyFileSync(kPagina, copia);
+  const contesto = await browser.newContext({
+    offline: true,
+    viewport: { width: larghezza, height: altezza },
+  });
+  const richieste = [];
+  await contesto.route(
+    (url) => url.protocol !== "file:",
+    (rotta) => {
+      richieste.push(rotta.request().url());
+      return rotta.abort();
+    }
+  );
+  const pagina = await contesto.newPage();
+  const errori = [];
+  pagina.on("pageerror", (errore) => errori.push(String(errore)));
+  await pagina.goto(pathToFileURL(copia).href + frammento);
+  await AttendiAttesa(pagina);
+  const chiudi = async () => {
+    await contesto.close();
+    rmSync(cartella, { recursive: true, force: true });
+  };
+  return { pagina, richieste, errori, chiudi };
+}
+
+// Waits until the program waits for input, or has ended: what it waits for.
+export async function AttendiAttesa(pagina) {
+  await pagina.waitForFunction(
+    () => window.cielovia && (window.cielovia.attesa() !== null || window.cielovia.finita()),
+    null,
+    { polling: 5 }
+  );
+  return pagina.evaluate(() => window.cielovia.attesa());
+}
+
+// Types `testo` and waits for the program to wait again.
+export async function Scrivi(pagina, testo) {
+  await pagina.evaluate((t) => window.cielovia.scrivi(t), testo);
+  return AttendiAttesa(pagina);
+}
+
+export const Uscita = (pagina) => pagina.evaluate(() => window.cielovia.uscita());

@@ -1,0 +1,257 @@
+// The page in Debian's Chromium: opened from a file:// address with the
+// network off, it runs the program's sessions as a terminal does.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import {
+  ApriBrowser,
+  ApriPagina,
+  AttendiAttesa,
+  kCartellaBuild,
+  kRadice,
+  Scrivi,
+  Uscita,
+} from "./pagina.mjs";
+
+const kPausa = "Premere un tasto per continuare . . . ";
+const kMenu = "Scegli: ";
+const Conta = (testo, parte) => testo.split(parte).length - 1;
+
+let browser;
+before(async () => {
+  browser = await ApriBrowser();
+});
+after(async () => {
+  await browser.close();
+});
+
+// Opens the page for one test and closes it after, whatever happens.
+async function ConPagina(opzioni, corpo) {
+  const aperta = await ApriPagina(browser, opzioni);
+  try {
+    await corpo(aperta.pagina, aperta);
+  } finally {
+    await aperta.chiudi();
+  }
+}
+
+describe("the page opened from a file", () => {
+  test("draws the menu offline, in Italian, with the terminal focused and nothing fetched", () =>
+    ConPagina({}, async (pagina, { richieste, errori }) => {
+      assert.equal(await AttendiAttesa(pagina), "riga");
+      const uscita = await Uscita(pagina);
+      assert.ok(uscita.startsWith("\x1b[H\x1b[2J****"), JSON.stringify(uscita.slice(0, 40)));
+      assert.ok(uscita.endsWith("q: Quit\n------------------------------\n" + kMenu));
+      assert.equal(await pagina.getAttribute("html", "lang"), "it");
+      assert.match(await pagina.title(), /CIELOVIA/);
+      assert.ok(await pagina.evaluate(() => document.activeElement.classList.contains("xterm-helper-textarea")));
+      assert.equal(await pagina.locator("#pannello").count(), 1);
+      assert.deepEqual(richieste, []);
+      assert.deepEqual(errori, []);
+    }));
+
+  for (const [larghezza, altezza] of [
+    [1280, 800],
+    [1920, 1080],
+  ]) {
+    test(`at ${larghezza}x${altezza}: 80 columns, the listing of "s" whole on screen, the panel beside`, () =>
+      ConPagina({ frammento: "#seme=1", larghezza, altezza }, async (pagina) => {
+        assert.equal(await Scrivi(pagina, "s\r"), "tasto");
+        const righe = await pagina.locator(".xterm-rows > div").allInnerTexts();
+        const schermo = righe.join("\n");
+        const inizio = schermo.indexOf("Sono stampati solo gli Aereoporti HUB.");
+        assert.ok(inizio >= 0, schermo);
+        assert.ok(schermo.includes("Ci sono 60 Aereoporti ( HUB e Locali )"), schermo);
+        assert.ok(schermo.includes("  119 ->"), schermo);
+        assert.ok(schermo.includes(kPausa.trimEnd()), schermo);
+        const colonne = await pagina.evaluate(() => {
+          const riga = document.querySelector(".xterm-rows > div");
+          const misura = document.querySelector(".xterm-char-measure-element");
+          const carattere = misura.getBoundingClientRect().width / misura.textContent.length;
+          return Math.round(riga.getBoundingClientRect().width / carattere);
+        });
+        assert.equal(colonne, 80);
+        const terminale = await pagina.locator("#terminale").boundingBox();
+        const pannello = await pagina.locator("#pannello").boundingBox();
+        assert.ok(terminale.y + terminale.height <= altezza, JSON.stringify(terminale));
+        assert.ok(pannello.x >= terminale.x + terminale.width, JSON.stringify(pannello));
+        assert.ok(pannello.width >= 400 && pannello.x + pannello.width <= larghezza, JSON.stringify(pannello));
+        await pagina.screenshot({ path: join(kCartellaBuild, `cielovia-${larghezza}x${altezza}.png`) });
+      }));
+  }
+});
+
+describe("the console in the page", () => {
+  test("a line is echoed and edited with Backspace, and given at Enter; the echo is not output", () =>
+    ConPagina({ frammento: "#seme=1" }, async (pagina) => {
+      const prima = (await Uscita(pagina)).length;
+      await pagina.keyboard.type("xè");
+      await pagina.keyboard.press("Backspace");
+      await pagina.keyboard.press("Backspace");
+      assert.equal(await AttendiAttesa(pagina), "riga");
+      assert.equal((await Uscita(pagina)).length, prima, "nothing is given before Enter");
+      await pagina.keyboard.type("s");
+      const righe = await pagina.locator(".xterm-rows > div").allInnerTexts();
+      assert.ok(righe.some((riga) => riga.replace(/\u00a0/g, " ").trimEnd() === kMenu + "s"), "the line as edited is echoed");
+      await pagina.keyboard.press("Enter");
+      assert.equal(await AttendiAttesa(pagina), "tasto");
+      const uscita = (await Uscita(pagina)).slice(prima);
+      assert.ok(uscita.startsWith("\x1b[H\x1b[2JSono stampati solo gli Aereoporti HUB."), JSON.stringify(uscita.slice(0, 60)));
+    }));
+
+  test("a pause takes one key, an arrow, a function key or an accented letter, and a modifier alone is none", () =>
+    ConPagina({ frammento: "#seme=1" }, async (pagina) => {
+      for (const tasto of ["ArrowUp", "F1", "F5", "è", "Control+ArrowLeft"]) {
+        assert.equal(await Scrivi(pagina, "s\r"), "tasto");
+        const prima = await Uscita(pagina);
+        assert.ok(prima.endsWith(kPausa));
+        for (const modificatore of ["Shift", "Control", "Alt"]) await pagina.keyboard.press(modificatore);
+        assert.equal(await AttendiAttesa(pagina), "tasto", "a modifier alone is no key");
+        assert.equal(await Uscita(pagina), prima);
+        if (tasto.length === 1) {
+          await pagina.keyboard.type(tasto);
+        } else {
+          await pagina.keyboard.press(tasto);
+        }
+        assert.equal(await AttendiAttesa(pagina), "riga", tasto);
+        // The whole key was taken: the menu reads the next line as it is.
+        const dopo = (await Uscita(pagina)).slice(prima.length);
+        assert.ok(dopo.startsWith("\n\x1b[H\x1b[2J") && dopo.endsWith(kMenu), tasto + ": " + JSON.stringify(dopo));
+        assert.equal(Conta(dopo, kMenu), 1, tasto);
+      }
+    }));
+
+  // Each command through the page, on the network of seed 1.
+  const kComandi = [
+    ["a", ["a\r", "500\r"], "Inserimento Terminato."],
+    ["b", ["b\r", "501\r", "500\r"], "Inserimento Terminato."],
+    ["e", ["e\r", "500\r", "101\r"], "Collegamento Terminato."],
+    ["f", ["f\r", "500\r", "101\r"], "Scollegamento Terminato."],
+    ["d", ["d\r", "501\r"], "Eliminazione Terminata."],
+    ["c", ["c\r", "500\r"], "Eliminazione Terminata."],
+  ];
+  test("the commands a to f", () =>
+    ConPagina({ frammento: "#seme=1" }, async (pagina) => {
+      for (const [nome, righe, esito] of kComandi) {
+        const prima = (await Uscita(pagina)).length;
+        for (const riga of righe) assert.equal(await AttendiAttesa(pagina), "riga", nome);
+        let attesa = null;
+        for (const riga of righe) attesa = await Scrivi(pagina, riga);
+        assert.equal(attesa, "tasto", nome);
+        const uscita = (await Uscita(pagina)).slice(prima);
+        assert.ok(uscita.endsWith(esito + "\nUtilizzare la funzione di Stampa\n" + kPausa), nome + ": " + uscita);
+        assert.equal(await Scrivi(pagina, " "), "riga", nome);
+      }
+      assert.equal(await Scrivi(pagina, "s\r"), "tasto");
+      assert.ok((await Uscita(pagina)).includes("Ci sono 60 Aereoporti ( HUB e Locali )"));
+    }));
+
+  test("a block of 10,000 pasted lines is taken whole, and the session goes on", () =>
+    ConPagina({ frammento: "#seme=1" }, async (pagina) => {
+      const righe = [];
+      for (let i = 0; i < 10000; ++i) righe.push(i % 7 === 0 ? "è" + "x".repeat(i % 300) : "x" + i);
+      await pagina.evaluate((testo) => window.cielovia.scrivi(testo), righe.join("\r") + "\r");
+      assert.equal(await AttendiAttesa(pagina), "riga");
+      const uscita = await Uscita(pagina);
+      // One menu at the start, and one again for each line (none is a command).
+      assert.equal(Conta(uscita, kMenu), 10001);
+      assert.equal(await Scrivi(pagina, "s\r"), "tasto");
+      assert.ok((await Uscita(pagina)).endsWith("\n" + kPausa));
+    }));
+
+  test("a write that fails ends the session with its error shown in the page", () =>
+    ConPagina({}, async (pagina) => {
+      await pagina.evaluate(() => {
+        window.cielovia.scrivi("s\r"); // echoed now; the program writes once it goes on
+        window.Terminal.prototype.write = () => {
+          throw new Error("terminal gone");
+        };
+      });
+      await pagina.waitForFunction(() => window.cielovia.finita());
+      assert.equal(await pagina.textContent("#stato"), "cielovia: errore di scrittura: I/O error");
+      assert.ok(await pagina.isVisible("#nuova"));
+    }));
+});
+
+describe("sessions", () => {
+  test("after q the page says the session ended and offers a new one, which works", () =>
+    ConPagina({ frammento: "#seme=3" }, async (pagina) => {
+      assert.equal(await pagina.isVisible("#nuova"), false);
+      assert.equal(await Scrivi(pagina, "q\r"), null);
+      assert.ok(await pagina.evaluate(() => window.cielovia.finita()));
+      assert.equal(await pagina.textContent("#stato"), "Sessione terminata.");
+      await pagina.click("#nuova");
+      assert.equal(await AttendiAttesa(pagina), "riga");
+      assert.equal(await pagina.evaluate(() => window.cielovia.finita()), false);
+      assert.equal(Conta(await Uscita(pagina), kMenu), 1);
+      assert.equal(await Scrivi(pagina, "s\r"), "tasto");
+      assert.ok((await Uscita(pagina)).includes("Ci sono 60 Aereoporti ( HUB e Locali )"));
+      assert.equal(await Scrivi(pagina, " "), "riga");
+    }));
+
+  test("end of input (Ctrl-D on an empty line) ends the session as q does", () =>
+    ConPagina({}, async (pagina) => {
+      assert.equal(await Scrivi(pagina, "\x04"), null);
+      assert.ok(await pagina.evaluate(() => window.cielovia.finita()));
+      assert.ok((await Uscita(pagina)).endsWith(kMenu + "\n"));
+      assert.ok(await pagina.isVisible("#nuova"));
+    }));
+
+  // The native program on a pseudo-terminal, typed into as a person types:
+  // each line of the script when it waits for an answer, a key at a pause.
+  const kSuTerminale =
+    process.env.CIELOVIA_SU_TERMINALE ?? join(kRadice, "build", "test", "tests", "cielovia_su_terminale");
+  for (const [seme, comandi] of [
+    [7, 300],
+    [2026, 300],
+  ]) {
+    test(`#seme=${seme}: a random session of ${comandi} commands gives the native program's bytes`, () =>
+      ConPagina({ frammento: `#seme=${seme}` }, async (pagina) => {
+        const cartella = mkdtempSync(join(tmpdir(), "cielovia-nativo-"));
+        let passi;
+        let attesa;
+        try {
+          execFileSync(kSuTerminale, [String(seme), String(comandi), join(cartella, "passi"), join(cartella, "uscita")]);
+          passi = readFileSync(join(cartella, "passi"), "utf8")
+            .trim()
+            .split("\n")
+            .map((riga) => {
+              const [tipo, esadecimale] = riga.split(" ");
+              return [tipo, Buffer.from(esadecimale, "hex").toString("utf8")];
+            });
+          attesa = readFileSync(join(cartella, "uscita")).toString("latin1");
+        } finally {
+          rmSync(cartella, { recursive: true, force: true });
+        }
+        assert.ok(passi.length > comandi);
+        const diverso = await pagina.evaluate(async (passi) => {
+          const c = window.cielovia;
+          const attendi = () =>
+            new Promise((risolvi) => {
+              const guarda = () => (c.attesa() !== null || c.finita() ? risolvi(c.attesa()) : setTimeout(guarda, 0));
+              guarda();
+            });
+          for (let i = 0; i < passi.length; ++i) {
+            const ora = await attendi();
+            if (ora !== passi[i][0]) return { passo: i, pagina: ora, nativo: passi[i][0] };
+            c.scrivi(passi[i][1]);
+          }
+          await attendi();
+          return c.finita() ? null : { fine: "the session did not end" };
+        }, passi);
+        assert.equal(diverso, null, JSON.stringify(diverso));
+        const uscita = await Uscita(pagina);
+        let i = 0;
+        while (i < uscita.length && uscita[i] === attesa[i]) ++i;
+        assert.ok(
+          uscita.length === attesa.length && i === uscita.length,
+          `first difference at byte ${i} of ${attesa.length}: page ${JSON.stringify(uscita.slice(i - 40, i + 40))}, ` +
+            `native ${JSON.stringify(attesa.slice(i - 40, i + 40))}`
+        );
+      }));
+  }
+});
