@@ -126,6 +126,7 @@ void Scansiona(Grafo* g, Anticipo* avanti) {
     }
     if (fermi) avanti->Riprendi(k + 1);
   }
+  if (const ConcludiControllo* concludi = OsservatoreFine()) (*concludi)(g);
 }
 
 }  // namespace

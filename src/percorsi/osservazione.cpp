@@ -7,15 +7,22 @@
 namespace {
 
 OsservaControllo osservatore;
+ConcludiControllo osservatoreFine;
 
 }  // namespace
 
-ControlloOsservato::ControlloOsservato(OsservaControllo osserva)
-    : precedente_(std::exchange(osservatore, std::move(osserva))) {}
+ControlloOsservato::ControlloOsservato(OsservaControllo osserva, ConcludiControllo concludi)
+    : precedente_(std::exchange(osservatore, std::move(osserva))),
+      precedenteFine_(std::exchange(osservatoreFine, std::move(concludi))) {}
 
-ControlloOsservato::~ControlloOsservato() { osservatore = std::move(precedente_); }
+ControlloOsservato::~ControlloOsservato() {
+  osservatore = std::move(precedente_);
+  osservatoreFine = std::move(precedenteFine_);
+}
 
 const OsservaControllo* OsservatoreControllo() { return osservatore ? &osservatore : nullptr; }
+
+const ConcludiControllo* OsservatoreFine() { return osservatoreFine ? &osservatoreFine : nullptr; }
 
 Sorte SorteDi(EsitoN_O esito) {
   if (!Collegati(esito)) return Sorte::Rifiutato;

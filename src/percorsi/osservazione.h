@@ -4,6 +4,8 @@
 
 #include "grafo/esiti.h"
 
+struct Grafo;
+
 // What became of the link that the route check asks for a far airport.
 enum class Sorte {
   Aggiunto,    // link insertion made it
@@ -31,22 +33,29 @@ struct Lontano {
 // be changed from inside it.
 using OsservaControllo = std::function<void(const Lontano&)>;
 
-// Every route check made while it lives tells `osserva` (when set); its end
-// puts back the observer that was there before. With none set the check does
-// no work for it.
+// Told once a check of a network with airports has made its last link (and
+// before it returns), with the network it leaves.
+using ConcludiControllo = std::function<void(const Grafo*)>;
+
+// Every route check made while it lives tells `osserva` and `concludi` (each
+// when set); its end puts back the observers that were there before. With
+// none set the check does no work for them.
 class ControlloOsservato {
  public:
-  explicit ControlloOsservato(OsservaControllo osserva);
+  explicit ControlloOsservato(OsservaControllo osserva, ConcludiControllo concludi = nullptr);
   ~ControlloOsservato();
   ControlloOsservato(const ControlloOsservato&) = delete;
   ControlloOsservato& operator=(const ControlloOsservato&) = delete;
 
  private:
   OsservaControllo precedente_;
+  ConcludiControllo precedenteFine_;
 };
 
-// The observer now set, or null when none is.
+// The observer of far airports now set, or null when none is.
 const OsservaControllo* OsservatoreControllo();
+// The observer of the checks' ends now set, or null when none is.
+const ConcludiControllo* OsservatoreFine();
 
 // What `esito`, answered by link insertion, made of the link: Aggiunto,
 // Presente or Rifiutato.

@@ -186,6 +186,26 @@ TEST(ControlloOsservato, UnreachableAndRefusedForMemory) {
   EXPECT_EQ(uscita, t.Uscita());
 }
 
+// The end is told once per check, after the last link, and not for a
+// missing graph.
+TEST(ControlloOsservato, TellsTheEndOfEveryCheckOnce) {
+  std::vector<std::string> fini;
+  int lontani = 0;
+  {
+    const ControlloOsservato osservato([&](const Lontano&) { ++lontani; },
+                                       [&](const Grafo* g) { fini.push_back(TestoDaGrafo(g)); });
+    for (const LavoratoriFissi fissi(4); const char* rete : {"H1 H2 H3", "H1 H2 ; 1-2"}) {
+      auto g = GrafoDaTesto(rete);
+      Uscita(g.get());
+      EXPECT_EQ(fini.back(), TestoDaGrafo(g.get()));
+    }
+    ControllaPercorsi(nullptr);
+  }
+  EXPECT_EQ(fini.size(), 2u);
+  EXPECT_EQ(lontani, 2);  // H2 and H3 from H1
+  EXPECT_EQ(OsservatoreFine(), nullptr);
+}
+
 TEST(ControlloOsservato, ItsEndPutsBackTheObserverBefore) {
   int esterni = 0;
   int interni = 0;
