@@ -71,7 +71,7 @@ void InserisciOsservato(Grafo* g, Lontano lontano, const OsservaControllo& osser
   lontano.esito = AggiungiArcoN_O(g, lontano.ancora, lontano.hub);
   Riferisci(Richiesta::NuovoArco, lontano.esito);
   lontano.sorte = SorteDi(lontano.esito);
-  osserva(lontano);
+  osserva(g, lontano);
 }
 
 // The check proper, in slot order. With workers, the table of each source
@@ -104,14 +104,14 @@ void Scansiona(Grafo* g, Anticipo* avanti) {
         // does, and with no hub at all there is nothing to link to.
         if (hub == -1) hub = PrimoHUB(g);
         if (hub == -1) {
-          if (osserva) (*osserva)(visto(-1, -1));
+          if (osserva) (*osserva)(g, visto(-1, -1));
           continue;
         }
         ancora = hub;
       }
       int b = Tipo(g, j) == LOCALE ? TrovaHUB(g, j) : j;
       if (ancora == b) {
-        if (osserva) (*osserva)(visto(ancora, b));
+        if (osserva) (*osserva)(g, visto(ancora, b));
         continue;
       }
       if (avanti != nullptr && !fermi && Aggiungerebbe(g, ancora, b)) {

@@ -28,10 +28,10 @@ struct Lontano {
                    // both ways when nothing was asked (NonChiesto)
 };
 
-// Told of every far airport as the scan meets it, once link insertion (and
-// its refusal message, if any) is done. It only looks: the network must not
-// be changed from inside it.
-using OsservaControllo = std::function<void(const Lontano&)>;
+// Told of every far airport as the scan meets it, with the network, once
+// link insertion (and its refusal message, if any) is done. It only looks:
+// the network must not be changed from inside it.
+using OsservaControllo = std::function<void(const Grafo*, const Lontano&)>;
 
 // Told once a check of a network with airports has made its last link (and
 // before it returns), with the network it leaves.

@@ -23,7 +23,7 @@ std::vector<Lontano> Racconto(Grafo* g, std::string* uscita = nullptr) {
   std::vector<Lontano> detti;
   TerminaleScritto t("");
   {
-    const ControlloOsservato osservato([&](const Lontano& l) { detti.push_back(l); });
+    const ControlloOsservato osservato([&](const Grafo*, const Lontano& l) { detti.push_back(l); });
     ControllaPercorsi(g);
   }
   if (uscita != nullptr) *uscita = t.Uscita();
@@ -192,7 +192,7 @@ TEST(ControlloOsservato, TellsTheEndOfEveryCheckOnce) {
   std::vector<std::string> fini;
   int lontani = 0;
   {
-    const ControlloOsservato osservato([&](const Lontano&) { ++lontani; },
+    const ControlloOsservato osservato([&](const Grafo*, const Lontano&) { ++lontani; },
                                        [&](const Grafo* g) { fini.push_back(TestoDaGrafo(g)); });
     for (const LavoratoriFissi fissi(4); const char* rete : {"H1 H2 H3", "H1 H2 ; 1-2"}) {
       auto g = GrafoDaTesto(rete);
@@ -210,9 +210,9 @@ TEST(ControlloOsservato, ItsEndPutsBackTheObserverBefore) {
   int esterni = 0;
   int interni = 0;
   {
-    const ControlloOsservato esterno([&](const Lontano&) { ++esterni; });
+    const ControlloOsservato esterno([&](const Grafo*, const Lontano&) { ++esterni; });
     {
-      const ControlloOsservato interno([&](const Lontano&) { ++interni; });
+      const ControlloOsservato interno([&](const Grafo*, const Lontano&) { ++interni; });
       auto g = GrafoDaTesto("H1 H2");
       Uscita(g.get());
     }
