@@ -52,7 +52,6 @@
       this.accesso = null;
       this.voci = []; // { k, prima, dati, titolo, messaggio, elemento }
       this.scelta = -1;
-      this.segui = true; // the newest step is shown as it comes
       this.righe = []; // answers the program has taken since the last command ended
       this.letto = 0; // how much of the output the last command's end had seen
       // The answers are what the bridge hands over, line by line.
@@ -84,7 +83,10 @@
 
     Passo(k) {
       const dati = this.accesso.passo(k);
-      if (k === 0) this.Aggiungi({ k, prima: true, dati, titolo: "Avvio: la rete casuale" });
+      // The first picture is the start-up network once its check has added
+      // its links, laid out as such: the step before it, the random network,
+      // is drawn on the same places when chosen.
+      if (k === 0) this.Aggiungi({ k, prima: true, dati, titolo: "Avvio: la rete casuale" }, false);
       this.Aggiungi({ k, prima: false, dati, titolo: k === 0 ? "Avvio: il primo controllo" : "(comando in corso)" });
     }
 
@@ -101,20 +103,18 @@
       this.righe = [];
     }
 
-    Aggiungi(voce) {
+    Aggiungi(voce, mostra = true) {
       voce.messaggio = "";
       voce.elemento = Elemento("li", {});
       voce.bottone = Elemento("button", { type: "button" });
       voce.elemento.append(voce.bottone);
       const indice = this.voci.length;
-      voce.bottone.addEventListener("click", () => {
-        this.segui = indice === this.voci.length - 1;
-        this.Mostra(indice);
-      });
+      voce.bottone.addEventListener("click", () => this.Mostra(indice));
       this.voci.push(voce);
       this.Scrivi(voce);
       listaPassi.append(voce.elemento);
-      if (this.segui) this.Mostra(indice);
+      // A new step is shown as it comes, whatever step was chosen before.
+      if (mostra) this.Mostra(indice);
     }
 
     Scrivi(voce) {
