@@ -120,6 +120,8 @@ std::string NomeCitato(std::string_view& riga) {
   return nome;
 }
 
+constexpr std::string_view kAnello = "~anello";
+
 Disegno LeggiDot(const std::string& dot) {
   Disegno d;
   std::istringstream righe(dot);
@@ -129,10 +131,13 @@ Disegno LeggiDot(const std::string& dot) {
     riga.remove_prefix(2);
     std::string da = NomeCitato(riga);
     if (da.empty()) continue;
-    if (riga.substr(0, 8) == " [label=") d.nodi.push_back(da);
+    // A link of an airport to itself is drawn as a ring, a node of its own.
+    const bool anello = da.ends_with(kAnello);
+    if (riga.substr(0, 8) == " [label=" && !anello) d.nodi.push_back(da);
     if (riga.substr(0, 4) != " -- ") continue;
     riga.remove_prefix(4);
     std::string a = NomeCitato(riga);
+    if (a.ends_with(kAnello)) a = a.substr(0, a.size() - kAnello.size());
     d.tratte.push_back(Coppia(da, a));
     if (riga.find("#d62728") != std::string_view::npos) d.nuove.insert(d.tratte.back());
   }
@@ -238,6 +243,59 @@ TEST(CieloviaRete, AnUnlinkThatTheRouteCheckUndoesDrawsNothingNew) {
   FAIL() << "no link of hub 100 that the route check puts back";
 }
 
+// A node as Graphviz's plain output places it, in inches.
+struct Posto {
+  double x;
+  double y;
+  double larghezza;
+  double altezza;
+  bool ellisse;  // else a box
+};
+
+// Every node of `dot` as neato lays it out ("node NAME X Y W H LABEL STYLE
+// SHAPE ..."), by name without quotes; empty when dot fails.
+std::map<std::string, Posto> Posti(const std::string& dot) {
+  std::map<std::string, Posto> posti;
+  EsitoBinario piano = Esegui({"dot", "-Tplain"}, dot);
+  EXPECT_EQ(piano.stato, 0) << piano.errore;
+  std::istringstream righe(piano.uscita);
+  for (std::string riga; std::getline(righe, riga);) {
+    std::istringstream campi(riga);
+    std::string voce;
+    std::string nome;
+    std::string etichetta;
+    std::string stile;
+    std::string forma;
+    Posto p{};
+    if (!(campi >> voce >> nome >> p.x >> p.y >> p.larghezza >> p.altezza >> etichetta >> stile >>
+          forma) ||
+        voce != "node") {
+      continue;
+    }
+    if (nome.size() >= 2 && nome.front() == '"') nome = nome.substr(1, nome.size() - 2);
+    p.ellisse = forma != "box";
+    posti[nome] = p;
+  }
+  return posti;
+}
+
+// How much of the straight line between the centres of a and b lies outside
+// both of their outlines, in inches.
+double TrattoScoperto(const Posto& a, const Posto& b) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double d = std::hypot(dx, dy);
+  auto raggio = [&](const Posto& p) {
+    const double ux = std::abs(dx) / d;
+    const double uy = std::abs(dy) / d;
+    const double mx = p.larghezza / 2;
+    const double my = p.altezza / 2;
+    if (p.ellisse) return 1 / std::hypot(ux / mx, uy / my);
+    return std::min(ux > 0 ? mx / ux : 1e9, uy > 0 ? my / uy : 1e9);
+  };
+  return d - raggio(a) - raggio(b);
+}
+
 TEST(CieloviaRete, DotDrawsOneNodePerAirportAndOneEdgePerLink) {
   if (!DotPresente()) GTEST_SKIP() << "Graphviz's dot is not installed (apt-get install graphviz)";
   // As the README draws it: cielovia | cielovia-rete | dot -Tsvg, on the
@@ -282,29 +340,26 @@ TEST(CieloviaRete, DotDrawsLinksUnderFilledAirportsAndLocalAirportsBesideTheirHu
   EXPECT_EQ(conta("<ellipse fill=\"white\""),
             vista.aeroporti.size() - static_cast<std::size_t>(vista.hub));
 
-  // Where the layout puts each airport (Graphviz's plain output: "node NAME
-  // X Y ..."): a local airport's link is far shorter than a hub link.
-  EsitoBinario piano = Esegui({"dot", "-Tplain"}, rete.uscita);
-  ASSERT_EQ(piano.stato, 0) << piano.errore;
-  std::map<std::string, std::pair<double, double>> posto;
-  std::istringstream righe(piano.uscita);
-  for (std::string riga; std::getline(righe, riga);) {
-    std::istringstream campi(riga);
-    std::string voce;
-    std::string nome;
-    double x = 0;
-    double y = 0;
-    if (campi >> voce >> nome >> x >> y && voce == "node") posto[nome] = {x, y};
-  }
+  // Where the layout puts each airport: a local airport's link is far
+  // shorter than a hub link, and yet long enough between the hub's box and
+  // the airport's ellipse for its dashes to show (a dash and its gap take 7
+  // points, a tenth of an inch): every one at least one dash, most several.
+  const auto posto = Posti(rete.uscita);
+  ASSERT_FALSE(posto.empty());
   std::vector<double> locali;
   std::vector<double> hub;
+  std::vector<double> scoperti;  // of each local airport's link, outside both outlines
   for (const Tratta& t : vista.tratte) {
     if (t.first == t.second) continue;
     ASSERT_EQ(posto.count(t.first) + posto.count(t.second), 2U) << t.first << " " << t.second;
-    const auto [xa, ya] = posto[t.first];
-    const auto [xb, yb] = posto[t.second];
-    (t.first[0] == 'H' && t.second[0] == 'H' ? hub : locali)
-        .push_back(std::hypot(xa - xb, ya - yb));
+    const Posto& a = posto.at(t.first);
+    const Posto& b = posto.at(t.second);
+    const bool traHub = t.first[0] == 'H' && t.second[0] == 'H';
+    (traHub ? hub : locali).push_back(std::hypot(a.x - b.x, a.y - b.y));
+    if (!traHub) {
+      scoperti.push_back(TrattoScoperto(a, b));
+      EXPECT_GE(scoperti.back(), 0.1) << t.first << " " << t.second;
+    }
   }
   ASSERT_FALSE(locali.empty());
   ASSERT_FALSE(hub.empty());
@@ -312,7 +367,44 @@ TEST(CieloviaRete, DotDrawsLinksUnderFilledAirportsAndLocalAirportsBesideTheirHu
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
     return v[v.size() / 2];
   };
-  EXPECT_LT(mediana(locali), mediana(hub) / 2) << "a local airport is drawn away from its hub";
+  EXPECT_LT(mediana(locali), mediana(hub) * 2 / 3) << "a local airport is drawn away from its hub";
+  EXPECT_GE(mediana(scoperti), 0.3) << "the dashes of local airports' links hardly show";
+}
+
+// A link of an airport to itself is drawn as a ring beside that airport and
+// clear of every other one, wherever the layout puts it: on the start-up
+// network of several seeds, with loops made by the user on hub 100 (the
+// crowded middle of the star) and on two more hubs.
+TEST(CieloviaRete, DotDrawsALoopAsARingBesideItsOwnAirport) {
+  if (!DotPresente()) GTEST_SKIP() << "Graphviz's dot is not installed (apt-get install graphviz)";
+  for (unsigned seme : {1u, 2u, 3u}) {
+    SCOPED_TRACE("seed " + std::to_string(seme));
+    std::vector<Rete> viste;
+    EsitoSessione sessione =
+        EseguiSessione("e\n100\n100\n\ne\n101\n101\n\ne\n110\n110\n\ns\n\nq\n", seme,
+                       [&](const Grafo* g) { viste.push_back(Vista(g)); });
+    ASSERT_EQ(sessione.stato, 0);
+    EsitoBinario rete = EseguiRete(sessione.uscita);
+    ASSERT_EQ(rete.stato, 0) << rete.errore;
+    const auto posto = Posti(rete.uscita);
+    int anelli = 0;
+    for (const Tratta& t : viste.back().tratte) {
+      if (t.first != t.second) continue;
+      ++anelli;
+      const std::string nome = t.first + std::string(kAnello);
+      ASSERT_EQ(posto.count(nome), 1U) << nome;
+      const Posto& anello = posto.at(nome);
+      const Posto& proprio = posto.at(t.first);
+      EXPECT_LT(TrattoScoperto(anello, proprio), 0.25) << nome << " is not beside its airport";
+      for (const auto& [altro, p] : posto) {
+        if (altro == nome || altro == t.first) continue;
+        const bool sovrapposti = std::abs(p.x - anello.x) * 2 < p.larghezza + anello.larghezza &&
+                                 std::abs(p.y - anello.y) * 2 < p.altezza + anello.altezza;
+        EXPECT_FALSE(sovrapposti) << nome << " lies across " << altro;
+      }
+    }
+    EXPECT_GE(anelli, 3);
+  }
 }
 
 struct CasoErrato {

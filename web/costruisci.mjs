@@ -21,11 +21,21 @@ function Script(testo, nome) {
   return "<script>/* " + nome + " */\n" + testo.replace(/<\/(script)/gi, "<\\/$1") + "\n</script>";
 }
 
-const stili = [join(moduli, "@xterm/xterm/css/xterm.css"), join(qui, "stile.css")].map(leggi);
+const stili = [
+  join(moduli, "@xterm/xterm/css/xterm.css"),
+  join(qui, "stile.css"),
+  join(qui, "pannello.css"),
+].map(leggi);
 const programmi = [
   [join(moduli, "@xterm/xterm/lib/xterm.js"), "@xterm/xterm"],
   [programma, "cielovia"],
   [join(qui, "terminale.js"), "terminale.js"],
+  // The picture beside the terminal: Graphviz for the web, then the panel's
+  // modules, before the session that tells them of its steps.
+  [join(moduli, "@viz-js/viz/dist/viz-global.js"), "@viz-js/viz"],
+  [join(qui, "immagine.js"), "immagine.js"],
+  [join(qui, "ragioni.js"), "ragioni.js"],
+  [join(qui, "passi.js"), "passi.js"],
   [join(qui, "sessione.js"), "sessione.js"],
 ].map(([percorso, nome]) => Script(leggi(percorso), nome));
 

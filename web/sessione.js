@@ -69,6 +69,7 @@
     ponte = questo;
     window.CieloviaProgramma({
       ponte: questo,
+      vista: window.CieloviaPassi.NuovaSessione(questo), // the panel (web/passi.js)
       arguments: [frammento],
       print: (riga) => console.log(riga),
       printErr: (riga) => console.error(riga),
@@ -111,6 +112,8 @@
     attesa: () => ponte.inAttesa(),
     // Starts a new session, as the page's button does.
     nuova: () => Avvia(""),
+    // The network the panel shows, as plain data (web/passi.js, README).
+    rete: () => window.CieloviaPassi.Rete(),
   };
 
   Avvia(window.location.hash);

@@ -13,6 +13,7 @@
 #include "comune/processori.h"
 #include "percorsi/anticipo.h"
 #include "percorsi/dijkstra.h"
+#include "percorsi/osservazione.h"
 
 namespace {
 
@@ -193,11 +194,22 @@ Anticipo* AnticipoPer(const Scelta& scelta) {
   return anticipo.get();
 }
 
+// InserisciArcoN_O, with what became of the link told to `osserva`.
+void InserisciOsservato(Grafo* g, Lontano lontano, const OsservaControllo& osserva) {
+  lontano.esito = AggiungiArcoN_O(g, lontano.ancora, lontano.hub);
+  Riferisci(Richiesta::NuovoArco, lontano.esito);
+  lontano.sorte = SorteDi(lontano.esito);
+  osserva(g, lontano);
+}
+
 // The check proper, in slot order. With workers, the table of each source
 // comes from them (computed again here, with its report, should they have
 // found no memory), and they are stopped before the scan of a source first
 // changes the network and set going again on the changed network after it.
+// An observer, when set, is told of every far airport; without one the scan
+// runs as it always did.
 void Scansiona(Grafo* g, Anticipo* avanti) {
+  const OsservaControllo* osserva = OsservatoreControllo();
   int ancora = -1;
   int k = -1;  // how many live slots come before i
   for (int i = 0; i < g->dimensione; ++i) {
@@ -210,24 +222,39 @@ void Scansiona(Grafo* g, Anticipo* avanti) {
     bool fermi = false;
     for (int j = 0; j < g->dimensione; ++j) {
       if (d[static_cast<std::size_t>(j)] <= MAX_TRATTE || !VerticeValido(g, j)) continue;
+      // What an observer is told of j, before its link is settled.
+      auto visto = [&](int a, int h) {
+        return Lontano{i, j, d[static_cast<std::size_t>(j)], a, h, Sorte::NonChiesto, {}};
+      };
       if (Tipo(g, ancora) == LOCALE) {
         int hub = TrovaHUB(g, ancora);
         // A local airport with no hub cannot anchor anything: the lowest hub
         // does, and with no hub at all there is nothing to link to.
         if (hub == -1) hub = PrimoHUB(g);
-        if (hub == -1) continue;
+        if (hub == -1) {
+          if (osserva) (*osserva)(g, visto(-1, -1));
+          continue;
+        }
         ancora = hub;
       }
       int b = Tipo(g, j) == LOCALE ? TrovaHUB(g, j) : j;
-      if (ancora == b) continue;
+      if (ancora == b) {
+        if (osserva) (*osserva)(g, visto(ancora, b));
+        continue;
+      }
       if (avanti != nullptr && !fermi && Aggiungerebbe(g, ancora, b)) {
         avanti->Ferma();
         fermi = true;
       }
-      InserisciArcoN_O(g, ancora, b);
+      if (osserva) {
+        InserisciOsservato(g, visto(ancora, b), *osserva);
+      } else {
+        InserisciArcoN_O(g, ancora, b);
+      }
     }
     if (fermi) avanti->Riprendi(k + 1);
   }
+  if (const ConcludiControllo* concludi = OsservatoreFine()) (*concludi)(g);
 }
 
 }  // namespace

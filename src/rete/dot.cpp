@@ -1,5 +1,8 @@
 #include "rete/dot.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -10,6 +13,16 @@ namespace {
 
 constexpr const char* kColoreNuovo = "#d62728";
 constexpr const char* kColoreHub = "#eaf0f8";
+constexpr const char* kColoreUtente = "#1f77b4";
+constexpr const char* kColoreControllo = "#9467bd";
+
+// A local airport's link: long enough for a few dashes to show between the
+// hub's box and the small ellipse, and still far shorter than a hub link,
+// so that each local airport sits beside its hub and not among others.
+constexpr const char* kLunghezzaLocale = "0.8";
+constexpr const char* kLunghezzaHub = "1.6";
+// How far from its placed neighbour a new node starts, in points.
+constexpr double kScostamento = 40;
 
 // An end of a link, as the two listings can both name it.
 using Capo = std::pair<int, int>;  // kind, label
@@ -23,26 +36,164 @@ Chiave ChiaveDi(const Listato& l, const TrattaListata& t) {
   return x < y ? Chiave{x, y} : Chiave{y, x};
 }
 
-std::string Nodo(const AeroportoListato& a) {
-  return std::string("\"") + (a.tipo == HUB ? "H" : "L") + std::to_string(a.label) + "\"";
+std::string Citato(const std::string& nome) { return "\"" + nome + "\""; }
+
+std::string Numero(double x) {
+  char testo[32];
+  std::snprintf(testo, sizeof testo, "%.2f", x);
+  return testo;
 }
 
-std::string Legenda(bool conPrecedente, std::size_t nuove) {
+std::string Legenda(const Listato& rete, const OpzioniDot& opzioni) {
   const std::string riga = R"(<TR><TD ALIGN="LEFT">)";
   const std::string fine = "</TD></TR>";
+  auto colorata = [&](const char* colore, const std::string& testo) {
+    return riga + "<FONT COLOR=\"" + colore + "\">" + testo + "</FONT>" + fine;
+  };
+  std::set<Origine> origini;  // of the links drawn in their origin's colour
+  for (std::size_t k = 0; k < opzioni.origini.size(); ++k) {
+    if (k >= opzioni.rosse.size() || !opzioni.rosse[k]) origini.insert(opzioni.origini[k]);
+  }
+  bool anello = false;
+  for (const TrattaListata& t : rete.tratte) anello = anello || t.da == t.a;
   std::string testo = R"(<<TABLE BORDER="0" CELLSPACING="0">)";
   testo += riga + "<B>Legenda</B>" + fine;
   testo += riga + "riquadro: HUB; ellisse: Locale" + fine;
   testo += riga + "linea continua: tratta LDA; tratteggio: tratta LNA" + fine;
-  if (conPrecedente) {
-    testo += riga + "<FONT COLOR=\"" + kColoreNuovo +
-             "\">in rosso: nuova rispetto al listato precedente (" + std::to_string(nuove) +
-             ")</FONT>" + fine;
-  } else {
-    testo += riga + "nessun listato precedente: nessuna tratta nuova" + fine;
+  if (anello) testo += riga + "anello: tratta di un aeroporto con se stesso" + fine;
+  if (origini.contains(Origine::Utente)) {
+    testo += colorata(kColoreUtente, "in blu: fatta dall'utente");
+  }
+  if (origini.contains(Origine::Controllo)) {
+    testo += colorata(kColoreControllo, "in viola: aggiunta da un controllo precedente");
+  }
+  if (!opzioni.testoRosse.empty()) {
+    // In red whenever red links are being marked, even if there are none.
+    testo += !opzioni.rosse.empty() ? colorata(kColoreNuovo, opzioni.testoRosse)
+                                    : riga + opzioni.testoRosse + fine;
   }
   return testo + "</TABLE>>";
 }
+
+// The colour and width of link k, as attributes; none for a plain hub link.
+std::vector<std::string> Tratto(const TrattaListata& t, const OpzioniDot& opzioni, std::size_t k) {
+  const bool rossa = k < opzioni.rosse.size() && opzioni.rosse[k];
+  const Origine origine = k < opzioni.origini.size() ? opzioni.origini[k] : Origine::Ignota;
+  if (rossa) return {std::string("color=\"") + kColoreNuovo + "\"", "penwidth=2"};
+  std::vector<std::string> tratto;
+  if (origine == Origine::Utente) tratto.push_back(std::string("color=\"") + kColoreUtente + "\"");
+  if (origine == Origine::Controllo) {
+    tratto.push_back(std::string("color=\"") + kColoreControllo + "\"");
+  }
+  if (t.tipo == LNA) tratto.push_back("penwidth=0.8");
+  return tratto;
+}
+
+// " [a, b, ...]", or nothing without attributes.
+std::string Attributi(const std::vector<std::string>& attributi) {
+  if (attributi.empty()) return "";
+  std::string testo = " [";
+  for (std::size_t k = 0; k < attributi.size(); ++k) testo += (k > 0 ? ", " : "") + attributi[k];
+  return testo + "]";
+}
+
+// Where the nodes go when an earlier drawing is given: all of them pinned,
+// those it placed where it placed them, a new one beside its first placed
+// neighbour (the hub of a local airport, the anchor of a hub the check
+// linked) on the side with most room, a new one with none outside the
+// drawing. The layout then moves nothing: it only routes the links, and
+// nothing overlaps that did not before.
+class Posti {
+ public:
+  Posti(const Listato& rete, const OpzioniDot& opzioni)
+      : rete_(rete), posti_(opzioni.posizioni), vicini_(rete.aeroporti.size()) {
+    if (posti_.empty()) return;
+    std::vector<bool> anello(rete.aeroporti.size(), false);
+    for (const TrattaListata& t : rete.tratte) {
+      if (t.da == t.a) anello[static_cast<std::size_t>(t.da)] = true;
+      if (t.da == t.a) continue;
+      vicini_[static_cast<std::size_t>(t.da)].push_back(t.a);
+      vicini_[static_cast<std::size_t>(t.a)].push_back(t.da);
+    }
+    for (std::size_t i = 0; i < rete.aeroporti.size(); ++i) {
+      const std::string nome = NomeNodo(rete.aeroporti[i]);
+      if (posti_.contains(nome)) continue;
+      int accanto = -1;
+      for (int v : vicini_[i]) {
+        if (accanto == -1 && Posto(v) != nullptr) accanto = v;
+      }
+      posti_[nome] = accanto != -1 ? Libero(accanto, kScostamento) : Fuori();
+    }
+    for (std::size_t i = 0; i < rete.aeroporti.size(); ++i) {
+      if (!anello[i] || posti_.contains(NomeAnello(rete.aeroporti[i]))) continue;
+      posti_[NomeAnello(rete.aeroporti[i])] = Libero(static_cast<int>(i), kScostamento * 0.7);
+    }
+  }
+
+  // The pos attribute of the node `nome`, or empty.
+  std::string Di(const std::string& nome) const {
+    auto p = posti_.find(nome);
+    if (p == posti_.end()) return "";
+    return "pos=\"" + Numero(p->second.x) + "," + Numero(p->second.y) + "!\"";
+  }
+
+ private:
+  const Punto* Posto(int i) const {
+    auto p = posti_.find(NomeNodo(rete_.aeroporti[static_cast<std::size_t>(i)]));
+    return p != posti_.end() ? &p->second : nullptr;
+  }
+
+  // Of twelve points at `raggio` around airport i, the one farthest from
+  // every other node placed so far and from i's links to them.
+  Punto Libero(int i, double raggio) const {
+    const Punto p = *Posto(i);
+    Punto migliore = p;
+    double distanza = -1;
+    for (int k = 0; k < 12; ++k) {
+      const double angolo = k * (3.14159265358979 / 6);
+      const Punto q{p.x + raggio * std::cos(angolo), p.y + raggio * std::sin(angolo)};
+      double vicino = 1e300;
+      for (const auto& [nome, r] : posti_) {
+        if (r.x != p.x || r.y != p.y) vicino = std::min(vicino, std::hypot(q.x - r.x, q.y - r.y));
+      }
+      for (int v : vicini_[static_cast<std::size_t>(i)]) {
+        if (const Punto* r = Posto(v); r != nullptr)
+          vicino = std::min(vicino, DaSegmento(q, p, *r));
+      }
+      // A tie goes to the first direction, so that the places do not hang on rounding.
+      if (vicino > distanza + 1e-9) {
+        distanza = vicino;
+        migliore = q;
+      }
+    }
+    return migliore;
+  }
+
+  // How far q lies from the segment a-b.
+  static double DaSegmento(Punto q, Punto a, Punto b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((q.x - a.x) * dx + (q.y - a.y) * dy) / l2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(q.x - (a.x + t * dx), q.y - (a.y + t * dy));
+  }
+
+  // A point below everything placed so far.
+  Punto Fuori() const {
+    Punto q{0, 0};
+    bool primo = true;
+    for (const auto& [nome, r] : posti_) {
+      if (primo || r.y < q.y) q = {r.x, r.y};
+      primo = false;
+    }
+    return {q.x, q.y - 2 * kScostamento};
+  }
+
+  const Listato& rete_;
+  std::map<std::string, Punto> posti_;
+  std::vector<std::vector<int>> vicini_;  // per airport: the other ends of its links
+};
 
 }  // namespace
 
@@ -57,38 +208,82 @@ std::vector<bool> TratteNuove(const Listato& ultimo, const Listato* precedente) 
   return nuove;
 }
 
-std::string ScriviDot(const Listato& ultimo, const Listato* precedente) {
-  std::vector<bool> nuove = TratteNuove(ultimo, precedente);
-  std::size_t quante = 0;
-  for (bool n : nuove) quante += n ? 1 : 0;
+std::string NomeNodo(const AeroportoListato& a) {
+  return (a.tipo == HUB ? "H" : "L") + std::to_string(a.label);
+}
+
+std::string NomeAnello(const AeroportoListato& a) { return NomeNodo(a) + "~anello"; }
+
+std::string ScriviDot(const Listato& rete, const OpzioniDot& opzioni) {
+  const Posti posti(rete, opzioni);
   std::string dot = "graph cielovia {\n";
   // Links are drawn first and every airport is filled, so no link shows
-  // through a box. A local airport's link is kept short and a hub link long,
-  // so that each local airport sits beside its hub and not among others.
+  // through a box.
+  // With every node pinned, overlap removal would still move them: the
+  // places are kept clear of one another as they are made instead.
+  // Positions are read back from a drawing in points.
+  dot += opzioni.posizioni.empty() ? "  graph [layout=neato, overlap=false, sep=\"+4\""
+                                   : "  graph [layout=neato, overlap=true, inputscale=72";
   dot +=
-      "  graph [layout=neato, overlap=false, sep=\"+2\", splines=true, outputorder=edgesfirst,\n"
-      "         fontname=\"Helvetica\", fontsize=10,\n";
-  dot += "         labelloc=b, label=" + Legenda(precedente != nullptr, quante) + "];\n";
+      ", splines=true, outputorder=edgesfirst,\n"
+      "         fontname=\"Helvetica\", fontsize=10";
+  if (opzioni.legenda) dot += ",\n         labelloc=b, label=" + Legenda(rete, opzioni);
+  dot += "];\n";
   dot += "  node [fontname=\"Helvetica\", style=filled, fillcolor=white];\n";
-  dot += "  edge [len=1.6];\n";
-  for (const AeroportoListato& a : ultimo.aeroporti) {
-    dot += "  " + Nodo(a) + " [label=\"" + std::to_string(a.label) + "\", ";
-    dot += a.tipo == HUB ? std::string("shape=box, fillcolor=\"") + kColoreHub + "\"]"
-                         : "shape=ellipse, fontsize=9, width=0.3, height=0.2, margin=0.02]";
-    dot += ";\n";
+  dot += std::string("  edge [len=") + kLunghezzaHub + "];\n";
+  // Boxes no larger than their labels leave room for the local airports'
+  // links to show around a hub with many links.
+  const std::string hub = std::string(
+                              "shape=box, width=0.5, height=0.32, margin=\"0.06,0.03\", "
+                              "fillcolor=\"") +
+                          kColoreHub + "\"";
+  for (const AeroportoListato& a : rete.aeroporti) {
+    dot += "  " + Citato(NomeNodo(a)) + " [label=\"" + std::to_string(a.label) + "\", ";
+    dot += a.tipo == HUB ? hub : "shape=ellipse, fontsize=9, width=0.3, height=0.2, margin=0.02";
+    const std::string pos = posti.Di(NomeNodo(a));
+    dot += (pos.empty() ? "" : ", " + pos) + "];\n";
   }
-  for (std::size_t k = 0; k < ultimo.tratte.size(); ++k) {
-    const TrattaListata& t = ultimo.tratte[k];
-    dot += "  " + Nodo(ultimo.aeroporti[static_cast<std::size_t>(t.da)]) + " -- " +
-           Nodo(ultimo.aeroporti[static_cast<std::size_t>(t.a)]);
-    std::string stile = t.tipo == LNA ? "style=dashed, len=0.1, " : "";
-    if (nuove[k]) {
-      stile += std::string("color=\"") + kColoreNuovo + "\", penwidth=2";
-    } else if (t.tipo == LNA) {
-      stile += "penwidth=0.6";
+  for (std::size_t k = 0; k < rete.tratte.size(); ++k) {
+    const TrattaListata& t = rete.tratte[k];
+    const AeroportoListato& da = rete.aeroporti[static_cast<std::size_t>(t.da)];
+    std::vector<std::string> linea;
+    if (t.tipo == LNA) linea.push_back("style=dashed");
+    const std::vector<std::string> tratto = Tratto(t, opzioni, k);
+    if (t.da == t.a) {
+      // A loop drawn by the layout sits on whichever side the layout likes,
+      // across a neighbour as often as not: the ring is a node, which the
+      // layout keeps clear of every other one, on a stalk just long enough
+      // to hold it off its airport.
+      std::vector<std::string> anello{"label=\"\"",  "shape=circle",   "width=0.22",
+                                      "height=0.22", "fixedsize=true", "fillcolor=none"};
+      anello.insert(anello.end(), linea.begin(), linea.end());
+      anello.insert(anello.end(), tratto.begin(), tratto.end());
+      if (auto pos = posti.Di(NomeAnello(da)); !pos.empty()) anello.push_back(pos);
+      dot += "  " + Citato(NomeAnello(da)) + Attributi(anello) + ";\n";
+      linea.push_back("len=0.05");
+      linea.insert(linea.end(), tratto.begin(), tratto.end());
+      dot +=
+          "  " + Citato(NomeNodo(da)) + " -- " + Citato(NomeAnello(da)) + Attributi(linea) + ";\n";
+      continue;
     }
-    if (!stile.empty()) dot += " [" + stile + "]";
-    dot += ";\n";
+    if (t.tipo == LNA) linea.push_back(std::string("len=") + kLunghezzaLocale);
+    linea.insert(linea.end(), tratto.begin(), tratto.end());
+    dot += "  " + Citato(NomeNodo(da)) + " -- " +
+           Citato(NomeNodo(rete.aeroporti[static_cast<std::size_t>(t.a)])) + Attributi(linea) +
+           ";\n";
   }
   return dot + "}\n";
+}
+
+std::string ScriviDot(const Listato& ultimo, const Listato* precedente) {
+  OpzioniDot opzioni;
+  opzioni.testoRosse = "nessun listato precedente: nessuna tratta nuova";
+  if (precedente != nullptr) {
+    opzioni.rosse = TratteNuove(ultimo, precedente);
+    std::size_t quante = 0;
+    for (bool n : opzioni.rosse) quante += n ? 1 : 0;
+    opzioni.testoRosse =
+        "in rosso: nuova rispetto al listato precedente (" + std::to_string(quante) + ")";
+  }
+  return ScriviDot(ultimo, opzioni);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,52 @@
 // ends. Without an earlier listing nothing is new.
 std::vector<bool> TratteNuove(const Listato& ultimo, const Listato* precedente);
 
-// The network of `ultimo` in Graphviz DOT: hubs as boxes, local airports as
-// small ellipses, hub links solid, links to local airports dashed and
-// thinner, new links (as TratteNuove tells) in their own colour, and a legend.
+// How a link came to be, when the one who draws it knows.
+enum class Origine {
+  Ignota,     // not known: drawn as a start-up link
+  Avvio,      // made by the random draws of the start-up network
+  Utente,     // made by a command of the user
+  Controllo,  // made by a route check before the last one
+};
+
+// Where the layout put a node, in points, as Graphviz writes positions.
+struct Punto {
+  double x;
+  double y;
+};
+
+// What a picture marks beyond the network itself.
+struct OpzioniDot {
+  // Per link of the listing, in its order: drawn in red (empty: none is).
+  std::vector<bool> rosse;
+  // The legend's line for the red links, said whether or not there are any.
+  std::string testoRosse;
+  // Per link of the listing: how it came to be, each origin in its own
+  // colour (empty: all Ignota, drawn alike).
+  std::vector<Origine> origini;
+  // Where an earlier drawing put each node, by node name (NomeNodo, or
+  // NomeAnello for a loop): those are pinned there, and a node not in it
+  // that has a pinned neighbour starts beside that neighbour. Empty: a
+  // layout of its own.
+  std::map<std::string, Punto> posizioni;
+  // Whether the picture carries its legend.
+  bool legenda = true;
+};
+
+// The name of the picture's node for `a`: "H" or "L", then the label.
+std::string NomeNodo(const AeroportoListato& a);
+// The name of the small ring that draws the loop of an airport linked to
+// itself: its node name and "~anello".
+std::string NomeAnello(const AeroportoListato& a);
+
+// The network of `rete` in Graphviz DOT: hubs as filled boxes, local airports
+// as small ellipses, hub links solid, links to local airports dashed, thinner
+// and long enough for their dashes to show, and a link of an airport to
+// itself as a small ring beside it (a node of its own, so that the layout
+// keeps every other airport and link off it), and a legend. Red links and
+// origins, as `opzioni` gives them, in their own colours.
+std::string ScriviDot(const Listato& rete, const OpzioniDot& opzioni);
+
+// The picture the tool draws: the links new since `precedente` (as
+// TratteNuove tells) in red.
 std::string ScriviDot(const Listato& ultimo, const Listato* precedente);

@@ -32,34 +32,92 @@ TEST(ScriviDot, DrawsEveryAirportAndEveryLinkOnce) {
   Listato dopo = Rete({{0, 1, LDA}, {0, 2, LNA}, {1, 3, LNA}, {1, 1, LDA}});
   const std::string intestazione =
       "graph cielovia {\n"
-      "  graph [layout=neato, overlap=false, sep=\"+2\", splines=true, outputorder=edgesfirst,\n"
+      "  graph [layout=neato, overlap=false, sep=\"+4\", splines=true, outputorder=edgesfirst,\n"
       "         fontname=\"Helvetica\", fontsize=10,\n"
       "         labelloc=b, label=<<TABLE BORDER=\"0\" CELLSPACING=\"0\">"
       "<TR><TD ALIGN=\"LEFT\"><B>Legenda</B></TD></TR>"
       "<TR><TD ALIGN=\"LEFT\">riquadro: HUB; ellisse: Locale</TD></TR>"
       "<TR><TD ALIGN=\"LEFT\">linea continua: tratta LDA; tratteggio: tratta LNA</TD></TR>";
+  const std::string anello =
+      "<TR><TD ALIGN=\"LEFT\">anello: tratta di un aeroporto con se stesso</TD></TR>";
   const std::string corpo =
       "</TABLE>>];\n"
       "  node [fontname=\"Helvetica\", style=filled, fillcolor=white];\n"
       "  edge [len=1.6];\n"
-      "  \"H100\" [label=\"100\", shape=box, fillcolor=\"#eaf0f8\"];\n"
-      "  \"H101\" [label=\"101\", shape=box, fillcolor=\"#eaf0f8\"];\n"
+      "  \"H100\" [label=\"100\", shape=box, width=0.5, height=0.32, margin=\"0.06,0.03\", "
+      "fillcolor=\"#eaf0f8\"];\n"
+      "  \"H101\" [label=\"101\", shape=box, width=0.5, height=0.32, margin=\"0.06,0.03\", "
+      "fillcolor=\"#eaf0f8\"];\n"
       "  \"L120\" [label=\"120\", shape=ellipse, fontsize=9, width=0.3, height=0.2, margin=0.02];\n"
       "  \"L121\" [label=\"121\", shape=ellipse, fontsize=9, width=0.3, height=0.2, margin=0.02];\n"
       "  \"H100\" -- \"H101\";\n"
-      "  \"H100\" -- \"L120\" [style=dashed, len=0.1, penwidth=0.6];\n";
+      "  \"H100\" -- \"L120\" [style=dashed, len=0.8, penwidth=0.8];\n";
   EXPECT_EQ(ScriviDot(dopo, &prima),
-            intestazione +
+            intestazione + anello +
                 "<TR><TD ALIGN=\"LEFT\"><FONT COLOR=\"#d62728\">in rosso: nuova rispetto al "
                 "listato precedente (2)</FONT></TD></TR>" +
                 corpo +
-                "  \"H101\" -- \"L121\" [style=dashed, len=0.1, color=\"#d62728\", penwidth=2];\n"
-                "  \"H101\" -- \"H101\" [color=\"#d62728\", penwidth=2];\n"
+                "  \"H101\" -- \"L121\" [style=dashed, len=0.8, color=\"#d62728\", penwidth=2];\n"
+                // The loop is a ring beside its hub, a node of its own.
+                "  \"H101~anello\" [label=\"\", shape=circle, width=0.22, height=0.22, "
+                "fixedsize=true, fillcolor=none, color=\"#d62728\", penwidth=2];\n"
+                "  \"H101\" -- \"H101~anello\" [len=0.05, color=\"#d62728\", penwidth=2];\n"
                 "}\n");
   EXPECT_EQ(ScriviDot(prima, nullptr),
             intestazione +
                 "<TR><TD ALIGN=\"LEFT\">nessun listato precedente: nessuna tratta nuova</TD></TR>" +
                 corpo + "}\n");
+}
+
+// The line of the DOT text that begins with `inizio`, or empty.
+std::string Riga(const std::string& dot, const std::string& inizio) {
+  for (std::size_t k = 0; k < dot.size();) {
+    const std::size_t fine = dot.find('\n', k);
+    const std::string riga = dot.substr(k, fine - k);
+    if (riga.rfind(inizio, 0) == 0) return riga;
+    if (fine == std::string::npos) break;
+    k = fine + 1;
+  }
+  return "";
+}
+
+TEST(ScriviDot, ColoursEachLinkByItsOriginAndTheLastCheckInRed) {
+  Listato rete = Rete({{0, 1, LDA}, {0, 2, LNA}, {1, 3, LNA}, {1, 1, LDA}});
+  OpzioniDot opzioni;
+  opzioni.origini = {Origine::Utente, Origine::Avvio, Origine::Controllo, Origine::Utente};
+  opzioni.rosse = {false, false, true, false};
+  opzioni.testoRosse = "in rosso: aggiunte dall'ultimo controllo (1)";
+  const std::string dot = ScriviDot(rete, opzioni);
+  EXPECT_EQ(Riga(dot, "  \"H100\" -- \"H101\""), "  \"H100\" -- \"H101\" [color=\"#1f77b4\"];");
+  EXPECT_EQ(Riga(dot, "  \"H100\" -- \"L120\""),
+            "  \"H100\" -- \"L120\" [style=dashed, len=0.8, penwidth=0.8];");
+  // Red wins over the link's origin.
+  EXPECT_EQ(Riga(dot, "  \"H101\" -- \"L121\""),
+            "  \"H101\" -- \"L121\" [style=dashed, len=0.8, color=\"#d62728\", penwidth=2];");
+  EXPECT_NE(Riga(dot, "  \"H101~anello\"").find("color=\"#1f77b4\""), std::string::npos);
+  EXPECT_NE(dot.find("in blu: fatta dall'utente"), std::string::npos);
+  EXPECT_EQ(dot.find("in viola"), std::string::npos) << "no earlier check's link is drawn";
+  EXPECT_NE(dot.find("<FONT COLOR=\"#d62728\">in rosso: aggiunte dall'ultimo controllo (1)"),
+            std::string::npos);
+  opzioni.legenda = false;
+  EXPECT_EQ(ScriviDot(rete, opzioni).find("Legenda"), std::string::npos);
+}
+
+// With an earlier drawing every node is pinned: those it placed where they
+// were, a new local airport beside its hub on the side away from the others,
+// a new ring beside its airport.
+TEST(ScriviDot, PinsThePlacesOfTheDrawingBefore) {
+  Listato rete = Rete({{0, 1, LDA}, {0, 2, LNA}, {1, 3, LNA}, {1, 1, LDA}});
+  OpzioniDot opzioni;
+  opzioni.posizioni = {{"H100", {0, 0}}, {"H101", {100, 0}}, {"L120", {0, -40}}};
+  const std::string dot = ScriviDot(rete, opzioni);
+  EXPECT_NE(Riga(dot, "  graph [").find("overlap=true, inputscale=72"), std::string::npos);
+  EXPECT_NE(Riga(dot, "  \"H100\" [").find(", pos=\"0.00,0.00!\"]"), std::string::npos);
+  EXPECT_NE(Riga(dot, "  \"L120\" [").find(", pos=\"0.00,-40.00!\"]"), std::string::npos);
+  EXPECT_NE(Riga(dot, "  \"L121\" [").find(", pos=\"140.00,0.00!\"]"), std::string::npos);
+  // The ring goes off both links of its hub, the new one included.
+  EXPECT_NE(Riga(dot, "  \"H101~anello\" [").find(", pos=\"100.00,28.00!\"]"), std::string::npos);
+  EXPECT_EQ(ScriviDot(rete, OpzioniDot{}).find("pos="), std::string::npos);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "comune/terminale.h"
 #include "console/menu.h"
 #include "grafo/iniziale.h"
+#include "web/vista.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ std::optional<unsigned> SemeDelFrammento(std::string_view frammento) {
 }
 
 // What the page is shown of the network, once it is repaired at start-up and
-// after every command: nothing yet.
-void OsservaNellaPagina(const Grafo* /*g*/) {}
+// after every command (web/vista.h).
+void OsservaNellaPagina(const Grafo* g) { ComandoConcluso(g); }
 
 // Tells the page that the session has ended, with the program's status.
 EM_JS(void, SessioneFinita, (int stato), { Module["ponte"].finita(stato); });
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     if (const auto seme = SemeDelFrammento(argv[1])) FissaSeme(*seme);
   }
   ApriTerminale();
+  const VistaDellaSessione vista;
   const int stato = AvviaCieloviaCon(OsservaNellaPagina);
   SessioneFinita(stato);
   return stato;

@@ -1,0 +1,54 @@
+// The picture beside the terminal on a growing network: from the 60 airports
+// of start-up to 240, one command at a time through the page's test
+// interface (hubs with a, each followed by two local airports with b), each
+// command's drawing waited for before the next. Prints how long the drawings
+// took (from the end of the route check to the picture in the page) at each
+// size; a benchmark, not a test.
+//   node bench/vista_bench.mjs      (after cmake --workflow --preset web)
+import { ApriBrowser, ApriPagina, Scrivi } from "../tests/web/pagina.mjs";
+
+const kObiettivo = 240;
+
+const browser = await ApriBrowser();
+const { pagina, chiudi } = await ApriPagina(browser, { frammento: "#seme=1", larghezza: 1920, altezza: 1080 });
+const Disegni = () => pagina.evaluate(() => window.CieloviaPassi.Disegni());
+async function Attendi(fatti) {
+  await pagina.waitForFunction(
+    (n) => window.CieloviaPassi.Disegni().fatti > n && !window.CieloviaPassi.Disegni().inCorso,
+    fatti,
+    { polling: 5, timeout: 60000 }
+  );
+}
+try {
+  await Attendi(0);
+  const misure = []; // [airports, ms]
+  let aeroporti = 60;
+  let hub = 200;
+  let locale = 1000;
+  while (aeroporti < kObiettivo) {
+    const comandi = [["a", String(hub)], ["b", String(locale++), String(hub)], ["b", String(locale++), String(hub)]];
+    hub += 1;
+    for (const righe of comandi) {
+      const prima = (await Disegni()).fatti;
+      for (const riga of righe) await Scrivi(pagina, riga + "\r");
+      await Attendi(prima);
+      aeroporti += 1;
+      const { tempi } = await Disegni();
+      misure.push([aeroporti, tempi[tempi.length - 1]]);
+      await Scrivi(pagina, " ");
+    }
+  }
+  const rete = await pagina.evaluate(() => window.cielovia.rete());
+  console.log(`airports at the end: ${rete.aeroporti.length}, links: ${rete.tratte.length}`);
+  for (const [da, a] of [[61, 120], [121, 180], [181, 240]]) {
+    const t = misure.filter(([n]) => n >= da && n <= a).map(([, ms]) => ms).sort((x, y) => x - y);
+    const mediana = t[Math.floor(t.length / 2)];
+    console.log(
+      `${da}-${a} airports: ${t.length} drawings, median ${mediana.toFixed(0)} ms, slowest ${t[t.length - 1].toFixed(0)} ms`
+    );
+  }
+  await pagina.screenshot({ path: "build/web/vista-240.png" });
+} finally {
+  await chiudi();
+  await browser.close();
+}

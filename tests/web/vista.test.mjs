@@ -1,0 +1,281 @@
+// The panel beside the terminal: the picture of the network, the links each
+// route check added with their reasons, the distances of a click and the
+// steps of the session, driven as a person drives them and checked against a
+// breadth-first search of the tests' own, never against the page's code.
+import assert from "node:assert/strict";
+import { copyFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import { ApriBrowser, ApriPagina, kCartellaBuild, kRadice, Scrivi } from "./pagina.mjs";
+
+const kRosso = "#d62728";
+// The start-up network of seed 1 anchors its repairs on hub 100.
+const kFrammento = "#seme=1";
+
+let browser;
+before(async () => {
+  browser = await ApriBrowser();
+});
+after(async () => {
+  await browser.close();
+});
+
+async function ConPagina(opzioni, corpo) {
+  const aperta = await ApriPagina(browser, opzioni);
+  try {
+    await AttendiDisegno(aperta.pagina, 0);
+    await corpo(aperta.pagina);
+    assert.deepEqual(aperta.errori, []);
+  } finally {
+    await aperta.chiudi();
+  }
+}
+
+// Waits until more than `fatti` drawings are done and none is under way.
+async function AttendiDisegno(pagina, fatti) {
+  await pagina.waitForFunction(
+    (n) => {
+      const d = window.CieloviaPassi.Disegni();
+      return d.fatti > n && !d.inCorso;
+    },
+    fatti,
+    { polling: 10, timeout: 30000 }
+  );
+}
+
+// Chooses the n-th step of the list (from 1) and waits for its picture.
+async function Scegli(pagina, n) {
+  const fatti = await Disegnate(pagina);
+  await pagina.click(`#lista-passi li:nth-child(${n}) button`);
+  await AttendiDisegno(pagina, fatti);
+}
+
+const Disegnate = (pagina) => pagina.evaluate(() => window.CieloviaPassi.Disegni().fatti);
+const Rete = (pagina) => pagina.evaluate(() => window.cielovia.rete());
+
+// Runs one command: its answers, then the key of its pause; answers the
+// network shown once its picture is drawn: when its check ends, before the
+// pause, or, for a command that runs none, once it has ended.
+async function Comando(pagina, righe, { controllo = true } = {}) {
+  const fatti = await Disegnate(pagina);
+  for (const riga of righe) await Scrivi(pagina, riga + "\r");
+  if (!controllo) await Scrivi(pagina, " ");
+  await AttendiDisegno(pagina, fatti);
+  const rete = await Rete(pagina);
+  if (controllo) await Scrivi(pagina, " ");
+  return rete;
+}
+
+// --- The oracle -------------------------------------------------------------
+
+const Chiave = (a, b) => (a < b ? a + "-" + b : b + "-" + a);
+
+function Adiacenze(aeroporti, tratte) {
+  const vicini = new Map(aeroporti.map((a) => [a.label, []]));
+  for (const t of tratte) {
+    vicini.get(t.da).push(t.a);
+    vicini.get(t.a).push(t.da);
+  }
+  return vicini;
+}
+
+// Legs from `sorgente` to every airport; unreachable ones are missing.
+function Ampiezza(vicini, sorgente) {
+  const d = new Map([[sorgente, 0]]);
+  const coda = [sorgente];
+  for (let k = 0; k < coda.length; ++k) {
+    for (const v of vicini.get(coda[k])) {
+      if (!d.has(v)) {
+        d.set(v, d.get(coda[k]) + 1);
+        coda.push(v);
+      }
+    }
+  }
+  return d;
+}
+
+// Checks every reason of the shown network against a replay: from the
+// network less its red links, each source's reasons in turn, its distances
+// searched breadth-first on the replay as the earlier sources' links left
+// it; every red link must be one whose pair was more than four legs apart
+// then, and the replay must end on the network shown.
+function VerificaRagioni(rete) {
+  const rosse = rete.tratte.filter((t) => t.aggiunta);
+  const replay = rete.tratte.filter((t) => !t.aggiunta).map((t) => ({ da: t.da, a: t.a }));
+  const sorgenti = [...new Set(rete.ragioni.map((r) => r.sorgente))];
+  for (const sorgente of sorgenti) {
+    const d = Ampiezza(Adiacenze(rete.aeroporti, replay), sorgente);
+    for (const r of rete.ragioni.filter((x) => x.sorgente === sorgente)) {
+      const legs = d.has(r.lontano) ? d.get(r.lontano) : null;
+      assert.equal(r.tratte, legs, `${r.testo}: the oracle says ${legs}`);
+      assert.ok(legs === null || legs > 4, r.testo);
+      if (r.sorte === "aggiunta") {
+        assert.ok(
+          !replay.some((t) => Chiave(t.da, t.a) === Chiave(r.ancora, r.hub)),
+          `${r.testo}: the link was there`
+        );
+        replay.push({ da: r.ancora, a: r.hub });
+      }
+    }
+  }
+  const attese = new Set(rete.tratte.map((t) => Chiave(t.da, t.a)));
+  assert.deepEqual(new Set(replay.map((t) => Chiave(t.da, t.a))), attese);
+  assert.equal(replay.length, rete.tratte.length);
+  return rosse;
+}
+
+// The links the picture draws in red, by labels.
+const RosseDisegnate = (pagina) =>
+  pagina.evaluate((rosso) => {
+    const rosse = [];
+    for (const g of document.querySelectorAll("#disegno g.edge")) {
+      if (g.querySelector("path").getAttribute("stroke") !== rosso) continue;
+      const [da, a] = g.dataset.tratta.split("--").map((n) => Number(n.replace(/^[HL]/, "").replace("~anello", "")));
+      rosse.push(da < a ? da + "-" + a : a + "-" + da);
+    }
+    return rosse.sort();
+  }, kRosso);
+
+const Nodi = (pagina) =>
+  pagina.evaluate(() =>
+    [...document.querySelectorAll("#disegno g.node")]
+      .map((g) => g.dataset.nome)
+      .filter((n) => !n.endsWith("~anello"))
+      .sort()
+  );
+
+describe("the panel beside the terminal", () => {
+  test("start-up: every link of the first check is red, and each reason's pair was more than four legs apart", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const rete = await Rete(pagina);
+      assert.equal(rete.aeroporti.length, 60);
+      const rosse = VerificaRagioni(rete);
+      assert.ok(rosse.length > 0);
+      assert.ok(rosse.every((t) => t.da === 100 || t.a === 100), "the check anchors on hub 100");
+      assert.deepEqual(await RosseDisegnate(pagina), rosse.map((t) => Chiave(t.da, t.a)).sort());
+      assert.equal((await Nodi(pagina)).length, 60);
+      // Every link the check added is red: the random network, the step
+      // before, is the one shown less exactly its red links.
+      await Scegli(pagina, 1);
+      const casuale = await Rete(pagina);
+      assert.deepEqual(
+        new Set(casuale.tratte.map((t) => Chiave(t.da, t.a))),
+        new Set(rete.tratte.filter((t) => !t.aggiunta).map((t) => Chiave(t.da, t.a)))
+      );
+      assert.ok(casuale.tratte.every((t) => !t.aggiunta && t.origine === "avvio"));
+      assert.deepEqual(await RosseDisegnate(pagina), []);
+      await pagina.screenshot({ path: join(kCartellaBuild, "vista-avvio-casuale.png") });
+      await Scegli(pagina, 2);
+      // Pointing at a reason marks its two airports and its path.
+      const conPercorso = rete.ragioni.findIndex((r) => r.sorte === "aggiunta" && r.tratte !== null);
+      if (conPercorso >= 0) {
+        const r = rete.ragioni[conPercorso];
+        const riga = rete.ragioni.filter((x) => x.sorte === "aggiunta").indexOf(r);
+        await pagina.hover(`#lista-ragioni li:nth-child(${riga + 1})`);
+        assert.equal(await pagina.locator("#disegno g.edge.evidenziata").count(), r.tratte);
+        assert.equal(await pagina.locator("#disegno g.node.evidenziato").count(), 2);
+        assert.match(await pagina.textContent("#didascalia"), new RegExp(`era di ${r.tratte} tratte`));
+      }
+      await pagina.screenshot({ path: join(kCartellaBuild, "vista-avvio.png") });
+    }));
+
+  test("a with a new label: one more airport, a red link from the anchor to it, unreachable in its reason", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const prima = await Rete(pagina);
+      const dopo = await Comando(pagina, ["a", "160"]);
+      assert.equal(dopo.aeroporti.length, prima.aeroporti.length + 1);
+      assert.deepEqual(await Nodi(pagina), [...prima.aeroporti.map((a) => (a.tipo === "HUB" ? "H" : "L") + a.label), "H160"].sort());
+      const rosse = VerificaRagioni(dopo);
+      assert.deepEqual(rosse.map((t) => Chiave(t.da, t.a)), ["100-160"]);
+      assert.deepEqual(await RosseDisegnate(pagina), ["100-160"]);
+      const ragione = dopo.ragioni.find((r) => r.sorte === "aggiunta");
+      assert.equal(ragione.lontano, 160);
+      assert.equal(ragione.tratte, null);
+      assert.equal(ragione.ancora, 100);
+      assert.match(await pagina.textContent("#lista-ragioni"), /160 era irraggiungibile da 100/);
+      await pagina.screenshot({ path: join(kCartellaBuild, "vista-dopo-a.png") });
+      // The step's title is its letter and answers, with its message.
+      assert.match(await pagina.textContent("#lista-passi li:last-child"), /a 160 Inserimento Terminato\./);
+      // The links the start-up check made keep their origin, no longer red.
+      assert.ok(dopo.tratte.filter((t) => !t.aggiunta).every((t) => t.origine === "avvio" || t.origine === "controllo"));
+    }));
+
+  test("f on a hub's only short path: the check's links are red, the user's own e links never", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const avvio = await Rete(pagina);
+      const hub = avvio.aeroporti.filter((a) => a.tipo === "HUB").map((a) => a.label);
+      const linked = new Set(avvio.tratte.map((t) => Chiave(t.da, t.a)));
+      const [x, y] = hub.flatMap((a) => hub.map((b) => [a, b])).find(([a, b]) => a < b && a !== 100 && !linked.has(Chiave(a, b)));
+      const conE = await Comando(pagina, ["e", String(x), String(y)]);
+      const nostra = conE.tratte.find((t) => Chiave(t.da, t.a) === Chiave(x, y));
+      assert.equal(nostra.origine, "utente");
+      assert.equal(nostra.aggiunta, false);
+      VerificaRagioni(conE);
+      // Unlink hub 100 from each hub in turn until a check puts links back.
+      for (const h of hub.filter((l) => l !== 100)) {
+        const rete = await Comando(pagina, ["f", "100", String(h)]);
+        const rosse = VerificaRagioni(rete);
+        assert.ok(!rosse.some((t) => Chiave(t.da, t.a) === Chiave(x, y)), "the user's link is never red");
+        const ora = rete.tratte.find((t) => Chiave(t.da, t.a) === Chiave(x, y));
+        assert.ok(ora === undefined || (ora.origine === "utente" && !ora.aggiunta));
+        assert.deepEqual(await RosseDisegnate(pagina), rosse.map((t) => Chiave(t.da, t.a)).sort());
+        if (rosse.length > 0) {
+          await pagina.screenshot({ path: join(kCartellaBuild, "vista-dopo-f.png") });
+          copyFileSync(join(kCartellaBuild, "vista-dopo-f.png"), join(kCartellaBuild, "vista-readme.png"));
+          return;
+        }
+      }
+      assert.fail("no unlink that the route check repairs");
+    }));
+
+  test("a click on an airport colours every airport by the oracle's legs; a second click or Escape clears", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      await Comando(pagina, ["f", "100", "101"]);
+      const rete = await Rete(pagina);
+      const vicini = Adiacenze(rete.aeroporti, rete.tratte);
+      for (const sorgente of [120, 100]) {
+        const nome = (sorgente >= 120 ? "L" : "H") + sorgente;
+        await pagina.click(`#disegno g.node[data-nome="${nome}"]`);
+        const viste = await pagina.evaluate(() =>
+          Object.fromEntries(
+            [...document.querySelectorAll("#disegno g.node")]
+              .filter((g) => !g.dataset.nome.endsWith("~anello"))
+              .map((g) => [g.dataset.nome, g.dataset.tratte ?? "nessuna"])
+          )
+        );
+        const d = Ampiezza(vicini, sorgente);
+        for (const a of rete.aeroporti) {
+          const n = (a.tipo === "HUB" ? "H" : "L") + a.label;
+          assert.equal(viste[n], d.has(a.label) ? String(d.get(a.label)) : "irraggiungibile", n);
+        }
+        const oltre = rete.aeroporti.filter((a) => !d.has(a.label) || d.get(a.label) > 4).length;
+        assert.equal(await pagina.locator("#disegno g.node.oltre").count(), oltre);
+      }
+      await pagina.screenshot({ path: join(kCartellaBuild, "vista-distanze.png") });
+      await pagina.click(`#disegno g.node[data-nome="H100"]`);
+      assert.equal(await pagina.locator("#disegno g.node.con-distanza").count(), 0);
+      await pagina.click(`#disegno g.node[data-nome="L120"]`);
+      assert.ok((await pagina.locator("#disegno g.node.con-distanza").count()) > 0);
+      await pagina.keyboard.press("Escape");
+      assert.equal(await pagina.locator("#disegno g.node.con-distanza").count(), 0);
+    }));
+
+  test("choosing an earlier step shows its network while the terminal stays live", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const avvio = await Rete(pagina);
+      await Comando(pagina, ["a", "160"]);
+      await Comando(pagina, ["b", "161", "160"]);
+      await Scegli(pagina, 3);
+      const terzo = await Rete(pagina);
+      assert.equal(terzo.aeroporti.length, 61);
+      assert.deepEqual(await Nodi(pagina), [...avvio.aeroporti.map((a) => (a.tipo === "HUB" ? "H" : "L") + a.label), "H160"].sort());
+      await Scegli(pagina, 2);
+      assert.deepEqual(await Rete(pagina), { ...avvio, passo: 1 });
+      // The terminal goes on, and the next step is shown as it comes.
+      const dopo = await Comando(pagina, ["s"], { controllo: false });
+      assert.equal(dopo.aeroporti.length, 62);
+      assert.equal(dopo.ragioni.length, 0);
+      assert.match(await pagina.textContent("#ragioni .nota"), /Nessun controllo/);
+    }));
+});
