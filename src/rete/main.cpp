@@ -23,6 +23,10 @@ bool ScriviTutto(int fd, std::string_view testo) {
   return ScriviDescrittore(fd, testo.data(), testo.size());
 }
 
+bool ScriviUso(int fd) {
+  return ScriviTutto(fd, kUsoDescrizione) && ScriviTutto(fd, kUsoPiattaforma);
+}
+
 void Messaggio(const std::string& testo) {
   // Nothing more can be said when standard error itself fails.
   static_cast<void>(ScriviTutto(STDERR_FILENO, "cielovia-rete: " + testo + "\n"));
@@ -30,7 +34,7 @@ void Messaggio(const std::string& testo) {
 
 int UsoErrato(const std::string& testo) {
   Messaggio(testo);
-  static_cast<void>(ScriviTutto(STDERR_FILENO, kUso));
+  static_cast<void>(ScriviUso(STDERR_FILENO));
   return 2;
 }
 
@@ -55,7 +59,7 @@ int Disegna(std::span<char*> argomenti) {
   bool opzioni = true;
   for (std::string_view a : argomenti.subspan(1)) {
     if (opzioni && ChiedeAiuto(a)) {
-      if (ScriviTutto(STDOUT_FILENO, kUso)) return 0;
+      if (ScriviUso(STDOUT_FILENO)) return 0;
       Messaggio(std::string("errore di scrittura: ") + std::strerror(errno));
       return 1;
     }

@@ -2,12 +2,14 @@
 
 #include <string_view>
 
-// What cielovia-rete says of its own use, which is the platform's: the
+// What cielovia-rete says of its own use. What it does is the same
+// everywhere (uso.cpp); its options and its example are the platform's: the
 // example is written for its shell, and Windows also asks for help as its
 // own programs do, with /?. One file per platform (posix/, windows/).
 
-// The usage, from "Uso:" to its last line break.
-extern const std::string_view kUso;
+// The usage, from "Uso:" to its last line break, is these two in turn.
+extern const std::string_view kUsoDescrizione;  // from "Uso:" to the blank line before the options
+extern const std::string_view kUsoPiattaforma;  // the options and the example
 
 // Whether an argument, before "--", asks for the usage.
 bool ChiedeAiuto(std::string_view argomento);

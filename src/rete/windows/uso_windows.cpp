@@ -2,13 +2,7 @@
 
 // The example is for the Command Prompt, which has no printf: the answers
 // are in a file.
-const std::string_view kUso =
-    "Uso: cielovia-rete [FILE]\n"
-    "Legge la trascrizione di una sessione di cielovia (da FILE, o dallo standard\n"
-    "input senza FILE o con -), prende l'ultimo listato del comando s e scrive la\n"
-    "rete in formato DOT di Graphviz sullo standard output; una riga di riepilogo\n"
-    "va sullo standard error.\n"
-    "\n"
+const std::string_view kUsoPiattaforma =
     "  -h, --help, /?   mostra questo aiuto ed esce\n"
     "\n"
     "Esempio, con le risposte in risposte.txt (una per riga, per esempio s e q):\n"
