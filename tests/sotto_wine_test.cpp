@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -111,7 +112,12 @@ TEST(SottoWine, ThePictureOfAStartUpNetworkHasItsSixtyAirports) {
   EXPECT_EQ(rete.errore.rfind("cielovia-rete: 60 aeroporti, 20 HUB, 40 locali, ", 0), 0U);
   EsitoBinario svg = Esegui("dot", {"-Tsvg"}, rete.uscita);
   ASSERT_EQ(svg.stato, 0) << svg.errore;
-  EXPECT_EQ(Conta(svg.uscita, "<g id=\"node"), 60);
+  // The airports' nodes, H or L and a label; the ring beside an airport
+  // linked to itself is a node of its own, and not one of them.
+  const std::regex aeroporto("<title>[HL][0-9]+</title>");
+  EXPECT_EQ(std::distance(std::sregex_iterator(svg.uscita.begin(), svg.uscita.end(), aeroporto),
+                          std::sregex_iterator()),
+            60);
 }
 
 // A Wine console in a pane of a tmux server of the test's own, its socket in
