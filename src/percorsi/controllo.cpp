@@ -202,6 +202,46 @@ void InserisciOsservato(Grafo* g, Lontano lontano, const OsservaControllo& osser
   osserva(g, lontano);
 }
 
+// The far airports of source i, whose table is `d`, in slot order: each one
+// linked from the anchor (moved to its hub once it is a local airport). With
+// workers, they are stopped before the network first changes; answers
+// whether they were.
+bool Ripara(Grafo* g, int i, const int* d, int& ancora, Anticipo* avanti,
+            const OsservaControllo* osserva) {
+  bool fermi = false;
+  for (int j = 0; j < g->dimensione; ++j) {
+    if (d[j] <= MAX_TRATTE || !VerticeValido(g, j)) continue;
+    // What an observer is told of j, before its link is settled.
+    auto visto = [&](int a, int h) { return Lontano{i, j, d[j], a, h, Sorte::NonChiesto, {}}; };
+    if (Tipo(g, ancora) == LOCALE) {
+      int hub = TrovaHUB(g, ancora);
+      // A local airport with no hub cannot anchor anything: the lowest hub
+      // does, and with no hub at all there is nothing to link to.
+      if (hub == -1) hub = PrimoHUB(g);
+      if (hub == -1) {
+        if (osserva) (*osserva)(g, visto(-1, -1));
+        continue;
+      }
+      ancora = hub;
+    }
+    int b = Tipo(g, j) == LOCALE ? TrovaHUB(g, j) : j;
+    if (ancora == b) {
+      if (osserva) (*osserva)(g, visto(ancora, b));
+      continue;
+    }
+    if (avanti != nullptr && !fermi && Aggiungerebbe(g, ancora, b)) {
+      avanti->Ferma();
+      fermi = true;
+    }
+    if (osserva) {
+      InserisciOsservato(g, visto(ancora, b), *osserva);
+    } else {
+      InserisciArcoN_O(g, ancora, b);
+    }
+  }
+  return fermi;
+}
+
 // The check proper, in slot order. With workers, the table of each source
 // comes from them (computed again here, with its report, should they have
 // found no memory), and they are stopped before the scan of a source first
@@ -219,40 +259,7 @@ void Scansiona(Grafo* g, Anticipo* avanti) {
     if (!d) d = Dijkstra(g, i);
     if (ancora == -1) ancora = i;
     if (!d) continue;
-    bool fermi = false;
-    for (int j = 0; j < g->dimensione; ++j) {
-      if (d[static_cast<std::size_t>(j)] <= MAX_TRATTE || !VerticeValido(g, j)) continue;
-      // What an observer is told of j, before its link is settled.
-      auto visto = [&](int a, int h) {
-        return Lontano{i, j, d[static_cast<std::size_t>(j)], a, h, Sorte::NonChiesto, {}};
-      };
-      if (Tipo(g, ancora) == LOCALE) {
-        int hub = TrovaHUB(g, ancora);
-        // A local airport with no hub cannot anchor anything: the lowest hub
-        // does, and with no hub at all there is nothing to link to.
-        if (hub == -1) hub = PrimoHUB(g);
-        if (hub == -1) {
-          if (osserva) (*osserva)(g, visto(-1, -1));
-          continue;
-        }
-        ancora = hub;
-      }
-      int b = Tipo(g, j) == LOCALE ? TrovaHUB(g, j) : j;
-      if (ancora == b) {
-        if (osserva) (*osserva)(g, visto(ancora, b));
-        continue;
-      }
-      if (avanti != nullptr && !fermi && Aggiungerebbe(g, ancora, b)) {
-        avanti->Ferma();
-        fermi = true;
-      }
-      if (osserva) {
-        InserisciOsservato(g, visto(ancora, b), *osserva);
-      } else {
-        InserisciArcoN_O(g, ancora, b);
-      }
-    }
-    if (fermi) avanti->Riprendi(k + 1);
+    if (Ripara(g, i, d.get(), ancora, avanti, osserva)) avanti->Riprendi(k + 1);
   }
   if (const ConcludiControllo* concludi = OsservatoreFine()) (*concludi)(g);
 }

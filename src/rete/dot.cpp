@@ -40,7 +40,10 @@ std::string Citato(const std::string& nome) { return "\"" + nome + "\""; }
 
 std::string Numero(double x) {
   char testo[32];
-  std::snprintf(testo, sizeof testo, "%.2f", x);
+  // Two decimals, as Graphviz writes its own positions; 32 bytes hold any
+  // place a layout gives.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
+  static_cast<void>(std::snprintf(testo, sizeof testo, "%.2f", x));
   return testo;
 }
 
@@ -85,7 +88,7 @@ std::vector<std::string> Tratto(const TrattaListata& t, const OpzioniDot& opzion
   if (origine == Origine::Controllo) {
     tratto.push_back(std::string("color=\"") + kColoreControllo + "\"");
   }
-  if (t.tipo == LNA) tratto.push_back("penwidth=0.8");
+  if (t.tipo == LNA) tratto.emplace_back("penwidth=0.8");
   return tratto;
 }
 
@@ -131,21 +134,21 @@ class Posti {
   }
 
   // The pos attribute of the node `nome`, or empty.
-  std::string Di(const std::string& nome) const {
+  [[nodiscard]] std::string Di(const std::string& nome) const {
     auto p = posti_.find(nome);
     if (p == posti_.end()) return "";
     return "pos=\"" + Numero(p->second.x) + "," + Numero(p->second.y) + "!\"";
   }
 
  private:
-  const Punto* Posto(int i) const {
+  [[nodiscard]] const Punto* Posto(int i) const {
     auto p = posti_.find(NomeNodo(rete_.aeroporti[static_cast<std::size_t>(i)]));
     return p != posti_.end() ? &p->second : nullptr;
   }
 
   // Of twelve points at `raggio` around airport i, the one farthest from
   // every other node placed so far and from i's links to them.
-  Punto Libero(int i, double raggio) const {
+  [[nodiscard]] Punto Libero(int i, double raggio) const {
     const Punto p = *Posto(i);
     Punto migliore = p;
     double distanza = -1;
@@ -180,7 +183,7 @@ class Posti {
   }
 
   // A point below everything placed so far.
-  Punto Fuori() const {
+  [[nodiscard]] Punto Fuori() const {
     Punto q{0, 0};
     bool primo = true;
     for (const auto& [nome, r] : posti_) {
@@ -247,7 +250,7 @@ std::string ScriviDot(const Listato& rete, const OpzioniDot& opzioni) {
     const TrattaListata& t = rete.tratte[k];
     const AeroportoListato& da = rete.aeroporti[static_cast<std::size_t>(t.da)];
     std::vector<std::string> linea;
-    if (t.tipo == LNA) linea.push_back("style=dashed");
+    if (t.tipo == LNA) linea.emplace_back("style=dashed");
     const std::vector<std::string> tratto = Tratto(t, opzioni, k);
     if (t.da == t.a) {
       // A loop drawn by the layout sits on whichever side the layout likes,
@@ -260,7 +263,7 @@ std::string ScriviDot(const Listato& rete, const OpzioniDot& opzioni) {
       anello.insert(anello.end(), tratto.begin(), tratto.end());
       if (auto pos = posti.Di(NomeAnello(da)); !pos.empty()) anello.push_back(pos);
       dot += "  " + Citato(NomeAnello(da)) + Attributi(anello) + ";\n";
-      linea.push_back("len=0.05");
+      linea.emplace_back("len=0.05");
       linea.insert(linea.end(), tratto.begin(), tratto.end());
       dot +=
           "  " + Citato(NomeNodo(da)) + " -- " + Citato(NomeAnello(da)) + Attributi(linea) + ";\n";
