@@ -13,7 +13,8 @@
 // the program's bytes alone: what the page's window.cielovia.uscita() answers.
 //
 // The program waits when it is blocked reading or polling its terminal with
-// every byte typed so far taken (/proc/PID/syscall and /proc/PID/io).
+// every byte typed so far taken (/proc/PID/syscall, and the io of its main
+// thread, which alone reads the terminal).
 
 #include <fcntl.h>
 #include <poll.h>
@@ -55,9 +56,12 @@ std::string Leggi(const std::string& percorso) {
   return testo.str();
 }
 
-// The bytes the child has read so far, from any file, from /proc/PID/io.
+// The bytes the child's main thread has read so far, from any file. Not the
+// whole process's (/proc/PID/io): the route check's worker threads read too,
+// at times of their own, and none of it is typed.
 long long LettiDalFiglio(pid_t figlio) {
-  std::istringstream io(Leggi("/proc/" + std::to_string(figlio) + "/io"));
+  const std::string pid = std::to_string(figlio);
+  std::istringstream io(Leggi("/proc/" + pid + "/task/" + pid + "/io"));
   std::string chiave;
   long long valore = 0;
   while (io >> chiave >> valore) {

@@ -6,9 +6,10 @@
 
 namespace {
 
-// Both forms of the scan at every entry count around the vector form's
-// blocks of 8, 16 and 64: the key at each position, and the key only in the
-// entry just past the count, which no scan may read. The scan never looks at
+// Both forms of the scan at every entry count around the vector forms'
+// blocks of 4, 8, 16 and 64 (AVX2 on a processor that has it, WebAssembly's
+// 128-bit vectors in the page's build): the key at each position, and the key
+// only in the entry just past the count, which no scan may read. The scan never looks at
 // `size`, so heap and extracted positions are alike to it. The other fields
 // carry the key too, where a match off the `vertex` lanes would show.
 TEST(Heap, TrovaCorrAtEveryCountAndPosition) {
@@ -36,5 +37,11 @@ TEST(Heap, TrovaCorrAtEveryCountAndPosition) {
     }
   }
 }
+
+#if defined(__wasm_simd128__)
+// A build for WebAssembly's vectors scans with them: there is nothing to
+// choose at run time.
+TEST(Heap, TrovaCorrUsesWebAssemblyVectors) { EXPECT_NE(kScansione, &TrovaCorrSemplice); }
+#endif
 
 }  // namespace

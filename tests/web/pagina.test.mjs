@@ -123,6 +123,20 @@ describe("the console in the page", () => {
       }
     }));
 
+  // Pasted at a pause: the first key ends it, and what follows is typed
+  // ahead, where the next pause finds its key, as on a Linux terminal.
+  test("a block pasted at a pause is typed ahead, and the next pause takes its key from it", () =>
+    ConPagina({ frammento: "#seme=1" }, async (pagina) => {
+      assert.equal(await Scrivi(pagina, "s\r"), "tasto");
+      const prima = (await Uscita(pagina)).length;
+      assert.equal(await Scrivi(pagina, " s\r q\r"), null);
+      assert.ok(await pagina.evaluate(() => window.cielovia.finita()));
+      const uscita = (await Uscita(pagina)).slice(prima);
+      assert.equal(Conta(uscita, "Ci sono 60 Aereoporti ( HUB e Locali )"), 1, uscita);
+      assert.equal(Conta(uscita, kPausa), 1, uscita);
+      assert.ok(uscita.endsWith(kMenu), JSON.stringify(uscita.slice(-80)));
+    }));
+
   // Each command through the page, on the network of seed 1.
   const kComandi = [
     ["a", ["a\r", "500\r"], "Inserimento Terminato."],

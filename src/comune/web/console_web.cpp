@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -53,18 +54,34 @@ EM_ASYNC_JS(int, RigaDallaPagina, (char* dati, int n), {
 
 bool tasto = false;  // the bridge is in key mode
 
-// The next byte of a key, waiting at most `attesaMs` for it (-1: for ever);
-// -1 when none came in time.
-int ByteDelTasto(int attesaMs) {
-  const int byte = ByteDallaPagina(attesaMs);
-  if (byte < -1) Abbandona(kErroreLettura, EIO);
-  return byte;
+// The input as a pause takes its key from it: the bytes the session has
+// already read, from `pos` on, then those typed in the page, which go to the
+// end of `ingresso` (as on a Linux terminal: comune/posix/console_posix.cpp).
+struct Lettura {
+  std::string& ingresso;
+  std::size_t pos;  // the next byte to look at
+};
+
+// The next byte of a key; when none is left of those read, waits at most
+// `attesaMs` for one from the page (-1: for ever). -1 when none came in time.
+int ByteDelTasto(Lettura& l, int attesaMs) {
+  if (l.pos == l.ingresso.size()) {
+    const int byte = ByteDallaPagina(attesaMs);
+    if (byte < -1) Abbandona(kErroreLettura, EIO);
+    if (byte < 0) return -1;
+    l.ingresso.push_back(static_cast<char>(byte));
+  }
+  return static_cast<unsigned char>(l.ingresso[l.pos++]);
 }
 
-// A key is read as on a Linux terminal (comune/posix/console_posix.cpp): an
-// escape sequence, a UTF-8 character with all of its continuation bytes, or
-// a single other byte. The page's terminal sends each key's bytes together;
-// what follows is waited for this long all the same, as a terminal waits.
+// The byte just looked at belongs to no key of its own: it stays, the start
+// of an answer.
+void Lascia(Lettura& l) { --l.pos; }
+
+// A key is read as on a Linux terminal: an escape sequence, a UTF-8
+// character with all of its continuation bytes, or a single other byte. The
+// page's terminal sends each key's bytes together; what follows is waited
+// for this long all the same, as a terminal waits.
 constexpr int kSeguitoMs = 100;
 
 int LunghezzaUtf8(int byte) {
@@ -74,48 +91,44 @@ int LunghezzaUtf8(int byte) {
   return 1;
 }
 
-// A byte read that belongs to no key of its own is the start of an answer:
-// it goes to the input reader.
-void Restituisci(std::string& ingresso, int byte) { ingresso.push_back(static_cast<char>(byte)); }
-
-void PrendiCarattere(std::string& ingresso, int primo) {
+void PrendiCarattere(Lettura& l, int primo) {
   for (int resto = LunghezzaUtf8(primo) - 1; resto > 0; --resto) {
-    const int seguito = ByteDelTasto(kSeguitoMs);
+    const int seguito = ByteDelTasto(l, kSeguitoMs);
     if (seguito < 0) return;
     if (seguito < 0x80) {
-      Restituisci(ingresso, seguito);
+      Lascia(l);
       return;
     }
     if ((seguito & 0xC0) != 0x80) resto = LunghezzaUtf8(seguito);
   }
 }
 
-void PrendiSequenza(std::string& ingresso) {
-  int c = ByteDelTasto(kSeguitoMs);
+void PrendiSequenza(Lettura& l) {
+  int c = ByteDelTasto(l, kSeguitoMs);
   if (c == 'O') {
-    static_cast<void>(ByteDelTasto(kSeguitoMs));
+    static_cast<void>(ByteDelTasto(l, kSeguitoMs));
     return;
   }
   if (c != '[') {
-    if (c >= 0x80) PrendiCarattere(ingresso, c);
+    if (c >= 0x80) PrendiCarattere(l, c);
     return;
   }
   for (;;) {
-    c = ByteDelTasto(kSeguitoMs);
+    c = ByteDelTasto(l, kSeguitoMs);
     if (c < 0 || (c >= 0x40 && c <= 0x7E)) return;  // the final byte
     if (c < 0x20 || c > 0x3F) {
-      if (c < 0x80) Restituisci(ingresso, c);
+      if (c < 0x80) Lascia(l);
       return;
     }
   }
 }
 
-void PrendiTasto(std::string& ingresso) {
-  const int primo = ByteDelTasto(-1);
+void PrendiTasto(Lettura& l) {
+  const int primo = ByteDelTasto(l, -1);
   if (primo == '\x1b') {
-    PrendiSequenza(ingresso);
+    PrendiSequenza(l);
   } else if (primo >= 0) {
-    PrendiCarattere(ingresso, primo);
+    PrendiCarattere(l, primo);
   }
 }
 
@@ -128,12 +141,14 @@ void RipristinaConsole() {
   }
 }
 
-void AttendiTasto(std::string& ingresso) {
+void AttendiTasto(std::string& ingresso, std::size_t anticipo) {
   tasto = true;
   ModoTasto(1);
   // The prompt shows only once the bridge is in key mode, so no early key is echoed.
   SvuotaUscita();
-  PrendiTasto(ingresso);
+  Lettura lettura{ingresso, anticipo};
+  PrendiTasto(lettura);
+  ingresso.erase(anticipo, lettura.pos - anticipo);
   RipristinaConsole();
 }
 
