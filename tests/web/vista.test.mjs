@@ -145,6 +145,83 @@ const Nodi = (pagina) =>
       .sort()
   );
 
+// Where the picture puts things, in its own units (points): for every link
+// between two airports, how much of the straight line between their centres
+// lies outside both outlines; for every link, the airports other than its
+// own that its drawn path goes through; the pairs of airports whose outlines
+// overlap; and for every ring, how far it is from its own airport and from
+// the nearest other one.
+const Geometria = (pagina) =>
+  pagina.evaluate(() => {
+    const forme = new Map();
+    for (const g of document.querySelectorAll("#disegno g.node")) {
+      const b = g.getBBox();
+      forme.set(g.dataset.nome, {
+        x: b.x + b.width / 2,
+        y: b.y + b.height / 2,
+        mx: b.width / 2,
+        my: b.height / 2,
+        ellisse: g.querySelector("ellipse") !== null,
+      });
+    }
+    // From the centre of p, how far along the unit direction (ux, uy) its outline lies.
+    const Raggio = (p, ux, uy) =>
+      p.ellisse
+        ? 1 / Math.hypot(ux / p.mx, uy / p.my)
+        : Math.min(ux > 0 ? p.mx / ux : 1e9, uy > 0 ? p.my / uy : 1e9);
+    const Dentro = (p, x, y, margine) => Math.abs(x - p.x) < p.mx - margine && Math.abs(y - p.y) < p.my - margine;
+    const scoperti = [];
+    const attraversati = [];
+    for (const g of document.querySelectorAll("#disegno g.edge")) {
+      const [da, a] = g.querySelector("title").textContent.split("--");
+      const p = forme.get(da);
+      const q = forme.get(a);
+      if (!a.endsWith("~anello")) {
+        const d = Math.hypot(q.x - p.x, q.y - p.y);
+        const ux = Math.abs(q.x - p.x) / d;
+        const uy = Math.abs(q.y - p.y) / d;
+        scoperti.push({ tratta: da + "--" + a, scoperto: d - Raggio(p, ux, uy) - Raggio(q, ux, uy) });
+      }
+      const linea = g.querySelector("path");
+      const lunghezza = linea.getTotalLength();
+      for (const [nome, r] of forme) {
+        if (nome === da || nome === a) continue;
+        for (let s = 0; s <= lunghezza; s += 2) {
+          const punto = linea.getPointAtLength(s);
+          if (Dentro(r, punto.x, punto.y, 1)) {
+            attraversati.push(da + "--" + a + " across " + nome);
+            break;
+          }
+        }
+      }
+    }
+    const sovrapposti = [];
+    const nomi = [...forme.keys()];
+    for (let i = 0; i < nomi.length; ++i) {
+      for (let j = i + 1; j < nomi.length; ++j) {
+        const p = forme.get(nomi[i]);
+        const q = forme.get(nomi[j]);
+        if (Math.abs(p.x - q.x) < p.mx + q.mx && Math.abs(p.y - q.y) < p.my + q.my) sovrapposti.push(nomi[i] + " " + nomi[j]);
+      }
+    }
+    const anelli = nomi
+      .filter((n) => n.endsWith("~anello"))
+      .map((n) => {
+        const r = forme.get(n);
+        const proprio = n.replace("~anello", "");
+        const lontananza = (altro) => {
+          const p = forme.get(altro);
+          return Math.max(Math.abs(p.x - r.x) - p.mx - r.mx, Math.abs(p.y - r.y) - p.my - r.my, 0);
+        };
+        const altri = nomi.filter((m) => m !== n && m !== proprio).map(lontananza);
+        return { anello: n, proprio: lontananza(proprio), altri: Math.min(...altri) };
+      });
+    return { scoperti, attraversati, sovrapposti, anelli };
+  });
+
+// A dash of a local airport's link and its gap take 7 points.
+const kTratteggio = 7.2;
+
 describe("the panel beside the terminal", () => {
   test("start-up: every link of the first check is red, and each reason's pair was more than four legs apart", () =>
     ConPagina({ frammento: kFrammento }, async (pagina) => {
@@ -227,6 +304,37 @@ describe("the panel beside the terminal", () => {
         }
       }
       assert.fail("no unlink that the route check repairs");
+    }));
+
+  test("new airports start beside their neighbour with their links in view; a ring sits on its own airport", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const Verifica = async (quando) => {
+        const g = await Geometria(pagina);
+        const corte = g.scoperti.filter((s) => s.scoperto < kTratteggio).map((s) => s.tratta + " " + s.scoperto.toFixed(1));
+        assert.deepEqual(corte, [], quando + ": links hidden by their airports");
+        assert.deepEqual(g.sovrapposti, [], quando + ": airports on one another");
+        assert.deepEqual(g.attraversati, [], quando + ": links drawn across an airport");
+        for (const a of g.anelli) {
+          // On a short stalk of its own (which crosses nothing, as above),
+          // clear of every other airport.
+          assert.ok(a.proprio < 20, `${quando}: ${a.anello} is ${a.proprio} points off its airport`);
+          assert.ok(a.altri >= 6, `${quando}: ${a.anello} lies against another airport, ${a.altri} points off`);
+        }
+        return g;
+      };
+      await Verifica("start-up");
+      await Comando(pagina, ["a", "160"]);
+      await Verifica("a 160");
+      await Comando(pagina, ["b", "161", "160"]);
+      await Verifica("b 161 160");
+      await Comando(pagina, ["b", "162", "100"]);
+      await Verifica("b 162 100");
+      await Comando(pagina, ["e", "160", "160"]);
+      await Comando(pagina, ["e", "100", "100"]);
+      await Comando(pagina, ["e", "105", "105"]);
+      const g = await Verifica("rings on 160, 100 and 105");
+      assert.equal(g.anelli.length, 3);
+      await pagina.screenshot({ path: join(kCartellaBuild, "vista-anelli.png") });
     }));
 
   test("a click on an airport colours every airport by the oracle's legs; a second click or Escape clears", () =>
