@@ -7,7 +7,7 @@ import { copyFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { ApriBrowser, ApriPagina, kCartellaBuild, kRadice, Scrivi } from "./pagina.mjs";
+import { ApriBrowser, ApriPagina, kCartellaBuild, Scrivi, Uscita } from "./pagina.mjs";
 
 const kRosso = "#d62728";
 // The start-up network of seed 1 anchors its repairs on hub 100.
@@ -123,6 +123,57 @@ function VerificaRagioni(rete) {
   assert.deepEqual(new Set(replay.map((t) => Chiave(t.da, t.a))), attese);
   assert.equal(replay.length, rete.tratte.length);
   return rosse;
+}
+
+// The route check as the tests' own breadth-first search makes it, on the
+// network of `aeroporti` (in slot order) and `tratte`: from each airport in
+// turn, every airport more than four legs away (or unreachable) gets its hub
+// linked to the anchor, the first airport's hub. Answers the links it adds,
+// in order, by key, and the network it leaves.
+function Ripara(aeroporti, tratte) {
+  const collegate = tratte.map((t) => ({ da: t.da, a: t.a, tipo: t.tipo }));
+  const tipo = new Map(aeroporti.map((a) => [a.label, a.tipo]));
+  const HubDi = (l) => {
+    if (tipo.get(l) === "HUB") return l;
+    const t = collegate.find((x) => x.tipo === "LNA" && (x.da === l || x.a === l));
+    return t === undefined ? null : t.da === l ? t.a : t.da;
+  };
+  const primoHub = aeroporti.find((a) => a.tipo === "HUB");
+  const aggiunte = [];
+  let ancora = null;
+  for (const sorgente of aeroporti) {
+    const d = Ampiezza(Adiacenze(aeroporti, collegate), sorgente.label);
+    if (ancora === null) ancora = sorgente.label;
+    for (const lontano of aeroporti) {
+      if (d.has(lontano.label) && d.get(lontano.label) <= 4) continue;
+      if (tipo.get(ancora) !== "HUB") ancora = HubDi(ancora) ?? primoHub?.label ?? ancora;
+      if (tipo.get(ancora) !== "HUB") continue;
+      const hub = HubDi(lontano.label);
+      if (hub === null || hub === ancora) continue;
+      if (collegate.some((t) => Chiave(t.da, t.a) === Chiave(ancora, hub))) continue;
+      collegate.push({ da: ancora, a: hub, tipo: "LDA" });
+      aggiunte.push(Chiave(ancora, hub));
+    }
+  }
+  return { aggiunte, tratte: collegate };
+}
+
+const Chiavi = (tratte) => tratte.map((t) => Chiave(t.da, t.a)).sort();
+
+// The network as the program itself lists it at `s`, from the terminal:
+// its count of airports and its links, by key.
+async function ListatoDelTerminale(pagina) {
+  const prima = (await Uscita(pagina)).length;
+  await Comando(pagina, ["s"], { controllo: false });
+  const testo = (await Uscita(pagina)).slice(prima);
+  const conto = Number(/Ci sono (\d+) Aereoporti/.exec(testo)[1]);
+  const tratte = new Set();
+  for (const riga of testo.split(/\r?\n/)) {
+    const m = /^\s*(\d+) ->(.*)$/.exec(riga);
+    if (m === null) continue;
+    for (const [, altro] of m[2].matchAll(/(\d+)-\[[12]\]/g)) tratte.add(Chiave(Number(m[1]), Number(altro)));
+  }
+  return { conto, tratte: [...tratte].sort() };
 }
 
 // The links the picture draws in red, by labels.
@@ -255,6 +306,10 @@ describe("the panel beside the terminal", () => {
         assert.match(await pagina.textContent("#didascalia"), new RegExp(`era di ${r.tratte} tratte`));
       }
       await pagina.screenshot({ path: join(kCartellaBuild, "vista-avvio.png") });
+      // What the panel shows is the program's network, as its own listing has it.
+      const listato = await ListatoDelTerminale(pagina);
+      assert.equal(listato.conto, rete.aeroporti.length);
+      assert.deepEqual(listato.tratte, Chiavi(rete.tratte));
     }));
 
   test("a with a new label: one more airport, a red link from the anchor to it, unreachable in its reason", () =>
@@ -265,6 +320,9 @@ describe("the panel beside the terminal", () => {
       assert.deepEqual(await Nodi(pagina), [...prima.aeroporti.map((a) => (a.tipo === "HUB" ? "H" : "L") + a.label), "H160"].sort());
       const rosse = VerificaRagioni(dopo);
       assert.deepEqual(rosse.map((t) => Chiave(t.da, t.a)), ["100-160"]);
+      const attesa = Ripara(dopo.aeroporti, prima.tratte);
+      assert.deepEqual(attesa.aggiunte, ["100-160"]);
+      assert.deepEqual(Chiavi(attesa.tratte), Chiavi(dopo.tratte));
       assert.deepEqual(await RosseDisegnate(pagina), ["100-160"]);
       const ragione = dopo.ragioni.find((r) => r.sorte === "aggiunta");
       assert.equal(ragione.lontano, 160);
@@ -283,27 +341,47 @@ describe("the panel beside the terminal", () => {
       const avvio = await Rete(pagina);
       const hub = avvio.aeroporti.filter((a) => a.tipo === "HUB").map((a) => a.label);
       const linked = new Set(avvio.tratte.map((t) => Chiave(t.da, t.a)));
+      // The user's own link between two hubs that the check did not link.
       const [x, y] = hub.flatMap((a) => hub.map((b) => [a, b])).find(([a, b]) => a < b && a !== 100 && !linked.has(Chiave(a, b)));
       const conE = await Comando(pagina, ["e", String(x), String(y)]);
-      const nostra = conE.tratte.find((t) => Chiave(t.da, t.a) === Chiave(x, y));
-      assert.equal(nostra.origine, "utente");
-      assert.equal(nostra.aggiunta, false);
+      assert.deepEqual(await RosseDisegnate(pagina), []);
       VerificaRagioni(conE);
-      // Unlink hub 100 from each hub in turn until a check puts links back.
-      for (const h of hub.filter((l) => l !== 100)) {
-        const rete = await Comando(pagina, ["f", "100", String(h)]);
+      // A hub whose link to the anchor is the only short path between some
+      // pair: without it, the oracle finds them more than four legs apart.
+      const Lontane = (tratte) =>
+        conE.aeroporti.some((a) => {
+          const d = Ampiezza(Adiacenze(conE.aeroporti, tratte), a.label);
+          return conE.aeroporti.some((b) => !d.has(b.label) || d.get(b.label) > 4);
+        });
+      const h = hub.find(
+        (l) => ![100, x, y].includes(l) && linked.has(Chiave(100, l)) && Lontane(conE.tratte.filter((t) => Chiave(t.da, t.a) !== Chiave(100, l)))
+      );
+      assert.ok(h !== undefined, "no hub whose link to the anchor is the only short path");
+      // Unlinked, the check puts links back, in red; the user's x-y, unlinked
+      // and made again, stays the user's through it all.
+      const nostre = new Set([Chiave(x, y)]);
+      let prima = conE;
+      const passi = [["f", 100, h], ["f", x, y], ["e", x, y], ["f", 100, h]];
+      for (const [lettera, da, a] of passi) {
+        const comando = `${lettera} ${da} ${a}`;
+        const rete = await Comando(pagina, [lettera, String(da), String(a)]);
+        // The oracle's own repair of the network before the command, as the command changed it.
+        const prime = prima.tratte.filter((t) => lettera !== "f" || Chiave(t.da, t.a) !== Chiave(da, a));
+        if (lettera === "e" && !prime.some((t) => Chiave(t.da, t.a) === Chiave(da, a))) prime.push({ da, a, tipo: "LDA" });
+        if (lettera === "e") nostre.add(Chiave(da, a));
+        if (lettera === "f") nostre.delete(Chiave(da, a));
+        const attesa = Ripara(rete.aeroporti, prime);
         const rosse = VerificaRagioni(rete);
-        assert.ok(!rosse.some((t) => Chiave(t.da, t.a) === Chiave(x, y)), "the user's link is never red");
-        const ora = rete.tratte.find((t) => Chiave(t.da, t.a) === Chiave(x, y));
-        assert.ok(ora === undefined || (ora.origine === "utente" && !ora.aggiunta));
-        assert.deepEqual(await RosseDisegnate(pagina), rosse.map((t) => Chiave(t.da, t.a)).sort());
-        if (rosse.length > 0) {
-          await pagina.screenshot({ path: join(kCartellaBuild, "vista-dopo-f.png") });
-          copyFileSync(join(kCartellaBuild, "vista-dopo-f.png"), join(kCartellaBuild, "vista-readme.png"));
-          return;
+        assert.deepEqual(Chiavi(rosse), [...attesa.aggiunte].sort(), comando);
+        assert.deepEqual(Chiavi(rete.tratte), Chiavi(attesa.tratte), comando);
+        assert.deepEqual(await RosseDisegnate(pagina), Chiavi(rosse), comando);
+        if (lettera === "f" && da === 100) assert.ok(rosse.length > 0, comando + ": the check added nothing");
+        for (const t of rete.tratte.filter((t) => nostre.has(Chiave(t.da, t.a)))) {
+          assert.ok(!t.aggiunta && t.origine === "utente", `${comando}: the user's ${Chiave(t.da, t.a)} is ${t.origine}`);
         }
+        if (prima === conE) await pagina.screenshot({ path: join(kCartellaBuild, "vista-dopo-f.png") });
+        prima = rete;
       }
-      assert.fail("no unlink that the route check repairs");
     }));
 
   test("new airports start beside their neighbour with their links in view; a ring sits on its own airport", () =>
@@ -340,9 +418,22 @@ describe("the panel beside the terminal", () => {
   test("a click on an airport colours every airport by the oracle's legs; a second click or Escape clears", () =>
     ConPagina({ frammento: kFrammento }, async (pagina) => {
       await Comando(pagina, ["f", "100", "101"]);
+      // On the network now, and on the random one of start-up, where some
+      // airports lie beyond four legs and some out of reach.
+      for (const passo of [null, 1]) {
+      if (passo !== null) {
+        await pagina.keyboard.press("Escape");
+        await Scegli(pagina, passo);
+      }
       const rete = await Rete(pagina);
       const vicini = Adiacenze(rete.aeroporti, rete.tratte);
-      for (const sorgente of [120, 100]) {
+      // On the random network, first an airport with others at four legs, beyond and out of reach.
+      const lontana = rete.aeroporti.find((a) => {
+        const d = [...Ampiezza(vicini, a.label).values()];
+        return d.includes(4) && d.some((x) => x > 4) && d.length < rete.aeroporti.length;
+      });
+      const sorgenti = passo === null ? [120, 100] : [...new Set([lontana.label, 100])];
+      for (const sorgente of sorgenti) {
         const nome = (sorgente >= 120 ? "L" : "H") + sorgente;
         await pagina.click(`#disegno g.node[data-nome="${nome}"]`);
         const viste = await pagina.evaluate(() =>
@@ -359,6 +450,27 @@ describe("the panel beside the terminal", () => {
         }
         const oltre = rete.aeroporti.filter((a) => !d.has(a.label) || d.get(a.label) > 4).length;
         assert.equal(await pagina.locator("#disegno g.node.oltre").count(), oltre);
+        // The fill of each airport is its number of legs': one colour for
+        // each of 0 to 4, one beyond four, one for none, each its own.
+        const riempimenti = await pagina.evaluate(() =>
+          Object.fromEntries(
+            [...document.querySelectorAll("#disegno g.node")]
+              .filter((g) => !g.dataset.nome.endsWith("~anello"))
+              .map((g) => [g.dataset.nome, g.querySelector("polygon, ellipse").getAttribute("fill")])
+          )
+        );
+        const perClasse = new Map();
+        for (const a of rete.aeroporti) {
+          const legs = d.get(a.label);
+          const classe = legs === undefined ? "nessuna" : legs > 4 ? "oltre" : String(legs);
+          if (!perClasse.has(classe)) perClasse.set(classe, new Set());
+          perClasse.get(classe).add(riempimenti[(a.tipo === "HUB" ? "H" : "L") + a.label]);
+        }
+        for (const [classe, colori] of perClasse) assert.equal(colori.size, 1, `${classe} legs drawn in ${[...colori]}`);
+        const colori = [...perClasse.values()].map((c) => [...c][0]);
+        assert.equal(new Set(colori).size, colori.length, "two numbers of legs share a colour");
+        if (sorgente === lontana?.label) assert.ok(perClasse.has("4") && perClasse.has("oltre") && perClasse.has("nessuna"));
+      }
       }
       await pagina.screenshot({ path: join(kCartellaBuild, "vista-distanze.png") });
       await pagina.click(`#disegno g.node[data-nome="H100"]`);
