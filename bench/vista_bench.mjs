@@ -21,6 +21,7 @@ async function Attendi(fatti) {
 }
 try {
   await Attendi(0);
+  let fatti = (await Disegni()).tempi.length;
   const misure = []; // [airports, ms]
   let aeroporti = 60;
   let hub = 200;
@@ -33,8 +34,10 @@ try {
       for (const riga of righe) await Scrivi(pagina, riga + "\r");
       await Attendi(prima);
       aeroporti += 1;
+      // Every drawing the command made, the step of its check's end included.
       const { tempi } = await Disegni();
-      misure.push([aeroporti, tempi[tempi.length - 1]]);
+      for (const ms of tempi.slice(fatti)) misure.push([aeroporti, ms]);
+      fatti = tempi.length;
       await Scrivi(pagina, " ");
     }
   }

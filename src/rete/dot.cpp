@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -21,8 +20,6 @@ constexpr const char* kColoreControllo = "#9467bd";
 // so that each local airport sits beside its hub and not among others.
 constexpr const char* kLunghezzaLocale = "0.8";
 constexpr const char* kLunghezzaHub = "1.6";
-// How far from its placed neighbour a new node starts, in points.
-constexpr double kScostamento = 40;
 
 // An end of a link, as the two listings can both name it.
 using Capo = std::pair<int, int>;  // kind, label
@@ -38,13 +35,12 @@ Chiave ChiaveDi(const Listato& l, const TrattaListata& t) {
 
 std::string Citato(const std::string& nome) { return "\"" + nome + "\""; }
 
+// x with two decimals, as "%.2f" writes it.
 std::string Numero(double x) {
-  char testo[32];
-  // Two decimals, as Graphviz writes its own positions; 32 bytes hold any
-  // place a layout gives.
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
-  static_cast<void>(std::snprintf(testo, sizeof testo, "%.2f", x));
-  return testo;
+  const long long centesimi = std::llround(std::abs(x) * 100);
+  std::string testo = std::to_string(centesimi / 100) + "." + std::to_string(centesimi / 10 % 10) +
+                      std::to_string(centesimi % 10);
+  return (x < 0 && centesimi != 0 ? "-" : "") + testo;
 }
 
 std::string Legenda(const Listato& rete, const OpzioniDot& opzioni) {
@@ -84,9 +80,10 @@ std::vector<std::string> Tratto(const TrattaListata& t, const OpzioniDot& opzion
   const Origine origine = k < opzioni.origini.size() ? opzioni.origini[k] : Origine::Ignota;
   if (rossa) return {std::string("color=\"") + kColoreNuovo + "\"", "penwidth=2"};
   std::vector<std::string> tratto;
-  if (origine == Origine::Utente) tratto.push_back(std::string("color=\"") + kColoreUtente + "\"");
+  if (origine == Origine::Utente)
+    tratto.emplace_back(std::string("color=\"") + kColoreUtente + "\"");
   if (origine == Origine::Controllo) {
-    tratto.push_back(std::string("color=\"") + kColoreControllo + "\"");
+    tratto.emplace_back(std::string("color=\"") + kColoreControllo + "\"");
   }
   if (t.tipo == LNA) tratto.emplace_back("penwidth=0.8");
   return tratto;
@@ -103,9 +100,9 @@ std::string Attributi(const std::vector<std::string>& attributi) {
 // Where the nodes go when an earlier drawing is given: all of them pinned,
 // those it placed where it placed them, a new one beside its first placed
 // neighbour (the hub of a local airport, the anchor of a hub the check
-// linked) on the side with most room, a new one with none outside the
-// drawing. The layout then moves nothing: it only routes the links, and
-// nothing overlaps that did not before.
+// linked) where most room is, a new one with none outside the drawing. The
+// layout then moves nothing: it only routes the links, and nothing overlaps
+// that did not before.
 class Posti {
  public:
   Posti(const Listato& rete, const OpzioniDot& opzioni)
@@ -125,11 +122,17 @@ class Posti {
       for (int v : vicini_[i]) {
         if (accanto == -1 && Posto(v) != nullptr) accanto = v;
       }
-      posti_[nome] = accanto != -1 ? Libero(accanto, kScostamento) : Fuori();
+      const bool locale =
+          rete.aeroporti[i].tipo == LOCALE ||
+          (accanto != -1 && rete.aeroporti[static_cast<std::size_t>(accanto)].tipo == LOCALE);
+      posti_[nome] = accanto != -1 ? Libero(accanto, Forma(rete.aeroporti[i]),
+                                            locale ? kScopertoLocale : kScopertoHub, true)
+                                   : Fuori();
     }
     for (std::size_t i = 0; i < rete.aeroporti.size(); ++i) {
       if (!anello[i] || posti_.contains(NomeAnello(rete.aeroporti[i]))) continue;
-      posti_[NomeAnello(rete.aeroporti[i])] = Libero(static_cast<int>(i), kScostamento * 0.7);
+      posti_[NomeAnello(rete.aeroporti[i])] =
+          Libero(static_cast<int>(i), kFormaAnello, kGambo, false);
     }
   }
 
@@ -141,33 +144,105 @@ class Posti {
   }
 
  private:
+  // A node's half width and half height, in points, and whether it is round.
+  struct Sagoma {
+    double mx;
+    double my;
+    bool tonda;
+  };
+
+  // The size the layout gives the node of `a`: its least size, or wider for
+  // a long label.
+  static Sagoma Forma(const AeroportoListato& a) {
+    const double cifre = static_cast<double>(std::to_string(a.label).size());
+    if (a.tipo == HUB) return {std::max(18.0, cifre * 2.9 + 4.5), 11.5, false};
+    return {std::max(12.7, cifre * 3.2 + 3.1), 9.7, true};
+  }
+
+  // From the centre of `s`, how far its outline lies along the direction
+  // (ux, uy), a unit vector.
+  static double Bordo(const Sagoma& s, double ux, double uy) {
+    ux = std::abs(ux);
+    uy = std::abs(uy);
+    if (s.tonda) return 1 / std::hypot(ux / s.mx, uy / s.my);
+    return std::min(ux > 1e-9 ? s.mx / ux : 1e300, uy > 1e-9 ? s.my / uy : 1e300);
+  }
+
+  // How far apart the boxes that hold `a`, centred at p, and `b`, at q, lie
+  // (negative when they overlap): no nearer than the outlines themselves.
+  static double Divario(Punto p, const Sagoma& a, Punto q, const Sagoma& b) {
+    return std::max(std::abs(q.x - p.x) - a.mx - b.mx, std::abs(q.y - p.y) - a.my - b.my);
+  }
+
+  // How far from the centre of `a`, along (ux, uy), the centre of `b` goes
+  // for the boxes that hold them to be `divario` apart.
+  static double Distanza(const Sagoma& a, const Sagoma& b, double ux, double uy, double divario) {
+    ux = std::abs(ux);
+    uy = std::abs(uy);
+    return std::min(ux > 1e-9 ? (divario + a.mx + b.mx) / ux : 1e300,
+                    uy > 1e-9 ? (divario + a.my + b.my) / uy : 1e300);
+  }
+
   [[nodiscard]] const Punto* Posto(int i) const {
     auto p = posti_.find(NomeNodo(rete_.aeroporti[static_cast<std::size_t>(i)]));
     return p != posti_.end() ? &p->second : nullptr;
   }
 
-  // Of twelve points at `raggio` around airport i, the one farthest from
-  // every other node placed so far and from i's links to them.
-  [[nodiscard]] Punto Libero(int i, double raggio) const {
+  // A node of shape `nuovo` beside airport i, `scoperto` points off it (or
+  // up to six times that much when no room is nearer): of the points around
+  // i, the nearest one with room, or else the roomiest. Room is how far the
+  // node keeps from every other node placed so far and from the links
+  // between them, and, with `linea`, how far the link from i to it keeps
+  // from every other node.
+  [[nodiscard]] Punto Libero(int i, const Sagoma& nuovo, double scoperto, bool linea) const {
     const Punto p = *Posto(i);
+    const Sagoma proprio = Forma(rete_.aeroporti[static_cast<std::size_t>(i)]);
+    std::vector<std::pair<Punto, Sagoma>> altri;
+    for (std::size_t j = 0; j < rete_.aeroporti.size(); ++j) {
+      const Punto* r = Posto(static_cast<int>(j));
+      if (r != nullptr && static_cast<int>(j) != i)
+        altri.emplace_back(*r, Forma(rete_.aeroporti[j]));
+    }
+    for (const auto& [nome, r] : posti_) {
+      if (nome.ends_with("~anello")) altri.emplace_back(r, kFormaAnello);
+    }
+    // The links between placed nodes, and the room each asks: i's own, which
+    // all leave its centre, only that they are not covered.
+    std::vector<std::tuple<Punto, Punto, double>> linee;
+    for (const TrattaListata& t : rete_.tratte) {
+      const Punto* a = Posto(t.da);
+      const Punto* b = Posto(t.a);
+      const bool proprie = t.da == i || t.a == i;
+      if (a != nullptr && b != nullptr && t.da != t.a) {
+        linee.emplace_back(*a, *b, proprie ? 0 : kSpazioLinee);
+      }
+    }
     Punto migliore = p;
-    double distanza = -1;
-    for (int k = 0; k < 12; ++k) {
-      const double angolo = k * (3.14159265358979 / 6);
-      const Punto q{p.x + raggio * std::cos(angolo), p.y + raggio * std::sin(angolo)};
-      double vicino = 1e300;
-      for (const auto& [nome, r] : posti_) {
-        if (r.x != p.x || r.y != p.y) vicino = std::min(vicino, std::hypot(q.x - r.x, q.y - r.y));
+    double spazio = -1e300;
+    for (double volte : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0}) {
+      for (int k = 0; k < kDirezioni; ++k) {
+        const double angolo = k * (2 * 3.14159265358979 / kDirezioni);
+        const double ux = std::cos(angolo);
+        const double uy = std::sin(angolo);
+        const double d = Distanza(proprio, nuovo, ux, uy, scoperto * volte);
+        const Punto q{p.x + d * ux, p.y + d * uy};
+        double vicino = 1e300;
+        for (const auto& [r, forma] : altri) {
+          vicino = std::min(vicino, Divario(q, nuovo, r, forma) - kSpazioNodi);
+          if (linea) {
+            vicino = std::min(vicino, DaSegmento(r, p, q) - Bordo(forma, -uy, ux) - kSpazioLinee);
+          }
+        }
+        for (const auto& [a, b, margine] : linee) {
+          vicino = std::min(vicino, DaSegmento(q, a, b) - (nuovo.mx + nuovo.my) / 2 - margine);
+        }
+        // A tie goes to the first direction, so that the places do not hang on rounding.
+        if (vicino > spazio + 1e-9) {
+          spazio = vicino;
+          migliore = q;
+        }
       }
-      for (int v : vicini_[static_cast<std::size_t>(i)]) {
-        if (const Punto* r = Posto(v); r != nullptr)
-          vicino = std::min(vicino, DaSegmento(q, p, *r));
-      }
-      // A tie goes to the first direction, so that the places do not hang on rounding.
-      if (vicino > distanza + 1e-9) {
-        distanza = vicino;
-        migliore = q;
-      }
+      if (spazio >= 0) break;
     }
     return migliore;
   }
@@ -190,8 +265,24 @@ class Posti {
       if (primo || r.y < q.y) q = {r.x, r.y};
       primo = false;
     }
-    return {q.x, q.y - 2 * kScostamento};
+    return {q.x, q.y - kScopertoHub};
   }
+
+  // How much of a new node's link shows between the two outlines, in points:
+  // a local airport's a few dashes, as the layout leaves them; a hub's more.
+  static constexpr double kScopertoLocale = 22;
+  static constexpr double kScopertoHub = 45;
+  // The ring's stalk, and its shape.
+  static constexpr double kGambo = 8;
+  static constexpr Sagoma kFormaAnello{8, 8, true};
+  // The directions tried around an airport, and the room that is enough:
+  // between two outlines more than the margins that the layout keeps around
+  // nodes when it routes the links (closer, and every link is drawn
+  // straight, across whatever lies in its way); between an outline and a
+  // link enough to tell them apart.
+  static constexpr int kDirezioni = 72;
+  static constexpr double kSpazioNodi = 8;
+  static constexpr double kSpazioLinee = 3;
 
   const Listato& rete_;
   std::map<std::string, Punto> posti_;
@@ -269,7 +360,7 @@ std::string ScriviDot(const Listato& rete, const OpzioniDot& opzioni) {
           "  " + Citato(NomeNodo(da)) + " -- " + Citato(NomeAnello(da)) + Attributi(linea) + ";\n";
       continue;
     }
-    if (t.tipo == LNA) linea.push_back(std::string("len=") + kLunghezzaLocale);
+    if (t.tipo == LNA) linea.emplace_back(std::string("len=") + kLunghezzaLocale);
     linea.insert(linea.end(), tratto.begin(), tratto.end());
     dot += "  " + Citato(NomeNodo(da)) + " -- " +
            Citato(NomeNodo(rete.aeroporti[static_cast<std::size_t>(t.a)])) + Attributi(linea) +

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -103,9 +106,28 @@ TEST(ScriviDot, ColoursEachLinkByItsOriginAndTheLastCheckInRed) {
   EXPECT_EQ(ScriviDot(rete, opzioni).find("Legenda"), std::string::npos);
 }
 
+// The place a DOT line pins its node at, in points.
+Punto Pinned(const std::string& riga) {
+  Punto p{1e9, 1e9};
+  const std::size_t k = riga.find("pos=\"");
+  if (k != std::string::npos) std::sscanf(riga.c_str() + k, "pos=\"%lf,%lf!", &p.x, &p.y);
+  return p;
+}
+
+// How far q lies from the segment a-b.
+double DaSegmento(Punto q, Punto a, Punto b) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double t =
+      std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(q.x - (a.x + t * dx), q.y - (a.y + t * dy));
+}
+
 // With an earlier drawing every node is pinned: those it placed where they
 // were, a new local airport beside its hub on the side away from the others,
-// a new ring beside its airport.
+// its box a few dashes off the hub's (the boxes of a hub, 36 by 23 points,
+// and of a local airport, 25 by 19); a new ring on a short stalk beside its
+// airport, off both of its links, the new one included.
 TEST(ScriviDot, PinsThePlacesOfTheDrawingBefore) {
   Listato rete = Rete({{0, 1, LDA}, {0, 2, LNA}, {1, 3, LNA}, {1, 1, LDA}});
   OpzioniDot opzioni;
@@ -114,9 +136,18 @@ TEST(ScriviDot, PinsThePlacesOfTheDrawingBefore) {
   EXPECT_NE(Riga(dot, "  graph [").find("overlap=true, inputscale=72"), std::string::npos);
   EXPECT_NE(Riga(dot, "  \"H100\" [").find(", pos=\"0.00,0.00!\"]"), std::string::npos);
   EXPECT_NE(Riga(dot, "  \"L120\" [").find(", pos=\"0.00,-40.00!\"]"), std::string::npos);
-  EXPECT_NE(Riga(dot, "  \"L121\" [").find(", pos=\"140.00,0.00!\"]"), std::string::npos);
-  // The ring goes off both links of its hub, the new one included.
-  EXPECT_NE(Riga(dot, "  \"H101~anello\" [").find(", pos=\"100.00,28.00!\"]"), std::string::npos);
+  const Punto hub{100, 0};
+  const Punto locale = Pinned(Riga(dot, "  \"L121\" ["));
+  const double divario =
+      std::max(std::abs(locale.x - hub.x) - 18 - 12.7, std::abs(locale.y - hub.y) - 11.5 - 9.7);
+  EXPECT_NEAR(divario, 22, 0.1) << locale.x << "," << locale.y;
+  EXPECT_GT(locale.x, hub.x) << "the new local airport is not on the side away from hub 100";
+  const Punto anello = Pinned(Riga(dot, "  \"H101~anello\" ["));
+  const double gambo =
+      std::max(std::abs(anello.x - hub.x) - 18 - 8, std::abs(anello.y - hub.y) - 11.5 - 8);
+  EXPECT_NEAR(gambo, 8, 0.1) << anello.x << "," << anello.y;
+  EXPECT_GT(DaSegmento(anello, {0, 0}, hub), 8) << "the ring lies on the link to hub 100";
+  EXPECT_GT(DaSegmento(anello, hub, locale), 8) << "the ring lies on the new local airport's link";
   EXPECT_EQ(ScriviDot(rete, OpzioniDot{}).find("pos="), std::string::npos);
 }
 

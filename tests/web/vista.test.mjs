@@ -7,7 +7,7 @@ import { copyFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { ApriBrowser, ApriPagina, kCartellaBuild, kRadice, Scrivi } from "./pagina.mjs";
+import { ApriBrowser, ApriPagina, kCartellaBuild, Scrivi, Uscita } from "./pagina.mjs";
 
 const kRosso = "#d62728";
 // The start-up network of seed 1 anchors its repairs on hub 100.
@@ -125,6 +125,57 @@ function VerificaRagioni(rete) {
   return rosse;
 }
 
+// The route check as the tests' own breadth-first search makes it, on the
+// network of `aeroporti` (in slot order) and `tratte`: from each airport in
+// turn, every airport more than four legs away (or unreachable) gets its hub
+// linked to the anchor, the first airport's hub. Answers the links it adds,
+// in order, by key, and the network it leaves.
+function Ripara(aeroporti, tratte) {
+  const collegate = tratte.map((t) => ({ da: t.da, a: t.a, tipo: t.tipo }));
+  const tipo = new Map(aeroporti.map((a) => [a.label, a.tipo]));
+  const HubDi = (l) => {
+    if (tipo.get(l) === "HUB") return l;
+    const t = collegate.find((x) => x.tipo === "LNA" && (x.da === l || x.a === l));
+    return t === undefined ? null : t.da === l ? t.a : t.da;
+  };
+  const primoHub = aeroporti.find((a) => a.tipo === "HUB");
+  const aggiunte = [];
+  let ancora = null;
+  for (const sorgente of aeroporti) {
+    const d = Ampiezza(Adiacenze(aeroporti, collegate), sorgente.label);
+    if (ancora === null) ancora = sorgente.label;
+    for (const lontano of aeroporti) {
+      if (d.has(lontano.label) && d.get(lontano.label) <= 4) continue;
+      if (tipo.get(ancora) !== "HUB") ancora = HubDi(ancora) ?? primoHub?.label ?? ancora;
+      if (tipo.get(ancora) !== "HUB") continue;
+      const hub = HubDi(lontano.label);
+      if (hub === null || hub === ancora) continue;
+      if (collegate.some((t) => Chiave(t.da, t.a) === Chiave(ancora, hub))) continue;
+      collegate.push({ da: ancora, a: hub, tipo: "LDA" });
+      aggiunte.push(Chiave(ancora, hub));
+    }
+  }
+  return { aggiunte, tratte: collegate };
+}
+
+const Chiavi = (tratte) => tratte.map((t) => Chiave(t.da, t.a)).sort();
+
+// The network as the program itself lists it at `s`, from the terminal:
+// its count of airports and its links, by key.
+async function ListatoDelTerminale(pagina) {
+  const prima = (await Uscita(pagina)).length;
+  await Comando(pagina, ["s"], { controllo: false });
+  const testo = (await Uscita(pagina)).slice(prima);
+  const conto = Number(/Ci sono (\d+) Aereoporti/.exec(testo)[1]);
+  const tratte = new Set();
+  for (const riga of testo.split(/\r?\n/)) {
+    const m = /^\s*(\d+) ->(.*)$/.exec(riga);
+    if (m === null) continue;
+    for (const [, altro] of m[2].matchAll(/(\d+)-\[[12]\]/g)) tratte.add(Chiave(Number(m[1]), Number(altro)));
+  }
+  return { conto, tratte: [...tratte].sort() };
+}
+
 // The links the picture draws in red, by labels.
 const RosseDisegnate = (pagina) =>
   pagina.evaluate((rosso) => {
@@ -144,6 +195,83 @@ const Nodi = (pagina) =>
       .filter((n) => !n.endsWith("~anello"))
       .sort()
   );
+
+// Where the picture puts things, in its own units (points): for every link
+// between two airports, how much of the straight line between their centres
+// lies outside both outlines; for every link, the airports other than its
+// own that its drawn path goes through; the pairs of airports whose outlines
+// overlap; and for every ring, how far it is from its own airport and from
+// the nearest other one.
+const Geometria = (pagina) =>
+  pagina.evaluate(() => {
+    const forme = new Map();
+    for (const g of document.querySelectorAll("#disegno g.node")) {
+      const b = g.getBBox();
+      forme.set(g.dataset.nome, {
+        x: b.x + b.width / 2,
+        y: b.y + b.height / 2,
+        mx: b.width / 2,
+        my: b.height / 2,
+        ellisse: g.querySelector("ellipse") !== null,
+      });
+    }
+    // From the centre of p, how far along the unit direction (ux, uy) its outline lies.
+    const Raggio = (p, ux, uy) =>
+      p.ellisse
+        ? 1 / Math.hypot(ux / p.mx, uy / p.my)
+        : Math.min(ux > 0 ? p.mx / ux : 1e9, uy > 0 ? p.my / uy : 1e9);
+    const Dentro = (p, x, y, margine) => Math.abs(x - p.x) < p.mx - margine && Math.abs(y - p.y) < p.my - margine;
+    const scoperti = [];
+    const attraversati = [];
+    for (const g of document.querySelectorAll("#disegno g.edge")) {
+      const [da, a] = g.querySelector("title").textContent.split("--");
+      const p = forme.get(da);
+      const q = forme.get(a);
+      if (!a.endsWith("~anello")) {
+        const d = Math.hypot(q.x - p.x, q.y - p.y);
+        const ux = Math.abs(q.x - p.x) / d;
+        const uy = Math.abs(q.y - p.y) / d;
+        scoperti.push({ tratta: da + "--" + a, scoperto: d - Raggio(p, ux, uy) - Raggio(q, ux, uy) });
+      }
+      const linea = g.querySelector("path");
+      const lunghezza = linea.getTotalLength();
+      for (const [nome, r] of forme) {
+        if (nome === da || nome === a) continue;
+        for (let s = 0; s <= lunghezza; s += 2) {
+          const punto = linea.getPointAtLength(s);
+          if (Dentro(r, punto.x, punto.y, 1)) {
+            attraversati.push(da + "--" + a + " across " + nome);
+            break;
+          }
+        }
+      }
+    }
+    const sovrapposti = [];
+    const nomi = [...forme.keys()];
+    for (let i = 0; i < nomi.length; ++i) {
+      for (let j = i + 1; j < nomi.length; ++j) {
+        const p = forme.get(nomi[i]);
+        const q = forme.get(nomi[j]);
+        if (Math.abs(p.x - q.x) < p.mx + q.mx && Math.abs(p.y - q.y) < p.my + q.my) sovrapposti.push(nomi[i] + " " + nomi[j]);
+      }
+    }
+    const anelli = nomi
+      .filter((n) => n.endsWith("~anello"))
+      .map((n) => {
+        const r = forme.get(n);
+        const proprio = n.replace("~anello", "");
+        const lontananza = (altro) => {
+          const p = forme.get(altro);
+          return Math.max(Math.abs(p.x - r.x) - p.mx - r.mx, Math.abs(p.y - r.y) - p.my - r.my, 0);
+        };
+        const altri = nomi.filter((m) => m !== n && m !== proprio).map(lontananza);
+        return { anello: n, proprio: lontananza(proprio), altri: Math.min(...altri) };
+      });
+    return { scoperti, attraversati, sovrapposti, anelli };
+  });
+
+// A dash of a local airport's link and its gap take 7 points.
+const kTratteggio = 7.2;
 
 describe("the panel beside the terminal", () => {
   test("start-up: every link of the first check is red, and each reason's pair was more than four legs apart", () =>
@@ -178,6 +306,10 @@ describe("the panel beside the terminal", () => {
         assert.match(await pagina.textContent("#didascalia"), new RegExp(`era di ${r.tratte} tratte`));
       }
       await pagina.screenshot({ path: join(kCartellaBuild, "vista-avvio.png") });
+      // What the panel shows is the program's network, as its own listing has it.
+      const listato = await ListatoDelTerminale(pagina);
+      assert.equal(listato.conto, rete.aeroporti.length);
+      assert.deepEqual(listato.tratte, Chiavi(rete.tratte));
     }));
 
   test("a with a new label: one more airport, a red link from the anchor to it, unreachable in its reason", () =>
@@ -188,6 +320,9 @@ describe("the panel beside the terminal", () => {
       assert.deepEqual(await Nodi(pagina), [...prima.aeroporti.map((a) => (a.tipo === "HUB" ? "H" : "L") + a.label), "H160"].sort());
       const rosse = VerificaRagioni(dopo);
       assert.deepEqual(rosse.map((t) => Chiave(t.da, t.a)), ["100-160"]);
+      const attesa = Ripara(dopo.aeroporti, prima.tratte);
+      assert.deepEqual(attesa.aggiunte, ["100-160"]);
+      assert.deepEqual(Chiavi(attesa.tratte), Chiavi(dopo.tratte));
       assert.deepEqual(await RosseDisegnate(pagina), ["100-160"]);
       const ragione = dopo.ragioni.find((r) => r.sorte === "aggiunta");
       assert.equal(ragione.lontano, 160);
@@ -206,35 +341,99 @@ describe("the panel beside the terminal", () => {
       const avvio = await Rete(pagina);
       const hub = avvio.aeroporti.filter((a) => a.tipo === "HUB").map((a) => a.label);
       const linked = new Set(avvio.tratte.map((t) => Chiave(t.da, t.a)));
+      // The user's own link between two hubs that the check did not link.
       const [x, y] = hub.flatMap((a) => hub.map((b) => [a, b])).find(([a, b]) => a < b && a !== 100 && !linked.has(Chiave(a, b)));
       const conE = await Comando(pagina, ["e", String(x), String(y)]);
-      const nostra = conE.tratte.find((t) => Chiave(t.da, t.a) === Chiave(x, y));
-      assert.equal(nostra.origine, "utente");
-      assert.equal(nostra.aggiunta, false);
+      assert.deepEqual(await RosseDisegnate(pagina), []);
       VerificaRagioni(conE);
-      // Unlink hub 100 from each hub in turn until a check puts links back.
-      for (const h of hub.filter((l) => l !== 100)) {
-        const rete = await Comando(pagina, ["f", "100", String(h)]);
+      // A hub whose link to the anchor is the only short path between some
+      // pair: without it, the oracle finds them more than four legs apart.
+      const Lontane = (tratte) =>
+        conE.aeroporti.some((a) => {
+          const d = Ampiezza(Adiacenze(conE.aeroporti, tratte), a.label);
+          return conE.aeroporti.some((b) => !d.has(b.label) || d.get(b.label) > 4);
+        });
+      const h = hub.find(
+        (l) => ![100, x, y].includes(l) && linked.has(Chiave(100, l)) && Lontane(conE.tratte.filter((t) => Chiave(t.da, t.a) !== Chiave(100, l)))
+      );
+      assert.ok(h !== undefined, "no hub whose link to the anchor is the only short path");
+      // Unlinked, the check puts links back, in red; the user's x-y, unlinked
+      // and made again, stays the user's through it all.
+      const nostre = new Set([Chiave(x, y)]);
+      let prima = conE;
+      const passi = [["f", 100, h], ["f", x, y], ["e", x, y], ["f", 100, h]];
+      for (const [lettera, da, a] of passi) {
+        const comando = `${lettera} ${da} ${a}`;
+        const rete = await Comando(pagina, [lettera, String(da), String(a)]);
+        // The oracle's own repair of the network before the command, as the command changed it.
+        const prime = prima.tratte.filter((t) => lettera !== "f" || Chiave(t.da, t.a) !== Chiave(da, a));
+        if (lettera === "e" && !prime.some((t) => Chiave(t.da, t.a) === Chiave(da, a))) prime.push({ da, a, tipo: "LDA" });
+        if (lettera === "e") nostre.add(Chiave(da, a));
+        if (lettera === "f") nostre.delete(Chiave(da, a));
+        const attesa = Ripara(rete.aeroporti, prime);
         const rosse = VerificaRagioni(rete);
-        assert.ok(!rosse.some((t) => Chiave(t.da, t.a) === Chiave(x, y)), "the user's link is never red");
-        const ora = rete.tratte.find((t) => Chiave(t.da, t.a) === Chiave(x, y));
-        assert.ok(ora === undefined || (ora.origine === "utente" && !ora.aggiunta));
-        assert.deepEqual(await RosseDisegnate(pagina), rosse.map((t) => Chiave(t.da, t.a)).sort());
-        if (rosse.length > 0) {
-          await pagina.screenshot({ path: join(kCartellaBuild, "vista-dopo-f.png") });
-          copyFileSync(join(kCartellaBuild, "vista-dopo-f.png"), join(kCartellaBuild, "vista-readme.png"));
-          return;
+        assert.deepEqual(Chiavi(rosse), [...attesa.aggiunte].sort(), comando);
+        assert.deepEqual(Chiavi(rete.tratte), Chiavi(attesa.tratte), comando);
+        assert.deepEqual(await RosseDisegnate(pagina), Chiavi(rosse), comando);
+        if (lettera === "f" && da === 100) assert.ok(rosse.length > 0, comando + ": the check added nothing");
+        for (const t of rete.tratte.filter((t) => nostre.has(Chiave(t.da, t.a)))) {
+          assert.ok(!t.aggiunta && t.origine === "utente", `${comando}: the user's ${Chiave(t.da, t.a)} is ${t.origine}`);
         }
+        if (prima === conE) await pagina.screenshot({ path: join(kCartellaBuild, "vista-dopo-f.png") });
+        prima = rete;
       }
-      assert.fail("no unlink that the route check repairs");
+    }));
+
+  test("new airports start beside their neighbour with their links in view; a ring sits on its own airport", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const Verifica = async (quando) => {
+        const g = await Geometria(pagina);
+        const corte = g.scoperti.filter((s) => s.scoperto < kTratteggio).map((s) => s.tratta + " " + s.scoperto.toFixed(1));
+        assert.deepEqual(corte, [], quando + ": links hidden by their airports");
+        assert.deepEqual(g.sovrapposti, [], quando + ": airports on one another");
+        assert.deepEqual(g.attraversati, [], quando + ": links drawn across an airport");
+        for (const a of g.anelli) {
+          // On a short stalk of its own (which crosses nothing, as above),
+          // clear of every other airport.
+          assert.ok(a.proprio < 20, `${quando}: ${a.anello} is ${a.proprio} points off its airport`);
+          assert.ok(a.altri >= 6, `${quando}: ${a.anello} lies against another airport, ${a.altri} points off`);
+        }
+        return g;
+      };
+      await Verifica("start-up");
+      await Comando(pagina, ["a", "160"]);
+      await Verifica("a 160");
+      await Comando(pagina, ["b", "161", "160"]);
+      await Verifica("b 161 160");
+      await Comando(pagina, ["b", "162", "100"]);
+      await Verifica("b 162 100");
+      await Comando(pagina, ["e", "160", "160"]);
+      await Comando(pagina, ["e", "100", "100"]);
+      await Comando(pagina, ["e", "105", "105"]);
+      const g = await Verifica("rings on 160, 100 and 105");
+      assert.equal(g.anelli.length, 3);
+      await pagina.screenshot({ path: join(kCartellaBuild, "vista-anelli.png") });
     }));
 
   test("a click on an airport colours every airport by the oracle's legs; a second click or Escape clears", () =>
     ConPagina({ frammento: kFrammento }, async (pagina) => {
       await Comando(pagina, ["f", "100", "101"]);
+      // On the network now, and on the random one of start-up, where some
+      // airports lie beyond four legs and some out of reach.
+      for (const passo of [null, 1]) {
+      if (passo !== null) {
+        await pagina.keyboard.press("Escape");
+        await Scegli(pagina, passo);
+      }
       const rete = await Rete(pagina);
       const vicini = Adiacenze(rete.aeroporti, rete.tratte);
-      for (const sorgente of [120, 100]) {
+      // On the random network, first an airport with others at four legs, beyond and out of reach.
+      const lontana = rete.aeroporti.find((a) => {
+        const d = [...Ampiezza(vicini, a.label).values()];
+        return d.includes(4) && d.some((x) => x > 4) && d.length < rete.aeroporti.length;
+      });
+      const sorgenti = passo === null ? [120, 100] : [...new Set([lontana.label, 100])];
+      for (const sorgente of sorgenti) {
         const nome = (sorgente >= 120 ? "L" : "H") + sorgente;
         await pagina.click(`#disegno g.node[data-nome="${nome}"]`);
         const viste = await pagina.evaluate(() =>
@@ -251,6 +450,27 @@ describe("the panel beside the terminal", () => {
         }
         const oltre = rete.aeroporti.filter((a) => !d.has(a.label) || d.get(a.label) > 4).length;
         assert.equal(await pagina.locator("#disegno g.node.oltre").count(), oltre);
+        // The fill of each airport is its number of legs': one colour for
+        // each of 0 to 4, one beyond four, one for none, each its own.
+        const riempimenti = await pagina.evaluate(() =>
+          Object.fromEntries(
+            [...document.querySelectorAll("#disegno g.node")]
+              .filter((g) => !g.dataset.nome.endsWith("~anello"))
+              .map((g) => [g.dataset.nome, g.querySelector("polygon, ellipse").getAttribute("fill")])
+          )
+        );
+        const perClasse = new Map();
+        for (const a of rete.aeroporti) {
+          const legs = d.get(a.label);
+          const classe = legs === undefined ? "nessuna" : legs > 4 ? "oltre" : String(legs);
+          if (!perClasse.has(classe)) perClasse.set(classe, new Set());
+          perClasse.get(classe).add(riempimenti[(a.tipo === "HUB" ? "H" : "L") + a.label]);
+        }
+        for (const [classe, colori] of perClasse) assert.equal(colori.size, 1, `${classe} legs drawn in ${[...colori]}`);
+        const colori = [...perClasse.values()].map((c) => [...c][0]);
+        assert.equal(new Set(colori).size, colori.length, "two numbers of legs share a colour");
+        if (sorgente === lontana?.label) assert.ok(perClasse.has("4") && perClasse.has("oltre") && perClasse.has("nessuna"));
+      }
       }
       await pagina.screenshot({ path: join(kCartellaBuild, "vista-distanze.png") });
       await pagina.click(`#disegno g.node[data-nome="H100"]`);
