@@ -45,9 +45,10 @@
       this.didascalia.textContent = "";
     }
 
-    // Draws step k (before its check, with `prima`); a drawing asked for
-    // while one is under way waits for it, and only the last one asked for
-    // is made. Answers a promise of the drawing.
+    // Draws step k (before its check, with `prima`) at the page's next turn;
+    // a drawing asked for before then, or while one is under way, waits for
+    // it, and only the last one asked for is made. Answers a promise of the
+    // drawing.
     Disegna(k, prima) {
       this.richiesta = { k, prima, inizio: performance.now() };
       if (this.inCorso === null) this.inCorso = this.Prossimo();
@@ -55,6 +56,10 @@
     }
 
     async Prossimo() {
+      // Commands typed ahead run one after another with no turn of the page
+      // between them: the drawing waits for the page's next turn, and then
+      // makes only the newest of those asked for meanwhile.
+      await new Promise((risolvi) => setTimeout(risolvi, 0));
       while (this.richiesta !== null) {
         const { k, prima, inizio } = this.richiesta;
         this.richiesta = null;

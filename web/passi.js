@@ -53,7 +53,7 @@
       this.voci = []; // { k, prima, dati, titolo, messaggio, elemento }
       this.scelta = -1;
       this.righe = []; // answers the program has taken since the last command ended
-      this.letto = 0; // how much of the output the last command's end had seen
+      this.inVista = null; // the step list's scroll to the chosen step, when one waits
       // The answers are what the bridge hands over, line by line.
       const prendi = ponte.PrendiRiga.bind(ponte);
       ponte.PrendiRiga = (n) => {
@@ -92,9 +92,7 @@
 
     Comando(k) {
       const voce = this.voci[this.voci.length - 1];
-      const uscita = this.ponte.uscita();
-      const nuova = uscita.slice(this.letto);
-      this.letto = uscita.length;
+      const nuova = this.ponte.recente();
       if (k > 0 && voce.k === k) {
         voce.titolo = this.righe.join(" ").trim() || "(riga vuota)";
         voce.messaggio = Messaggio(nuova);
@@ -131,7 +129,14 @@
       this.scelta = indice;
       const voce = this.voci[indice];
       voce.elemento.classList.add("scelto");
-      voce.elemento.scrollIntoView({ block: "nearest" });
+      // Brought into view at the page's next turn, once for all the steps
+      // that came meanwhile (commands typed ahead run with no turn between).
+      if (this.inVista === null) {
+        this.inVista = setTimeout(() => {
+          this.inVista = null;
+          this.voci[this.scelta].elemento.scrollIntoView({ block: "nearest" });
+        }, 0);
+      }
       ragioni.Mostra(voce.dati, voce.prima);
       immagine.Disegna(voce.k, voce.prima);
     }

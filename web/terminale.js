@@ -18,6 +18,7 @@
 
   const CR = 0x0d;
   const LF = 0x0a;
+  const kTurnoMs = 50;
 
   // Bytes as a string of one character each (0 to 255).
   function TestoDeiByte(byte) {
@@ -38,6 +39,7 @@
       this.suFine = suFine;
       this.codificatore = new TextEncoder();
       this.scritto = []; // the program's output, as strings of bytes
+      this.recenti = []; // the same, since the last call of recente()
       this.tasto = false; // key mode
       this.pronte = []; // line mode: answers ready, each a Uint8Array (empty: end of input)
       this.inCorso = []; // line mode: the line being edited, its bytes
@@ -45,6 +47,7 @@
       this.attesa = null; // the program's wait: { tipo, risolvi, n, timer }
       this.stato = null; // the program's status once ended
       this.eco = []; // the echo of what is being typed, shown once it is all taken
+      this.turno = 0; // when the page last had a turn, the program waiting or set aside
     }
 
     // --- The program's side (comune/web/) ---
@@ -54,7 +57,11 @@
     scrivi(fd, byte) {
       if (fd !== 1) this.suErrore(new TextDecoder().decode(byte));
       this.terminale.write(byte);
-      if (fd === 1) this.scritto.push(TestoDeiByte(byte));
+      if (fd === 1) {
+        const testo = TestoDeiByte(byte);
+        this.scritto.push(testo);
+        this.recenti.push(testo);
+      }
     }
 
     modoTasto(acceso) {
@@ -74,7 +81,7 @@
     }
 
     byte(attesaMs) {
-      if (this.grezzi.length > 0) return Promise.resolve(this.grezzi.shift());
+      if (this.grezzi.length > 0) return this.Subito(() => this.grezzi.shift());
       return new Promise((risolvi) => {
         const attesa = { tipo: "tasto", risolvi, timer: null };
         if (attesaMs >= 0) {
@@ -88,9 +95,22 @@
     }
 
     riga(n) {
-      if (this.pronte.length > 0) return Promise.resolve(this.PrendiRiga(n));
+      if (this.pronte.length > 0) return this.Subito(() => this.PrendiRiga(n));
       return new Promise((risolvi) => {
         this.attesa = { tipo: "riga", risolvi, n };
+      });
+    }
+
+    // What was typed ahead is handed over at once; but while the program
+    // works through it the page gets a turn every kTurnoMs, to draw the
+    // terminal and the panel and to take keys.
+    Subito(prendi) {
+      if (performance.now() - this.turno < kTurnoMs) return Promise.resolve(prendi());
+      return new Promise((risolvi) => {
+        setTimeout(() => {
+          this.turno = performance.now();
+          risolvi(prendi());
+        }, 0);
       });
     }
 
@@ -107,6 +127,14 @@
     uscita() {
       if (this.scritto.length > 1) this.scritto = [this.scritto.join("")];
       return this.scritto.length > 0 ? this.scritto[0] : "";
+    }
+
+    // What the program has written on standard output since the last call,
+    // without joining all it wrote before (the panel asks after every command).
+    recente() {
+      const testo = this.recenti.join("");
+      this.recenti = [];
+      return testo;
     }
 
     // What the program waits for: "riga", "tasto", or null while it runs
@@ -181,6 +209,7 @@
     Servi() {
       const attesa = this.attesa;
       if (attesa === null) return;
+      this.turno = performance.now();
       if (attesa.tipo === "tasto" && this.grezzi.length > 0) {
         if (attesa.timer !== null) clearTimeout(attesa.timer);
         this.attesa = null;

@@ -21,18 +21,6 @@ constexpr const char* kColoreControllo = "#9467bd";
 constexpr const char* kLunghezzaLocale = "0.8";
 constexpr const char* kLunghezzaHub = "1.6";
 
-// An end of a link, as the two listings can both name it.
-using Capo = std::pair<int, int>;  // kind, label
-using Chiave = std::pair<Capo, Capo>;
-
-Chiave ChiaveDi(const Listato& l, const TrattaListata& t) {
-  const AeroportoListato& da = l.aeroporti[static_cast<std::size_t>(t.da)];
-  const AeroportoListato& a = l.aeroporti[static_cast<std::size_t>(t.a)];
-  Capo x{da.tipo, da.label};
-  Capo y{a.tipo, a.label};
-  return x < y ? Chiave{x, y} : Chiave{y, x};
-}
-
 std::string Citato(const std::string& nome) { return "\"" + nome + "\""; }
 
 // x with two decimals, as "%.2f" writes it.
@@ -291,10 +279,18 @@ class Posti {
 
 }  // namespace
 
+ChiaveTratta ChiaveDi(const Listato& l, const TrattaListata& t) {
+  const AeroportoListato& da = l.aeroporti[static_cast<std::size_t>(t.da)];
+  const AeroportoListato& a = l.aeroporti[static_cast<std::size_t>(t.a)];
+  const CapoTratta x{da.tipo, da.label};
+  const CapoTratta y{a.tipo, a.label};
+  return x < y ? ChiaveTratta{x, y} : ChiaveTratta{y, x};
+}
+
 std::vector<bool> TratteNuove(const Listato& ultimo, const Listato* precedente) {
   std::vector<bool> nuove(ultimo.tratte.size(), false);
   if (precedente == nullptr) return nuove;
-  std::set<Chiave> prima;
+  std::set<ChiaveTratta> prima;
   for (const TrattaListata& t : precedente->tratte) prima.insert(ChiaveDi(*precedente, t));
   for (std::size_t k = 0; k < ultimo.tratte.size(); ++k) {
     nuove[k] = !prima.contains(ChiaveDi(ultimo, ultimo.tratte[k]));

@@ -2,9 +2,16 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rete/listato.h"
+
+// A link by its two ends, each as (kind, label), the lesser end first: the
+// same key for the same link in any listing, however its rows name it.
+using CapoTratta = std::pair<int, int>;  // kind, label
+using ChiaveTratta = std::pair<CapoTratta, CapoTratta>;
+ChiaveTratta ChiaveDi(const Listato& l, const TrattaListata& t);
 
 // For each link of `ultimo`, in order, whether `precedente` lacks it: the
 // links that the commands between the two listings, and the route checks

@@ -40,12 +40,9 @@ struct Passo {
   bool controllo;                // whether a check ran
 };
 
-using Capo = std::pair<int, int>;  // kind, label
-using Chiave = std::pair<Capo, Capo>;
-
 std::vector<Passo> passi;
 // How every link of the last step came to be.
-std::map<Chiave, Origine> originiOra;
+std::map<ChiaveTratta, Origine> originiOra;
 // The far airports of the check under way.
 std::vector<Ragione> inCorso;
 // Whether a check has ended since the last command did.
@@ -67,14 +64,6 @@ std::string Nome(const Grafo* g, int i) {
 }
 
 std::string Etichetta(const Grafo* g, int i) { return std::to_string(In(g, i)->label); }
-
-Chiave ChiaveDi(const Listato& l, const TrattaListata& t) {
-  const AeroportoListato& da = l.aeroporti[static_cast<std::size_t>(t.da)];
-  const AeroportoListato& a = l.aeroporti[static_cast<std::size_t>(t.a)];
-  Capo x{da.tipo, da.label};
-  Capo y{a.tipo, a.label};
-  return x < y ? Chiave{x, y} : Chiave{y, x};
-}
 
 // The network of `g` as the picture's writer takes it: airports in slot
 // order, each link once, in the order of the lists.
@@ -216,12 +205,12 @@ void NuovoPasso(const Grafo* g, bool controllo) {
   for (const Ragione& r : p.ragioni) {
     if (r.sorte == Sorte::Aggiunto) fatte.insert({r.ancora, r.hub});
   }
-  std::map<Chiave, Origine> origini;
+  std::map<ChiaveTratta, Origine> origini;
   for (const TrattaListata& t : p.rete.tratte) {
     const std::string da = NomeNodo(p.rete.aeroporti[static_cast<std::size_t>(t.da)]);
     const std::string a = NomeNodo(p.rete.aeroporti[static_cast<std::size_t>(t.a)]);
     const bool aggiunta = fatte.contains({da, a}) || fatte.contains({a, da});
-    const Chiave chiave = ChiaveDi(p.rete, t);
+    const ChiaveTratta chiave = ChiaveDi(p.rete, t);
     Origine o = passi.empty() ? Origine::Avvio : Origine::Utente;
     if (aggiunta) {
       o = Origine::Controllo;

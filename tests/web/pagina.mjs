@@ -6,6 +6,7 @@ import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 
 export const kRadice = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
@@ -52,6 +53,27 @@ export async function ApriPagina(browser, { frammento = "", larghezza = 1280, al
     rmSync(cartella, { recursive: true, force: true });
   };
   return { pagina, richieste, errori, chiudi };
+}
+
+// One browser for the tests of a file, opened before them and closed after
+// them; the function it gives opens a page for one test and hands it to
+// `corpo`, closing it after, whatever happens.
+export function BrowserDeiTest() {
+  let browser;
+  before(async () => {
+    browser = await ApriBrowser();
+  });
+  after(async () => {
+    await browser.close();
+  });
+  return async (opzioni, corpo) => {
+    const aperta = await ApriPagina(browser, opzioni);
+    try {
+      await corpo(aperta);
+    } finally {
+      await aperta.chiudi();
+    }
+  };
 }
 
 // Waits until the program waits for input, or has ended: what it waits for.

@@ -5,12 +5,11 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
 import {
-  ApriBrowser,
-  ApriPagina,
   AttendiAttesa,
+  BrowserDeiTest,
   AttendiRiga,
   kCartellaBuild,
   kRadice,
@@ -22,23 +21,9 @@ const kPausa = "Premere un tasto per continuare . . . ";
 const kMenu = "Scegli: ";
 const Conta = (testo, parte) => testo.split(parte).length - 1;
 
-let browser;
-before(async () => {
-  browser = await ApriBrowser();
-});
-after(async () => {
-  await browser.close();
-});
-
 // Opens the page for one test and closes it after, whatever happens.
-async function ConPagina(opzioni, corpo) {
-  const aperta = await ApriPagina(browser, opzioni);
-  try {
-    await corpo(aperta.pagina, aperta);
-  } finally {
-    await aperta.chiudi();
-  }
-}
+const ConAperta = BrowserDeiTest();
+const ConPagina = (opzioni, corpo) => ConAperta(opzioni, (aperta) => corpo(aperta.pagina, aperta));
 
 describe("the page opened from a file", () => {
   test("draws the menu offline, in Italian, with the terminal focused and nothing fetched", () =>

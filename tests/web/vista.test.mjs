@@ -5,32 +5,23 @@
 import assert from "node:assert/strict";
 import { copyFileSync } from "node:fs";
 import { join } from "node:path";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
-import { ApriBrowser, ApriPagina, kCartellaBuild, Scrivi, Uscita } from "./pagina.mjs";
+import { BrowserDeiTest, kCartellaBuild, Scrivi, Uscita } from "./pagina.mjs";
 
 const kRosso = "#d62728";
 // The start-up network of seed 1 anchors its repairs on hub 100.
 const kFrammento = "#seme=1";
 
-let browser;
-before(async () => {
-  browser = await ApriBrowser();
-});
-after(async () => {
-  await browser.close();
-});
-
-async function ConPagina(opzioni, corpo) {
-  const aperta = await ApriPagina(browser, opzioni);
-  try {
+// Opens the page for one test once its first picture is drawn, and closes it
+// after, whatever happens; the page must have thrown nothing.
+const ConAperta = BrowserDeiTest();
+const ConPagina = (opzioni, corpo) =>
+  ConAperta(opzioni, async (aperta) => {
     await AttendiDisegno(aperta.pagina, 0);
     await corpo(aperta.pagina);
     assert.deepEqual(aperta.errori, []);
-  } finally {
-    await aperta.chiudi();
-  }
-}
+  });
 
 // Waits until more than `fatti` drawings are done and none is under way.
 async function AttendiDisegno(pagina, fatti) {

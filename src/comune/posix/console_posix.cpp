@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "comune/descrittori.h"
+#include "comune/tasto.h"
 #include "comune/terminale.h"
 
 namespace {
@@ -119,15 +120,10 @@ constexpr Gestione kGestioni[] = {{SIGINT, RipristinaEFinisci}, {SIGTERM, Ripris
                                   {SIGTSTP, Sospendi},          {SIGCONT, Riprendi}};
 constexpr std::size_t kNumeroGestioni = std::size(kGestioni);
 
-// The input as a pause takes its key from it: the bytes already read, from
-// `pos` on, then those the terminal sends, which go to the end of `ingresso`.
-struct Lettura {
-  std::string& ingresso;
-  std::size_t pos;  // the next byte to look at
-};
-
 // The terminal's own input buffer holds no more than this.
 constexpr std::size_t kBloccoTasti = 4096;
+
+}  // namespace
 
 // The next byte of a key; when none is left of those read, waits at most
 // `attesaMs` for the terminal to send some (-1: for ever), and takes all it
@@ -143,76 +139,6 @@ int ByteDelTasto(Lettura& l, int attesaMs) {
   }
   return static_cast<unsigned char>(l.ingresso[l.pos++]);
 }
-
-// The byte just looked at belongs to no key of its own: it stays, the start
-// of an answer.
-void Lascia(Lettura& l) { --l.pos; }
-
-// How many bytes the UTF-8 character that begins with `byte` has, by the form
-// of the byte alone: an overlong lead (0xC0, 0xC1) or one past U+10FFFF still
-// announces its continuation bytes. 1 for a byte that leads none.
-int LunghezzaUtf8(int byte) {
-  if ((byte & 0xE0) == 0xC0) return 2;
-  if ((byte & 0xF0) == 0xE0) return 3;
-  if ((byte & 0xF8) == 0xF0) return 4;
-  return 1;
-}
-
-// The rest of a key comes in the same write as its first byte, unless the
-// terminal or a slow link splits it: each further byte is waited for this long.
-constexpr int kSeguitoMs = 100;
-
-// The rest of the UTF-8 character that began with `primo`. A lead byte where
-// a continuation byte should be begins another character of the same broken
-// key; an ASCII byte there is an answer of its own.
-void PrendiCarattere(Lettura& l, int primo) {
-  for (int resto = LunghezzaUtf8(primo) - 1; resto > 0; --resto) {
-    const int seguito = ByteDelTasto(l, kSeguitoMs);
-    if (seguito < 0) return;
-    if (seguito < 0x80) {
-      Lascia(l);
-      return;
-    }
-    if ((seguito & 0xC0) != 0x80) resto = LunghezzaUtf8(seguito);
-  }
-}
-
-// The rest of an escape sequence, after its ESC: "[", parameter and
-// intermediate bytes and a final byte (arrows, function keys with modifiers);
-// "O" and one byte; or one byte alone, as Alt and a key send. Nothing within
-// the wait: the ESC key alone.
-void PrendiSequenza(Lettura& l) {
-  int c = ByteDelTasto(l, kSeguitoMs);
-  if (c == 'O') {
-    static_cast<void>(ByteDelTasto(l, kSeguitoMs));
-    return;
-  }
-  if (c != '[') {
-    if (c >= 0x80) PrendiCarattere(l, c);
-    return;
-  }
-  for (;;) {
-    c = ByteDelTasto(l, kSeguitoMs);
-    if (c < 0 || (c >= 0x40 && c <= 0x7E)) return;  // the final byte
-    if (c < 0x20 || c > 0x3F) {
-      if (c < 0x80) Lascia(l);
-      return;
-    }
-  }
-}
-
-// Takes one key: an escape sequence, a UTF-8 character with all of its
-// continuation bytes, or a single other byte.
-void PrendiTasto(Lettura& l) {
-  const int primo = ByteDelTasto(l, -1);
-  if (primo == '\x1b') {
-    PrendiSequenza(l);
-  } else if (primo >= 0) {
-    PrendiCarattere(l, primo);
-  }
-}
-
-}  // namespace
 
 // Waits for one key without echo and without Enter, and leaves the terminal
 // as it found it. All the terminal sends meanwhile is read, so that none of

@@ -9,6 +9,7 @@
 
 #include "comune/console.h"
 #include "comune/descrittori.h"
+#include "comune/tasto.h"
 #include "comune/terminale.h"
 
 // The console of the page: the terminal in the page, through the page's
@@ -54,13 +55,7 @@ EM_ASYNC_JS(int, RigaDallaPagina, (char* dati, int n), {
 
 bool tasto = false;  // the bridge is in key mode
 
-// The input as a pause takes its key from it: the bytes the session has
-// already read, from `pos` on, then those typed in the page, which go to the
-// end of `ingresso` (as on a Linux terminal: comune/posix/console_posix.cpp).
-struct Lettura {
-  std::string& ingresso;
-  std::size_t pos;  // the next byte to look at
-};
+}  // namespace
 
 // The next byte of a key; when none is left of those read, waits at most
 // `attesaMs` for one from the page (-1: for ever). -1 when none came in time.
@@ -73,66 +68,6 @@ int ByteDelTasto(Lettura& l, int attesaMs) {
   }
   return static_cast<unsigned char>(l.ingresso[l.pos++]);
 }
-
-// The byte just looked at belongs to no key of its own: it stays, the start
-// of an answer.
-void Lascia(Lettura& l) { --l.pos; }
-
-// A key is read as on a Linux terminal: an escape sequence, a UTF-8
-// character with all of its continuation bytes, or a single other byte. The
-// page's terminal sends each key's bytes together; what follows is waited
-// for this long all the same, as a terminal waits.
-constexpr int kSeguitoMs = 100;
-
-int LunghezzaUtf8(int byte) {
-  if ((byte & 0xE0) == 0xC0) return 2;
-  if ((byte & 0xF0) == 0xE0) return 3;
-  if ((byte & 0xF8) == 0xF0) return 4;
-  return 1;
-}
-
-void PrendiCarattere(Lettura& l, int primo) {
-  for (int resto = LunghezzaUtf8(primo) - 1; resto > 0; --resto) {
-    const int seguito = ByteDelTasto(l, kSeguitoMs);
-    if (seguito < 0) return;
-    if (seguito < 0x80) {
-      Lascia(l);
-      return;
-    }
-    if ((seguito & 0xC0) != 0x80) resto = LunghezzaUtf8(seguito);
-  }
-}
-
-void PrendiSequenza(Lettura& l) {
-  int c = ByteDelTasto(l, kSeguitoMs);
-  if (c == 'O') {
-    static_cast<void>(ByteDelTasto(l, kSeguitoMs));
-    return;
-  }
-  if (c != '[') {
-    if (c >= 0x80) PrendiCarattere(l, c);
-    return;
-  }
-  for (;;) {
-    c = ByteDelTasto(l, kSeguitoMs);
-    if (c < 0 || (c >= 0x40 && c <= 0x7E)) return;  // the final byte
-    if (c < 0x20 || c > 0x3F) {
-      if (c < 0x80) Lascia(l);
-      return;
-    }
-  }
-}
-
-void PrendiTasto(Lettura& l) {
-  const int primo = ByteDelTasto(l, -1);
-  if (primo == '\x1b') {
-    PrendiSequenza(l);
-  } else if (primo >= 0) {
-    PrendiCarattere(l, primo);
-  }
-}
-
-}  // namespace
 
 void RipristinaConsole() {
   if (tasto) {
