@@ -45,10 +45,10 @@
       this.didascalia.textContent = "";
     }
 
-    // Draws step k (before its check, with `prima`) at the page's next turn;
-    // a drawing asked for before then, or while one is under way, waits for
-    // it, and only the last one asked for is made. Answers a promise of the
-    // drawing.
+    // Draws step k (before its check, with `prima`) once the page has drawn
+    // its next frame; a drawing asked for before then, or while one is under
+    // way, waits for it, and only the last one asked for is made. Answers a
+    // promise of the drawing.
     Disegna(k, prima) {
       this.richiesta = { k, prima, inizio: performance.now() };
       if (this.inCorso === null) this.inCorso = this.Prossimo();
@@ -56,10 +56,11 @@
     }
 
     async Prossimo() {
-      // Commands typed ahead run one after another with no turn of the page
-      // between them: the drawing waits for the page's next turn, and then
-      // makes only the newest of those asked for meanwhile.
-      await new Promise((risolvi) => setTimeout(risolvi, 0));
+      // The drawing waits until the page has shown the terminal's answer (the
+      // next frame, and the turn after it), so that a command's answer is
+      // never held back by its picture. Commands typed ahead run one after
+      // another meanwhile: only the newest of the drawings asked for is made.
+      await new Promise((risolvi) => requestAnimationFrame(() => setTimeout(risolvi, 0)));
       while (this.richiesta !== null) {
         const { k, prima, inizio } = this.richiesta;
         this.richiesta = null;
