@@ -299,7 +299,11 @@ std::vector<bool> TratteNuove(const Listato& ultimo, const Listato* precedente) 
 }
 
 std::string NomeNodo(const AeroportoListato& a) {
-  return (a.tipo == HUB ? "H" : "L") + std::to_string(a.label);
+  // Built in place: g++ 12 for Windows, at -O2, warns of an overlap in
+  // `"H" + std::to_string(...)` that cannot happen (-Wrestrict).
+  std::string nome(1, a.tipo == HUB ? 'H' : 'L');
+  nome += std::to_string(a.label);
+  return nome;
 }
 
 std::string NomeAnello(const AeroportoListato& a) { return NomeNodo(a) + "~anello"; }
