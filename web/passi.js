@@ -52,15 +52,7 @@
       this.accesso = null;
       this.voci = []; // { k, prima, dati, titolo, messaggio, elemento }
       this.scelta = -1;
-      this.righe = []; // answers the program has taken since the last command ended
       this.inVista = null; // the step list's scroll to the chosen step, when one waits
-      // The answers are what the bridge hands over, line by line.
-      const prendi = ponte.PrendiRiga.bind(ponte);
-      ponte.PrendiRiga = (n) => {
-        const riga = prendi(n);
-        this.righe.push(new TextDecoder().decode(riga).replace(/\n$/, ""));
-        return riga;
-      };
     }
 
     // What the program calls (web/vista.cpp).
@@ -94,11 +86,10 @@
       const voce = this.voci[this.voci.length - 1];
       const nuova = this.ponte.recente();
       if (k > 0 && voce.k === k) {
-        voce.titolo = this.righe.join(" ").trim() || "(riga vuota)";
+        voce.titolo = this.accesso.risposte() || "(riga vuota)";
         voce.messaggio = Messaggio(nuova);
         this.Scrivi(voce);
       }
-      this.righe = [];
     }
 
     Aggiungi(voce, mostra = true) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,17 @@ namespace {
 
 Stato reale;
 Stato* attuale = &reale;
+// Where the bytes taken are kept while a RisposteRaccolte lives.
+std::string* risposte = nullptr;
+
+// Keeps a byte taken. They are only shown: should there be no memory for
+// one, the session goes on without it.
+void Tieni(int c) {
+  try {
+    risposte->push_back(static_cast<char>(c));
+  } catch (const std::bad_alloc&) {
+  }
+}
 
 constexpr std::size_t kBlocco = 1 << 16;
 
@@ -95,6 +107,7 @@ int Prendi(Stato& s) {
   if (c == kFineInput) return c;
   ++s.pos;
   s.aMetaRiga = c != '\n';
+  if (risposte != nullptr) Tieni(c);
   return c;
 }
 
@@ -260,4 +273,14 @@ bool ScartaRiga() {
   }
   if (s.interattivo) ScartaInAttesa();
   return true;
+}
+
+RisposteRaccolte::RisposteRaccolte() { risposte = &presi_; }
+
+RisposteRaccolte::~RisposteRaccolte() { risposte = nullptr; }
+
+std::string RisposteRaccolte::Presi() {
+  std::string presi;
+  presi.swap(presi_);
+  return presi;
 }

@@ -68,3 +68,20 @@ inline constexpr int kFineInput = -1;
 int LeggiCarattere();      // "%c": the next byte (0 to 255), or kFineInput
 bool LeggiNumero(int& n);  // "%d": false when no int could be read
 bool ScartaRiga();         // drops the rest of a started line; false at end of input
+
+// While it lives, the bytes that the reads above take from the session's
+// input are kept, for a view of the session that shows each command's
+// answers (the page's steps): a pause's key is not among them. Presi()
+// hands over those kept since its last call. One lives at a time.
+class RisposteRaccolte {
+ public:
+  RisposteRaccolte();
+  ~RisposteRaccolte();
+  RisposteRaccolte(const RisposteRaccolte&) = delete;
+  RisposteRaccolte& operator=(const RisposteRaccolte&) = delete;
+
+  std::string Presi();
+
+ private:
+  std::string presi_;
+};

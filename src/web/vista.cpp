@@ -52,6 +52,13 @@ bool controllato = false;
 int sorgenteOra = -1;
 std::vector<int> genitore;
 std::vector<int> distanza;
+// The answers the session's reads take, while the view lives.
+RisposteRaccolte* raccolte = nullptr;
+// The answers of the command that ended last, as its step shows them; and
+// whether that command left a line unfinished, whose rest the menu drops
+// before the next letter.
+std::string risposteUltime;
+bool aMetaRiga = false;
 // What the page's calls answer, and the room for what it passes in.
 std::string risposta;
 std::string spazio;
@@ -182,6 +189,7 @@ EM_JS(void, AvvisaPagina, (int comando, int k), {
         const n = scrivi(posizioni);
         return leggi(Module["_cielovia_dot"](k, prima ? 1 : 0, n));
       },
+      risposte: function() { return leggi(Module["_cielovia_risposte"]()); },
       distanze: function(k, prima, nome) {
         const n = scrivi(nome);
         return JSON.parse(leggi(Module["_cielovia_distanze"](k, prima ? 1 : 0, n)));
@@ -337,11 +345,40 @@ std::map<std::string, Punto> PosizioniPassate(const std::string& testo) {
 
 bool PassoValido(int k) { return k >= 0 && k < static_cast<int>(passi.size()); }
 
+// The answers of a command, from the bytes the reads took while it ran (its
+// menu letter first): each line it began, trimmed, joined by a space. The
+// rest of a line that the command before left unfinished is that one's.
+std::string Risposte(const std::string& presi) {
+  std::size_t inizio = 0;
+  if (aMetaRiga) {
+    const std::size_t a_capo = presi.find('\n');
+    inizio = a_capo == std::string::npos ? presi.size() : a_capo + 1;
+  }
+  if (!presi.empty()) aMetaRiga = presi.back() != '\n';
+  std::string risposte;
+  std::istringstream righe(presi.substr(inizio));
+  std::string riga;
+  while (std::getline(righe, riga)) {
+    const std::size_t da = riga.find_first_not_of(" \t\r\v\f");
+    if (da == std::string::npos) continue;
+    const std::size_t a = riga.find_last_not_of(" \t\r\v\f");
+    risposte += (risposte.empty() ? "" : " ") + riga.substr(da, a - da + 1);
+  }
+  return risposte;
+}
+
 }  // namespace
 
-VistaDellaSessione::VistaDellaSessione() : osservato_(OsservaLontano, ControlloConcluso) {}
+VistaDellaSessione::VistaDellaSessione()
+    : osservato_(OsservaLontano, ControlloConcluso),
+      risposte_(std::make_unique<RisposteRaccolte>()) {
+  raccolte = risposte_.get();
+}
+
+VistaDellaSessione::~VistaDellaSessione() { raccolte = nullptr; }
 
 void ComandoConcluso(const Grafo* g) {
+  if (raccolte != nullptr) risposteUltime = Risposte(raccolte->Presi());
   if (!controllato) NuovoPasso(g, false);
   controllato = false;
   AvvisaPagina(1, static_cast<int>(passi.size()) - 1);
@@ -351,6 +388,13 @@ extern "C" {
 
 // The length of the last answer of the functions below.
 EMSCRIPTEN_KEEPALIVE int cielovia_lunghezza() { return static_cast<int>(risposta.size()); }
+
+// The answers of the command that ended last: its letter and the lines it
+// read, as the list of steps shows them (empty for an empty line).
+EMSCRIPTEN_KEEPALIVE const char* cielovia_risposte() {
+  risposta = risposteUltime;
+  return risposta.data();
+}
 
 // Room for `n` bytes that the page passes in to the next call.
 EMSCRIPTEN_KEEPALIVE char* cielovia_spazio(int n) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "comune/terminale.h"
 #include "grafo/grafo.h"
 #include "percorsi/osservazione.h"
 
@@ -12,13 +15,18 @@
 // airport through the functions this file exports (cielovia_*); every rule
 // of the system stays here, the page only draws.
 
-// While it lives, every route check of the session is observed for the page.
+// While it lives, every route check of the session is observed for the page,
+// and the answers that each command takes are kept for its step.
 class VistaDellaSessione {
  public:
   VistaDellaSessione();
+  ~VistaDellaSessione();
+  VistaDellaSessione(const VistaDellaSessione&) = delete;
+  VistaDellaSessione& operator=(const VistaDellaSessione&) = delete;
 
  private:
   ControlloOsservato osservato_;
+  std::unique_ptr<RisposteRaccolte> risposte_;
 };
 
 // A command has ended, its pause included (the session's observer; also

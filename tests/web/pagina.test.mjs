@@ -9,8 +9,8 @@ import { describe, test } from "node:test";
 
 import {
   AttendiAttesa,
-  BrowserDeiTest,
   AttendiRiga,
+  BrowserDeiTest,
   kCartellaBuild,
   kRadice,
   Scrivi,

@@ -327,6 +327,16 @@ describe("the panel beside the terminal", () => {
       assert.ok(dopo.tratte.filter((t) => !t.aggiunta).every((t) => t.origine === "avvio" || t.origine === "controllo"));
     }));
 
+  // Typed ahead in one block: the pause of s takes the x, and the program
+  // reads the rest together; each step still has the answers its command took.
+  test("a block typed ahead: each step is titled with the letter and answers its command took", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      assert.equal(await Scrivi(pagina, "s extra\rxa\r  160  \r"), "tasto");
+      assert.equal(await Scrivi(pagina, " "), "riga");
+      const titoli = await pagina.$$eval("#lista-passi li", (voci) => voci.map((v) => v.textContent));
+      assert.deepEqual(titoli.slice(-2), ["s", "a 160 Inserimento Terminato. (+1 in rosso)"]);
+    }));
+
   test("f on a hub's only short path: the check's links are red, the user's own e links never", () =>
     ConPagina({ frammento: kFrammento }, async (pagina) => {
       const avvio = await Rete(pagina);
