@@ -56,9 +56,12 @@
   }
 
   function Avvia(frammento) {
+    // The session before ends first: its program is never taken up again,
+    // and the terminal is reset once it has shown all that program wrote,
+    // so that none of it reaches the new session.
+    if (ponte !== null) ponte.chiudi();
     bottoneNuova.hidden = true;
     Mostra("");
-    terminale.reset();
     const questo = new window.CieloviaTerminale.Ponte(
       terminale,
       (riga) => Mostra(riga.trim(), true),
@@ -67,16 +70,21 @@
       }
     );
     ponte = questo;
-    window.CieloviaProgramma({
-      ponte: questo,
-      vista: window.CieloviaPassi.NuovaSessione(questo), // the panel (web/passi.js)
-      arguments: [frammento],
-      print: (riga) => console.log(riga),
-      printErr: (riga) => console.error(riga),
-      onAbort: (cosa) => Guasto(String(cosa)),
-      onExit: (stato) => questo.finita(stato),
-    }).catch((errore) => {
-      if (!Uscito(errore)) Guasto(String(errore));
+    const vista = window.CieloviaPassi.NuovaSessione(questo); // the panel (web/passi.js)
+    terminale.write(new Uint8Array(0), () => {
+      if (ponte !== questo) return;
+      terminale.reset();
+      window.CieloviaProgramma({
+        ponte: questo,
+        vista,
+        arguments: [frammento],
+        print: (riga) => console.log(riga),
+        printErr: (riga) => console.error(riga),
+        onAbort: (cosa) => Guasto(String(cosa)),
+        onExit: (stato) => questo.finita(stato),
+      }).catch((errore) => {
+        if (!Uscito(errore)) Guasto(String(errore));
+      });
     });
     terminale.focus();
   }

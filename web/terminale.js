@@ -11,14 +11,20 @@
 // echo. Switching to key mode makes everything pending readable byte by byte,
 // the line being edited too; switching back makes what is still pending one
 // answer, as Linux does.
-// The program reads a line at a time (riga), or a byte (byte); each answers a
-// promise, that resolves when there is something to hand over.
+// The program reads a line at a time (riga), or in key mode all there is
+// (tasti); each answers a promise, that resolves when there is something to
+// hand over.
 (function () {
   "use strict";
 
   const CR = 0x0d;
   const LF = 0x0a;
   const kTurnoMs = 50;
+  // Flow control: past this many bytes written and not yet shown by the
+  // terminal, the page's turn lasts until the terminal has caught up to
+  // kBasso (the terminal drops what it is given beyond 50 MB).
+  const kAlto = 1 << 20;
+  const kBasso = 1 << 18;
 
   // Bytes as a string of one character each (0 to 255).
   function TestoDeiByte(byte) {
@@ -47,7 +53,10 @@
       this.attesa = null; // the program's wait: { tipo, risolvi, n, timer }
       this.stato = null; // the program's status once ended
       this.eco = []; // the echo of what is being typed, shown once it is all taken
-      this.turno = 0; // when the page last had a turn, the program waiting or set aside
+      this.ultimoTurno = 0; // when the page last had a turn, the program waiting or set aside
+      this.chiuso = false; // the program was ended by chiudi()
+      this.inSospeso = 0; // bytes written that the terminal has not yet shown
+      this.alPari = null; // the page's turn, waiting for the terminal to catch up
     }
 
     // --- The program's side (comune/web/) ---
@@ -55,8 +64,17 @@
     // A write on descriptor `fd`, shown on the terminal; an exception says
     // that it could not be, and the program then ends with its error.
     scrivi(fd, byte) {
+      if (this.chiuso) return;
       if (fd !== 1) this.suErrore(new TextDecoder().decode(byte));
-      this.terminale.write(byte);
+      this.inSospeso += byte.length;
+      this.terminale.write(byte, () => {
+        this.inSospeso -= byte.length;
+        if (this.alPari !== null && this.inSospeso <= kBasso) {
+          const alPari = this.alPari;
+          this.alPari = null;
+          alPari();
+        }
+      });
       if (fd === 1) {
         const testo = TestoDeiByte(byte);
         this.scritto.push(testo);
@@ -80,14 +98,17 @@
       }
     }
 
-    byte(attesaMs) {
-      if (this.grezzi.length > 0) return this.Subito(() => this.grezzi.shift());
+    // What was typed in key mode and not yet taken, at most `n` bytes: a
+    // pause takes all there is, as a raw read does; none after `attesaMs`
+    // (-1: waits for ever) is an empty array.
+    tasti(n, attesaMs) {
+      if (this.grezzi.length > 0) return this.Subito(() => this.PrendiTasti(n));
       return new Promise((risolvi) => {
-        const attesa = { tipo: "tasto", risolvi, timer: null };
+        const attesa = { tipo: "tasto", risolvi, n, timer: null };
         if (attesaMs >= 0) {
           attesa.timer = setTimeout(() => {
             this.attesa = null;
-            risolvi(-1);
+            risolvi(new Uint8Array(0));
           }, attesaMs);
         }
         this.attesa = attesa;
@@ -105,17 +126,46 @@
     // works through it the page gets a turn every kTurnoMs, to draw the
     // terminal and the panel and to take keys.
     Subito(prendi) {
-      if (performance.now() - this.turno < kTurnoMs) return Promise.resolve(prendi());
+      if (!this.turnoDovuto()) return Promise.resolve(prendi());
+      return this.turno().then(prendi);
+    }
+
+    // Whether the program has kept the page for kTurnoMs without waiting,
+    // or has written more than the terminal has yet shown.
+    turnoDovuto() {
+      return performance.now() - this.ultimoTurno >= kTurnoMs || this.inSospeso > kAlto;
+    }
+
+    // The page's turn: resolves once the page has had one (a task of its
+    // own, after which it draws), and the terminal has caught up. A program
+    // ended by chiudi() is never taken up again.
+    turno() {
       return new Promise((risolvi) => {
+        const riprendi = () => {
+          if (this.chiuso) return;
+          this.ultimoTurno = performance.now();
+          risolvi();
+        };
         setTimeout(() => {
-          this.turno = performance.now();
-          risolvi(prendi());
+          if (this.inSospeso > kAlto) {
+            this.alPari = riprendi;
+          } else {
+            riprendi();
+          }
         }, 0);
       });
     }
 
+    // Ends the session's program where it waits: it is never answered
+    // again, and nothing more it writes reaches the page.
+    chiudi() {
+      this.chiuso = true;
+      if (this.attesa !== null && this.attesa.timer !== null) clearTimeout(this.attesa.timer);
+      this.attesa = null;
+    }
+
     finita(stato) {
-      if (this.stato !== null) return;
+      if (this.stato !== null || this.chiuso) return;
       this.stato = stato;
       this.attesa = null;
       this.suFine(stato);
@@ -145,7 +195,7 @@
 
     // Text typed at the terminal (what the terminal sends for the keys).
     digita(testo) {
-      if (this.stato !== null) return;
+      if (this.stato !== null || this.chiuso) return;
       for (const b of this.codificatore.encode(testo)) {
         if (this.tasto) {
           this.grezzi.push(b === CR ? LF : b);
@@ -158,6 +208,10 @@
         this.eco = [];
       }
       this.Servi();
+    }
+
+    PrendiTasti(n) {
+      return Uint8Array.from(this.grezzi.splice(0, n));
     }
 
     PrendiRiga(n) {
@@ -209,11 +263,11 @@
     Servi() {
       const attesa = this.attesa;
       if (attesa === null) return;
-      this.turno = performance.now();
+      this.ultimoTurno = performance.now();
       if (attesa.tipo === "tasto" && this.grezzi.length > 0) {
         if (attesa.timer !== null) clearTimeout(attesa.timer);
         this.attesa = null;
-        attesa.risolvi(this.grezzi.shift());
+        attesa.risolvi(this.PrendiTasti(attesa.n));
       } else if (attesa.tipo === "riga" && this.pronte.length > 0) {
         this.attesa = null;
         attesa.risolvi(this.PrendiRiga(attesa.n));

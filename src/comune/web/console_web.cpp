@@ -16,8 +16,9 @@
 // bridge (web/terminale.js). The bridge keeps what is typed as a terminal's
 // line discipline does: in line mode it echoes, erases with Backspace and
 // hands a line over at Enter; in key mode (a pause) it hands over bytes as
-// they come, unechoed. The program waits on it without blocking the page:
-// the runtime sets the program aside at each wait (ASYNCIFY) and takes it up
+// they come, unechoed, and a pause takes all there are, as a Linux terminal's
+// raw read does. The program waits on it without blocking the page: the
+// runtime sets the program aside at each wait (ASYNCIFY) and takes it up
 // again when the bridge answers. Without a page (a test program under Node)
 // the session is scripted, on the runtime's standard input.
 
@@ -28,14 +29,17 @@ EM_JS(int, PaginaPresente, (), { return Module["ponte"] ? 1 : 0; });
 // Puts the bridge in key mode (true) or back in line mode (false).
 EM_JS(void, ModoTasto, (int acceso), { Module["ponte"].modoTasto(acceso != 0); });
 
-// The next byte typed in key mode, waiting at most `attesaMs` for it (-1: for
-// ever): the byte, -1 when none came in time, -2 when the bridge failed.
-EM_ASYNC_JS(int, ByteDallaPagina, (int attesaMs), {
+// What was typed in key mode and not yet taken, at most `n` bytes of it, into
+// `dati`, waiting at most `attesaMs` for a byte (-1: for ever): how many, 0
+// when none came in time, -1 when the bridge failed.
+EM_ASYNC_JS(int, TastiDallaPagina, (char* dati, int n, int attesaMs), {
   try {
-    return await Module["ponte"].byte(attesaMs);
+    const tasti = await Module["ponte"].tasti(n, attesaMs);
+    HEAPU8.set(tasti, dati);
+    return tasti.length;
   } catch (errore) {
     console.error(errore);
-    return -2;
+    return -1;
   }
 });
 
@@ -53,18 +57,50 @@ EM_ASYNC_JS(int, RigaDallaPagina, (char* dati, int n), {
   }
 });
 
+// Whether the page is owed a turn: the program has kept it for a while
+// without waiting for it (working through what was typed ahead).
+EM_JS(int, TurnoDovuto, (), { return Module["ponte"].turnoDovuto() ? 1 : 0; });
+
+// Gives the page its turn (to draw the terminal and the panel, and to take
+// keys); 0 once it has had it, -1 when the bridge failed.
+EM_ASYNC_JS(int, DaiTurno, (), {
+  try {
+    await Module["ponte"].turno();
+    return 0;
+  } catch (errore) {
+    console.error(errore);
+    return -1;
+  }
+});
+
+// What a pause reads of the bytes typed at once, as a terminal's read of them
+// in raw mode takes all it has.
+constexpr int kBloccoTasti = 4096;
+
+// While the program works through input typed ahead it never waits for the
+// page; here, at each new screen and each pause, it lets the page have its
+// turn when one is owed, with what the program wrote so far shown.
+void TurnoDellaPagina() {
+  if (TurnoDovuto() == 0) return;
+  SvuotaUscita();
+  if (DaiTurno() < 0) Abbandona(kErroreLettura, EIO);
+}
+
 bool tasto = false;  // the bridge is in key mode
 
 }  // namespace
 
 // The next byte of a key; when none is left of those read, waits at most
-// `attesaMs` for one from the page (-1: for ever). -1 when none came in time.
+// `attesaMs` for the page to send some (-1: for ever), and takes all it sent.
+// -1 when none came in time.
 int ByteDelTasto(Lettura& l, int attesaMs) {
   if (l.pos == l.ingresso.size()) {
-    const int byte = ByteDallaPagina(attesaMs);
-    if (byte < -1) Abbandona(kErroreLettura, EIO);
-    if (byte < 0) return -1;
-    l.ingresso.push_back(static_cast<char>(byte));
+    const std::size_t prima = l.ingresso.size();
+    l.ingresso.resize(prima + kBloccoTasti);
+    const int letti = TastiDallaPagina(l.ingresso.data() + prima, kBloccoTasti, attesaMs);
+    l.ingresso.resize(prima + static_cast<std::size_t>(letti > 0 ? letti : 0));
+    if (letti < 0) Abbandona(kErroreLettura, EIO);
+    if (letti == 0) return -1;
   }
   return static_cast<unsigned char>(l.ingresso[l.pos++]);
 }
@@ -81,6 +117,7 @@ void AttendiTasto(std::string& ingresso, std::size_t anticipo) {
   ModoTasto(1);
   // The prompt shows only once the bridge is in key mode, so no early key is echoed.
   SvuotaUscita();
+  TurnoDellaPagina();
   Lettura lettura{ingresso, anticipo};
   PrendiTasto(lettura);
   ingresso.erase(anticipo, lettura.pos - anticipo);
@@ -96,7 +133,10 @@ std::size_t LeggiRisposta(std::string_view /*uscita*/, int /*fd*/, char* dati, s
 
 bool ApriConsole() { return PaginaPresente() != 0; }
 
-void PulisciConsole() { Scrivi(kPulisciTerminale); }
+void PulisciConsole() {
+  TurnoDellaPagina();
+  Scrivi(kPulisciTerminale);
+}
 
 // A Linux terminal keeps what was typed ahead, and so does the page.
 void ScartaInAttesa() {}
