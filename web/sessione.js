@@ -8,27 +8,69 @@
 
   const kColonne = 80;
   const kRighe = 48;
+  // The screens on which the panel goes below the terminal (as in stile.css).
+  const kStretto = "(max-width: 899px), (max-height: 559px)";
+  // Beside the panel the terminal takes at most this share of the width.
+  const kQuotaTerminale = 0.6;
+  const kPiede = 56; // the room under the terminal: its status line and the page's margin
+  const kMinimo = 4;
+  const kMassimo = 22;
 
   const elementoTerminale = document.getElementById("terminale");
   const elementoStato = document.getElementById("stato");
   const bottoneNuova = document.getElementById("nuova");
 
-  // The largest font that shows all the rows in the room the page leaves.
-  function Carattere() {
-    const spazio = window.innerHeight - elementoTerminale.getBoundingClientRect().top - 64;
-    return Math.max(9, Math.min(20, Math.floor(spazio / kRighe / 1.2)));
-  }
-
   const terminale = new window.Terminal({
     cols: kColonne,
     rows: kRighe,
-    fontSize: Carattere(),
+    fontSize: 12,
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
     convertEol: true, // "\n" starts a new line at its left edge, as a terminal's output does
     scrollback: 5000,
     cursorBlink: true,
   });
   terminale.open(elementoTerminale);
+  Adatta();
+  window.addEventListener("resize", Adatta);
+
+  // The terminal's font fitted to the window, at load and at every resize:
+  // the largest that shows its 80 columns and 48 rows in the room the page
+  // leaves it, beside the panel; on a narrow or short screen, where the
+  // panel goes below, the largest that shows the 80 columns in the width.
+  function Adatta() {
+    const schermo = elementoTerminale.querySelector(".xterm-screen");
+    if (schermo === null) return;
+    const bordo = getComputedStyle(elementoTerminale);
+    const cornice = ["paddingLeft", "paddingRight", "borderLeftWidth", "borderRightWidth"]
+      .map((lato) => parseFloat(bordo[lato]))
+      .reduce((a, b) => a + b);
+    const stile = getComputedStyle(document.querySelector("main"));
+    // The window's width, not the page's: the terminal must not widen what it fits in.
+    const interno =
+      document.documentElement.clientWidth - parseFloat(stile.paddingLeft) - parseFloat(stile.paddingRight);
+    let larghezza = interno - cornice;
+    let altezza = Infinity;
+    if (!window.matchMedia(kStretto).matches) {
+      larghezza = interno * kQuotaTerminale - cornice;
+      altezza = window.innerHeight - elementoTerminale.getBoundingClientRect().top - window.scrollY - kPiede - cornice;
+    }
+    const Entra = () => schermo.offsetWidth <= larghezza && schermo.offsetHeight <= altezza;
+    // The screen's size follows the font in whole pixels: a first guess in
+    // proportion, then a quarter of a point at a time, up while it fits and
+    // down until it does.
+    const prima = terminale.options.fontSize;
+    const stima = Math.min(larghezza / schermo.offsetWidth, altezza / schermo.offsetHeight) * prima;
+    let carattere = Math.max(kMinimo, Math.min(kMassimo, Math.floor(stima * 4) / 4));
+    terminale.options.fontSize = carattere;
+    while (carattere + 0.25 <= kMassimo && Entra()) {
+      carattere += 0.25;
+      terminale.options.fontSize = carattere;
+    }
+    while (carattere > kMinimo && !Entra()) {
+      carattere -= 0.25;
+      terminale.options.fontSize = carattere;
+    }
+  }
 
   let ponte = null;
 

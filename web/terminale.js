@@ -35,6 +35,99 @@
     return testo;
   }
 
+  // What was typed and not yet taken, in one queue of bytes: the answers
+  // ready (each ends where an entry of `limiti` says), then the line being
+  // edited, from `inizioRiga` on. Positions count every byte ever added, so
+  // that taking from the front, ending a line or switching modes moves
+  // nothing: each byte is copied once in and once out.
+  class Ingresso {
+    constructor() {
+      this.byte = new Uint8Array(1024);
+      this.base = 0; // the position of byte[0]
+      this.testa = 0; // the next byte to take
+      this.fine = 0; // past the last byte added
+      this.limiti = []; // where each answer ready ends, from limiti[primo] on
+      this.primo = 0;
+      this.inizioRiga = 0; // where the line being edited begins
+    }
+
+    get lunghezza() {
+      return this.fine - this.testa;
+    }
+
+    Aggiungi(b) {
+      if (this.fine - this.base === this.byte.length) this.FaiPosto();
+      this.byte[this.fine - this.base] = b;
+      ++this.fine;
+    }
+
+    // Room for one more byte: what was taken goes, and the array doubles
+    // when what is left fills half of it.
+    FaiPosto() {
+      const da = this.testa - this.base;
+      const a = this.fine - this.base;
+      if ((a - da) * 2 > this.byte.length) {
+        const nuovo = new Uint8Array(this.byte.length * 2);
+        nuovo.set(this.byte.subarray(da, a));
+        this.byte = nuovo;
+      } else {
+        this.byte.copyWithin(0, da, a);
+      }
+      this.base = this.testa;
+    }
+
+    // The byte at the end of the line being edited, taken back; -1 when the
+    // line is empty.
+    Togli() {
+      if (this.fine === this.inizioRiga) return -1;
+      --this.fine;
+      return this.byte[this.fine - this.base];
+    }
+
+    // The line being edited becomes an answer ready (empty: end of input).
+    Consegna() {
+      this.limiti.push(this.fine);
+      this.inizioRiga = this.fine;
+    }
+
+    haRiga() {
+      return this.primo < this.limiti.length;
+    }
+
+    // The next answer ready, at most `n` bytes of it (the rest stays the
+    // next answer).
+    PrendiRiga(n) {
+      const limite = this.limiti[this.primo];
+      const quanti = Math.min(n, limite - this.testa);
+      const riga = this.Prendi(quanti);
+      if (this.testa === limite) this.TogliLimite();
+      return riga;
+    }
+
+    // At most `n` bytes from the front, whatever answers they belong to.
+    PrendiTutti(n) {
+      const riga = this.Prendi(Math.min(n, this.lunghezza));
+      while (this.haRiga() && this.limiti[this.primo] <= this.testa) this.TogliLimite();
+      if (this.inizioRiga < this.testa) this.inizioRiga = this.testa;
+      return riga;
+    }
+
+    Prendi(quanti) {
+      const da = this.testa - this.base;
+      const riga = this.byte.slice(da, da + quanti);
+      this.testa += quanti;
+      return riga;
+    }
+
+    TogliLimite() {
+      ++this.primo;
+      if (this.primo * 2 > this.limiti.length && this.primo > 64) {
+        this.limiti = this.limiti.slice(this.primo);
+        this.primo = 0;
+      }
+    }
+  }
+
   class Ponte {
     // `terminale` shows bytes on the page's terminal (its write method);
     // `suErrore` is told a line the program wrote on standard error;
@@ -47,9 +140,7 @@
       this.scritto = []; // the program's output, as strings of bytes
       this.recenti = []; // the same, since the last call of recente()
       this.tasto = false; // key mode
-      this.pronte = []; // line mode: answers ready, each a Uint8Array (empty: end of input)
-      this.inCorso = []; // line mode: the line being edited, its bytes
-      this.grezzi = []; // key mode: the bytes not yet taken
+      this.ingresso = new Ingresso();
       this.attesa = null; // the program's wait: { tipo, risolvi, n, timer }
       this.stato = null; // the program's status once ended
       this.eco = []; // the echo of what is being typed, shown once it is all taken
@@ -85,24 +176,16 @@
     modoTasto(acceso) {
       if (acceso === this.tasto) return;
       this.tasto = acceso;
-      if (acceso) {
-        const tutto = [];
-        for (const pronta of this.pronte) tutto.push(...pronta);
-        tutto.push(...this.inCorso);
-        this.grezzi = tutto;
-        this.pronte = [];
-        this.inCorso = [];
-      } else if (this.grezzi.length > 0) {
-        this.pronte = [Uint8Array.from(this.grezzi)];
-        this.grezzi = [];
-      }
+      // Key mode reads everything pending as it is; back in line mode,
+      // what is left after the last answer is one answer.
+      if (!acceso && this.ingresso.inizioRiga < this.ingresso.fine) this.ingresso.Consegna();
     }
 
     // What was typed in key mode and not yet taken, at most `n` bytes: a
     // pause takes all there is, as a raw read does; none after `attesaMs`
     // (-1: waits for ever) is an empty array.
     tasti(n, attesaMs) {
-      if (this.grezzi.length > 0) return this.Subito(() => this.PrendiTasti(n));
+      if (this.ingresso.lunghezza > 0) return this.Subito(() => this.ingresso.PrendiTutti(n));
       return new Promise((risolvi) => {
         const attesa = { tipo: "tasto", risolvi, n, timer: null };
         if (attesaMs >= 0) {
@@ -116,7 +199,7 @@
     }
 
     riga(n) {
-      if (this.pronte.length > 0) return this.Subito(() => this.PrendiRiga(n));
+      if (this.ingresso.haRiga()) return this.Subito(() => this.ingresso.PrendiRiga(n));
       return new Promise((risolvi) => {
         this.attesa = { tipo: "riga", risolvi, n };
       });
@@ -198,7 +281,7 @@
       if (this.stato !== null || this.chiuso) return;
       for (const b of this.codificatore.encode(testo)) {
         if (this.tasto) {
-          this.grezzi.push(b === CR ? LF : b);
+          this.ingresso.Aggiungi(b === CR ? LF : b);
         } else {
           this.Disciplina(b === CR ? LF : b);
         }
@@ -210,53 +293,39 @@
       this.Servi();
     }
 
-    PrendiTasti(n) {
-      return Uint8Array.from(this.grezzi.splice(0, n));
-    }
-
-    PrendiRiga(n) {
-      const pronta = this.pronte[0];
-      if (pronta.length <= n) {
-        this.pronte.shift();
-        return pronta;
-      }
-      this.pronte[0] = pronta.subarray(n);
-      return pronta.subarray(0, n);
-    }
-
     // One byte typed in line mode.
     Disciplina(b) {
       if (b === LF) {
-        this.inCorso.push(LF);
-        this.Consegna();
+        this.ingresso.Aggiungi(LF);
+        this.ingresso.Consegna();
         this.eco.push(CR, LF);
       } else if (b === 0x7f || b === 0x08) {
         this.Cancella();
       } else if (b === 0x15) {
-        while (this.inCorso.length > 0) this.Cancella();
+        while (this.Cancella());
       } else if (b === 0x04) {
-        this.Consegna();
+        this.ingresso.Consegna();
       } else if (b < 0x20 && b !== 0x09) {
-        this.inCorso.push(b);
+        this.ingresso.Aggiungi(b);
         this.eco.push(0x5e, b + 0x40); // ^X
       } else {
-        this.inCorso.push(b);
+        this.ingresso.Aggiungi(b);
         this.eco.push(b);
       }
     }
 
-    Consegna() {
-      this.pronte.push(Uint8Array.from(this.inCorso));
-      this.inCorso = [];
-    }
-
     // Takes back the last character of the line being edited, on the page too.
     Cancella() {
-      if (this.inCorso.length === 0) return;
-      let b = this.inCorso.pop();
-      while ((b & 0xc0) === 0x80 && this.inCorso.length > 0) b = this.inCorso.pop();
+      let b = this.ingresso.Togli();
+      if (b < 0) return false;
+      while ((b & 0xc0) === 0x80) {
+        const prima = this.ingresso.Togli();
+        if (prima < 0) break;
+        b = prima;
+      }
       const colonne = b < 0x20 && b !== 0x09 ? 2 : 1;
       for (let i = 0; i < colonne; ++i) this.eco.push(0x08, 0x20, 0x08);
+      return true;
     }
 
     // Answers the program's wait, if what it waits for is there.
@@ -264,13 +333,13 @@
       const attesa = this.attesa;
       if (attesa === null) return;
       this.ultimoTurno = performance.now();
-      if (attesa.tipo === "tasto" && this.grezzi.length > 0) {
+      if (attesa.tipo === "tasto" && this.ingresso.lunghezza > 0) {
         if (attesa.timer !== null) clearTimeout(attesa.timer);
         this.attesa = null;
-        attesa.risolvi(this.PrendiTasti(attesa.n));
-      } else if (attesa.tipo === "riga" && this.pronte.length > 0) {
+        attesa.risolvi(this.ingresso.PrendiTutti(attesa.n));
+      } else if (attesa.tipo === "riga" && this.ingresso.haRiga()) {
         this.attesa = null;
-        attesa.risolvi(this.PrendiRiga(attesa.n));
+        attesa.risolvi(this.ingresso.PrendiRiga(attesa.n));
       }
     }
   }
