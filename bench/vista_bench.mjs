@@ -5,16 +5,16 @@
 // took (from the end of the route check to the picture in the page) at each
 // size; a benchmark, not a test.
 //   node bench/vista_bench.mjs      (after cmake --workflow --preset web)
-import { ApriBrowser, ApriPagina, Scrivi } from "../tests/web/pagina.mjs";
+import { ApriBrowser, ApriPagina, Scrivi } from "../tests/pagina/pagina.mjs";
 
 const kObiettivo = 240;
 
 const browser = await ApriBrowser();
 const { pagina, chiudi } = await ApriPagina(browser, { frammento: "#seme=1", larghezza: 1920, altezza: 1080 });
-const Disegni = () => pagina.evaluate(() => window.CieloviaPassi.Disegni());
+const Disegni = () => pagina.evaluate(() => window.cielovia.disegni());
 async function Attendi(fatti) {
   await pagina.waitForFunction(
-    (n) => window.CieloviaPassi.Disegni().fatti > n && !window.CieloviaPassi.Disegni().inCorso,
+    (n) => window.cielovia.disegni().fatti > n && !window.cielovia.disegni().inCorso,
     fatti,
     { polling: 5, timeout: 60000 }
   );

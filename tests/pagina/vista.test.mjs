@@ -27,7 +27,7 @@ const ConPagina = (opzioni, corpo) =>
 async function AttendiDisegno(pagina, fatti) {
   await pagina.waitForFunction(
     (n) => {
-      const d = window.CieloviaPassi.Disegni();
+      const d = window.cielovia.disegni();
       return d.fatti > n && !d.inCorso;
     },
     fatti,
@@ -42,7 +42,7 @@ async function Scegli(pagina, n) {
   await AttendiDisegno(pagina, fatti);
 }
 
-const Disegnate = (pagina) => pagina.evaluate(() => window.CieloviaPassi.Disegni().fatti);
+const Disegnate = (pagina) => pagina.evaluate(() => window.cielovia.disegni().fatti);
 const Rete = (pagina) => pagina.evaluate(() => window.cielovia.rete());
 
 // Runs one command: its answers, then the key of its pause; answers the

@@ -164,7 +164,7 @@ describe("the console in the page", () => {
     ConPagina({}, async (pagina) => {
       await pagina.evaluate(() => {
         window.cielovia.scrivi("s\r"); // echoed now; the program writes once it goes on
-        window.Terminal.prototype.write = () => {
+        Object.getPrototypeOf(window.cielovia.terminale()).write = () => {
           throw new Error("terminal gone");
         };
       });
