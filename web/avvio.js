@@ -69,7 +69,7 @@ function Avvia(frammento) {
     (riga) => Mostra(riga.trim(), true),
     (stato) => {
       if (ponte === questo) Fine(stato);
-    }
+    },
   );
   ponte = questo;
   CieloviaProgramma({

@@ -73,8 +73,5 @@ if (dipendenze) {
   const letti = [...script.letti, ...stili.letti].map((p) => resolve(p));
   const tutti = [...new Set([modello, fileURLToPath(import.meta.url), ...letti])];
   const Make = (p) => p.replace(/([ #$])/g, "\\$1");
-  writeFileSync(
-    dipendenze,
-    Make(resolve(pagina)) + ": " + tutti.map(Make).join(" \\\n  ") + "\n"
-  );
+  writeFileSync(dipendenze, Make(resolve(pagina)) + ": " + tutti.map(Make).join(" \\\n  ") + "\n");
 }

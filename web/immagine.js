@@ -125,7 +125,9 @@ export class Immagine {
   }
 
   TogliEvidenza() {
-    for (const e of this.contenitore.querySelectorAll(".evidenziato, .evidenziata, .sul-percorso")) {
+    for (const e of this.contenitore.querySelectorAll(
+      ".evidenziato, .evidenziata, .sul-percorso",
+    )) {
       e.classList.remove("evidenziato", "evidenziata", "sul-percorso");
     }
   }
@@ -161,15 +163,21 @@ export class Immagine {
       }
       forma.setAttribute(
         "fill",
-        d === null ? kColoreIrraggiungibile : d > 4 ? kColoreOltre : kColoriTratte[d]
+        d === null ? kColoreIrraggiungibile : d > 4 ? kColoreOltre : kColoriTratte[d],
       );
     }
     this.nodi.get(nome).classList.add("sorgente");
     const etichetta = nome.slice(1);
     this.didascalia.textContent =
-      "Tratte da " + etichetta + ": giallo 0, poi dal verde chiaro (1) all'azzurro (4); " +
-      (oltre > 0 ? oltre + " oltre le 4 tratte (rosa, bordo spesso)." : "nessuno oltre le 4 tratte.") +
-      " Un altro clic su " + etichetta + " o Esc per togliere.";
+      "Tratte da " +
+      etichetta +
+      ": giallo 0, poi dal verde chiaro (1) all'azzurro (4); " +
+      (oltre > 0
+        ? oltre + " oltre le 4 tratte (rosa, bordo spesso)."
+        : "nessuno oltre le 4 tratte.") +
+      " Un altro clic su " +
+      etichetta +
+      " o Esc per togliere.";
   }
 
   TogliDistanze() {
@@ -201,11 +209,14 @@ function Centro(g) {
   }
   const poligono = g.querySelector("polygon");
   if (poligono === null) return null;
-  const punti = poligono.getAttribute("points").trim().split(/\s+/).map((p) => p.split(",").map(Number));
+  const punti = poligono
+    .getAttribute("points")
+    .trim()
+    .split(/\s+/)
+    .map((p) => p.split(",").map(Number));
   // The first point closes the polygon again.
   const lati = punti.length > 1 ? punti.slice(0, -1) : punti;
   const x = lati.reduce((s, p) => s + p[0], 0) / lati.length;
   const y = lati.reduce((s, p) => s + p[1], 0) / lati.length;
   return { x: Math.round(x * 100) / 100, y: -Math.round(y * 100) / 100 };
 }
-

@@ -30,19 +30,39 @@ export class Pannello {
       "p",
       { id: "legenda" },
       "Riquadri: HUB; ellissi: aeroporti locali; tratteggio: tratte con un locale; anello: un HUB collegato a se stesso. ",
-      Elemento("span", { class: "rossa" }, "Rosso"), ": aggiunte dal controllo di questo passo; ",
-      Elemento("span", { class: "blu" }, "blu"), ": fatte dall'utente; ",
-      Elemento("span", { class: "viola" }, "viola"), ": aggiunte da un controllo precedente; nero: della rete iniziale. ",
-      "Un clic su un aeroporto mostra le sue distanze."
+      Elemento("span", { class: "rossa" }, "Rosso"),
+      ": aggiunte dal controllo di questo passo; ",
+      Elemento("span", { class: "blu" }, "blu"),
+      ": fatte dall'utente; ",
+      Elemento("span", { class: "viola" }, "viola"),
+      ": aggiunte da un controllo precedente; nero: della rete iniziale. ",
+      "Un clic su un aeroporto mostra le sue distanze.",
     );
     elemento.append(
-      Elemento("section", { id: "immagine", "aria-label": "Immagine della rete" }, disegno, didascalia, legenda),
+      Elemento(
+        "section",
+        { id: "immagine", "aria-label": "Immagine della rete" },
+        disegno,
+        didascalia,
+        legenda,
+      ),
       Elemento(
         "div",
         { id: "liste" },
-        Elemento("section", { id: "ragioni" }, Elemento("h2", {}, "Tratte aggiunte, e perche'"), notaRagioni, listaRagioni),
-        Elemento("section", { id: "passi" }, Elemento("h2", {}, "Passi della sessione"), this.listaPassi)
-      )
+        Elemento(
+          "section",
+          { id: "ragioni" },
+          Elemento("h2", {}, "Tratte aggiunte, e perche'"),
+          notaRagioni,
+          listaRagioni,
+        ),
+        Elemento(
+          "section",
+          { id: "passi" },
+          Elemento("h2", {}, "Passi della sessione"),
+          this.listaPassi,
+        ),
+      ),
     );
     this.immagine = new Immagine(disegno, didascalia);
     this.ragioni = new Ragioni(notaRagioni, listaRagioni, this.immagine, didascalia);
@@ -64,7 +84,11 @@ export class Pannello {
   // Drawings done, and what each took (ms), for tests and the benchmark.
   Disegni() {
     const immagine = this.immagine;
-    return { fatti: immagine.disegnate, tempi: immagine.tempi.slice(), inCorso: immagine.inCorso !== null };
+    return {
+      fatti: immagine.disegnate,
+      tempi: immagine.tempi.slice(),
+      inCorso: immagine.inCorso !== null,
+    };
   }
 }
 
@@ -103,7 +127,12 @@ class StatoPannello {
     // its links, laid out as such: the step before it, the random network,
     // is drawn on the same places when chosen.
     if (k === 0) this.Aggiungi({ k, prima: true, dati, titolo: "Avvio: la rete casuale" }, false);
-    this.Aggiungi({ k, prima: false, dati, titolo: k === 0 ? "Avvio: il primo controllo" : "(comando in corso)" });
+    this.Aggiungi({
+      k,
+      prima: false,
+      dati,
+      titolo: k === 0 ? "Avvio: il primo controllo" : "(comando in corso)",
+    });
   }
 
   Comando(k) {
@@ -135,7 +164,7 @@ class StatoPannello {
     voce.bottone.replaceChildren(
       Elemento("span", { class: "comando" }, voce.titolo),
       voce.messaggio ? Elemento("span", { class: "messaggio" }, " " + voce.messaggio) : "",
-      Elemento("span", { class: "conto" }, aggiunte > 0 ? " (+" + aggiunte + " in rosso)" : "")
+      Elemento("span", { class: "conto" }, aggiunte > 0 ? " (+" + aggiunte + " in rosso)" : ""),
     );
   }
 
@@ -193,7 +222,10 @@ class StatoPannello {
 // The message a command ended with: its last line before the program asks
 // to use the listing, or the last refusal, or nothing.
 function Messaggio(testo) {
-  const righe = testo.split(/\r?\n/).map((r) => r.trim()).filter((r) => r.length > 0);
+  const righe = testo
+    .split(/\r?\n/)
+    .map((r) => r.trim())
+    .filter((r) => r.length > 0);
   const stampa = righe.lastIndexOf("Utilizzare la funzione di Stampa");
   if (stampa > 0) return righe[stampa - 1];
   const errore = righe.filter((r) => r.startsWith("ERRORE:")).pop();

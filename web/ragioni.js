@@ -18,18 +18,24 @@ export class Ragioni {
     const aggiunte = prima ? [] : dati.ragioni.filter((r) => r.sorte === "aggiunta");
     const lontane = dati.ragioni.length;
     if (prima) {
-      this.nota.textContent = "La rete come l'hanno fatta i collegamenti casuali, prima del controllo.";
+      this.nota.textContent =
+        "La rete come l'hanno fatta i collegamenti casuali, prima del controllo.";
     } else if (!dati.controllo) {
       this.nota.textContent = "Nessun controllo dei percorsi in questo passo.";
     } else if (aggiunte.length === 0) {
       this.nota.textContent =
         lontane === 0
           ? "Il controllo non ha trovato aeroporti oltre le 4 tratte: nessuna tratta aggiunta."
-          : "Il controllo ha incontrato " + lontane + " aeroporti lontani, senza aggiungere tratte.";
+          : "Il controllo ha incontrato " +
+            lontane +
+            " aeroporti lontani, senza aggiungere tratte.";
     } else {
       this.nota.textContent =
-        aggiunte.length + (aggiunte.length === 1 ? " tratta aggiunta" : " tratte aggiunte") +
-        " (in rosso), su " + lontane + " aeroporti lontani incontrati. Puntare una riga per vederla.";
+        aggiunte.length +
+        (aggiunte.length === 1 ? " tratta aggiunta" : " tratte aggiunte") +
+        " (in rosso), su " +
+        lontane +
+        " aeroporti lontani incontrati. Puntare una riga per vederla.";
     }
     for (const ragione of aggiunte) {
       const voce = document.createElement("li");
@@ -55,8 +61,14 @@ export class Ragioni {
     this.didascalia.textContent =
       ragione.percorso === null
         ? "Nessun percorso univa " + da + " e " + a + "."
-        : "Il percorso piu' breve da " + da + " a " + a + " era di " + ragione.tratte +
-          " tratte: " + ragione.percorso.map((n) => n.slice(1)).join(" - ") + ".";
+        : "Il percorso piu' breve da " +
+          da +
+          " a " +
+          a +
+          " era di " +
+          ragione.tratte +
+          " tratte: " +
+          ragione.percorso.map((n) => n.slice(1)).join(" - ") +
+          ".";
   }
 }
-
