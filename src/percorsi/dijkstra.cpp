@@ -37,7 +37,7 @@ std::unique_ptr<int[]> Calcola(const Grafo* g, int src, const std::atomic<bool>*
   HeapItem* it = h->items.get();
   std::size_t k = 0;
   for (int j = 0; j < g->dimensione; ++j) {
-    if (!g->vertici[static_cast<std::size_t>(j)]) continue;
+    if (In(g, j) == nullptr) continue;
     it[k++] = j == src ? HeapItem{j, 0, 1} : HeapItem{j, INT_MAX, 0};
   }
   r.Riempite(it, g->nVertici);
@@ -49,8 +49,7 @@ std::unique_ptr<int[]> Calcola(const Grafo* g, int src, const std::atomic<bool>*
     int du = it[TrovaCorr(g, h.get(), u, r)].dist;
     // Once the nearest entry is unreachable, so is every entry left.
     if (du == INT_MAX) continue;
-    for (const Arco* a = g->vertici[static_cast<std::size_t>(u)]->adiacenti.get(); a != nullptr;
-         a = a->next.get()) {
+    for (const Arco* a = In(g, u)->adiacenti.get(); a != nullptr; a = a->next.get()) {
       int pos = TrovaCorr(g, h.get(), a->dest, r);
       if (pos < 0) continue;
       HeapItem& e = it[pos];

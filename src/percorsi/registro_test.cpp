@@ -34,7 +34,7 @@ class Modello {
     Corsa c;
     c.sorgente = src;
     for (int j = 0; j < g->dimensione; ++j) {
-      if (g->vertici[static_cast<std::size_t>(j)] == nullptr) continue;
+      if (In(g, j) == nullptr) continue;
       it_.push_back(j == src ? HeapItem{j, 0, 1} : HeapItem{j, X, 0});
     }
     c.iniziale = it_;
@@ -49,8 +49,7 @@ class Modello {
       Sposta(0);
       const int du = it_[static_cast<std::size_t>(Cerca(u))].dist;
       if (du == X) continue;
-      for (const Arco* a = g->vertici[static_cast<std::size_t>(u)]->adiacenti.get(); a != nullptr;
-           a = a->next.get()) {
+      for (const Arco* a = In(g, u)->adiacenti.get(); a != nullptr; a = a->next.get()) {
         const int k = Cerca(a->dest);
         HeapItem& e = it_[static_cast<std::size_t>(k)];
         if (e.done != 0 || du + 1 >= e.dist) continue;
@@ -124,7 +123,7 @@ TEST(RegistroDistanze, StepsAreThoseOfAPlainHeap) {
   for (const char* rete : reti) {
     auto g = GrafoDaTesto(rete);
     for (int s = 0; s < g->dimensione; ++s) {
-      if (g->vertici[static_cast<std::size_t>(s)] == nullptr) continue;
+      if (In(g.get(), s) == nullptr) continue;
       SCOPED_TRACE(std::string(rete) + " from slot " + std::to_string(s));
       VerificaCorsa(g.get(), s);
     }
