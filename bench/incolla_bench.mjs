@@ -5,7 +5,7 @@
 // of long tasks) and the longest gap between the ticks of a 10 ms timer; a
 // benchmark, not a test.
 //   node bench/incolla_bench.mjs [N ...]     (after cmake --workflow --preset web)
-import { ApriBrowser, ApriPagina } from "../tests/web/pagina.mjs";
+import { ApriBrowser, ApriPagina } from "../tests/pagina/pagina.mjs";
 
 const kComando = "s\r ";
 const quante = process.argv.slice(2).map(Number);
@@ -31,7 +31,7 @@ try {
         window.misuraIncolla = m;
       });
       // A moment for the page to settle, then the clock starts at the paste.
-      await pagina.waitForTimeout(500);
+      await pagina.waitForTimeout(1500);
       await pagina.evaluate(() => {
         window.misuraIncolla.lunghi = 0;
         window.misuraIncolla.intervallo = 0;
@@ -43,17 +43,25 @@ try {
           window.cielovia.scrivi(testo.repeat(volte));
           return t;
         },
-        [kComando, n]
+        [kComando, n],
       );
       // Done once the program waits for an answer: while it works through
       // what was typed ahead it waits for nothing.
-      await pagina.waitForFunction(() => window.cielovia.attesa() === "riga", null, { polling: 10, timeout: 0 });
-      const esito = await pagina.evaluate((t) => ({ fine: performance.now() - t, ...window.misuraIncolla }), inizio);
-      const menu = await pagina.evaluate(() => window.cielovia.uscita().split("Scegli: ").length - 1);
+      await pagina.waitForFunction(() => window.cielovia.attesa() === "riga", null, {
+        polling: 10,
+        timeout: 0,
+      });
+      const esito = await pagina.evaluate(
+        (t) => ({ fine: performance.now() - t, ...window.misuraIncolla }),
+        inizio,
+      );
+      const menu = await pagina.evaluate(
+        () => window.cielovia.uscita().split("Scegli: ").length - 1,
+      );
       if (menu !== n + 1) throw new Error(`${n} commands: ${menu} menus shown, not ${n + 1}`);
       console.log(
         `| ${n} | ${(esito.fine / 1000).toFixed(2)} s | ${((esito.fine * 1000) / n).toFixed(0)} µs | ` +
-          `${esito.lunghi.toFixed(0)} ms | ${esito.intervallo.toFixed(0)} ms |`
+          `${esito.lunghi.toFixed(0)} ms | ${esito.intervallo.toFixed(0)} ms |`,
       );
     } finally {
       await chiudi();

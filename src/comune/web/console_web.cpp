@@ -13,12 +13,11 @@
 #include "comune/terminale.h"
 
 // The console of the page: the terminal in the page, through the page's
-// bridge (web/terminale.js). The bridge keeps what is typed as a terminal's
+// bridge (web/ponte.js). The bridge keeps what is typed as a terminal's
 // line discipline does: in line mode it echoes, erases with Backspace and
 // hands a line over at Enter; in key mode (a pause) it hands over bytes as
-// they come, unechoed, and a pause takes all there are, as a Linux terminal's
-// raw read does. The program waits on it without blocking the page: the
-// runtime sets the program aside at each wait (ASYNCIFY) and takes it up
+// they come, unechoed. The program waits on it without blocking the page:
+// the runtime sets the program aside at each wait (ASYNCIFY) and takes it up
 // again when the bridge answers. Without a page (a test program under Node)
 // the session is scripted, on the runtime's standard input.
 
@@ -29,17 +28,14 @@ EM_JS(int, PaginaPresente, (), { return Module["ponte"] ? 1 : 0; });
 // Puts the bridge in key mode (true) or back in line mode (false).
 EM_JS(void, ModoTasto, (int acceso), { Module["ponte"].modoTasto(acceso != 0); });
 
-// What was typed in key mode and not yet taken, at most `n` bytes of it, into
-// `dati`, waiting at most `attesaMs` for a byte (-1: for ever): how many, 0
-// when none came in time, -1 when the bridge failed.
-EM_ASYNC_JS(int, TastiDallaPagina, (char* dati, int n, int attesaMs), {
+// The next byte typed in key mode, waiting at most `attesaMs` for it (-1: for
+// ever): the byte, -1 when none came in time, -2 when the bridge failed.
+EM_ASYNC_JS(int, ByteDallaPagina, (int attesaMs), {
   try {
-    const tasti = await Module["ponte"].tasti(n, attesaMs);
-    HEAPU8.set(tasti, dati);
-    return tasti.length;
+    return await Module["ponte"].byte(attesaMs);
   } catch (errore) {
     console.error(errore);
-    return -1;
+    return -2;
   }
 });
 
@@ -73,10 +69,6 @@ EM_ASYNC_JS(int, DaiTurno, (), {
   }
 });
 
-// What a pause reads of the bytes typed at once, as a terminal's read of them
-// in raw mode takes all it has.
-constexpr int kBloccoTasti = 4096;
-
 // While the program works through input typed ahead it never waits for the
 // page; here, at each new screen and each pause, it lets the page have its
 // turn when one is owed, with what the program wrote so far shown.
@@ -91,16 +83,13 @@ bool tasto = false;  // the bridge is in key mode
 }  // namespace
 
 // The next byte of a key; when none is left of those read, waits at most
-// `attesaMs` for the page to send some (-1: for ever), and takes all it sent.
-// -1 when none came in time.
+// `attesaMs` for one from the page (-1: for ever). -1 when none came in time.
 int ByteDelTasto(Lettura& l, int attesaMs) {
   if (l.pos == l.ingresso.size()) {
-    const std::size_t prima = l.ingresso.size();
-    l.ingresso.resize(prima + kBloccoTasti);
-    const int letti = TastiDallaPagina(l.ingresso.data() + prima, kBloccoTasti, attesaMs);
-    l.ingresso.resize(prima + static_cast<std::size_t>(letti > 0 ? letti : 0));
-    if (letti < 0) Abbandona(kErroreLettura, EIO);
-    if (letti == 0) return -1;
+    const int byte = ByteDallaPagina(attesaMs);
+    if (byte < -1) Abbandona(kErroreLettura, EIO);
+    if (byte < 0) return -1;
+    l.ingresso.push_back(static_cast<char>(byte));
   }
   return static_cast<unsigned char>(l.ingresso[l.pos++]);
 }

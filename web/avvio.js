@@ -1,0 +1,186 @@
+// The page's life: the terminal, a session of the program in it, its end,
+// and a new one. Each session is a new instance of the program (a new random
+// network); the first one starts from the seed of the address, if it names one
+// ("#seme=N": the program reads the address's fragment itself).
+// window.cielovia is the interface for tests and embedding (README).
+// The entry of the page's scripts: web/costruisci.mjs bundles from here.
+import { Terminal } from "@xterm/xterm";
+import CieloviaProgramma from "cielovia";
+
+import { Pannello } from "./passi.js";
+import { Ponte } from "./ponte.js";
+
+const kColonne = 80;
+const kRighe = 48;
+// The screens on which the panel goes below the terminal (as in stile.css).
+const kStretto = "(max-width: 899px), (max-height: 559px)";
+// Beside the panel the terminal takes at most this share of the width.
+const kQuotaTerminale = 0.6;
+const kPiede = 56; // the room under the terminal: its status line and the page's margin
+const kMinimo = 4;
+const kMassimo = 22;
+
+const elementoTerminale = document.getElementById("terminale");
+const elementoStato = document.getElementById("stato");
+const bottoneNuova = document.getElementById("nuova");
+const pannello = new Pannello(document.getElementById("pannello"));
+
+const terminale = new Terminal({
+  cols: kColonne,
+  rows: kRighe,
+  fontSize: 12,
+  fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
+  convertEol: true, // "\n" starts a new line at its left edge, as a terminal's output does
+  scrollback: 5000,
+  cursorBlink: true,
+});
+terminale.open(elementoTerminale);
+Adatta();
+window.addEventListener("resize", Adatta);
+
+// The terminal's font fitted to the window, at load and at every resize:
+// the largest that shows its 80 columns and 48 rows in the room the page
+// leaves it, beside the panel; on a narrow or short screen, where the
+// panel goes below, the largest that shows the 80 columns in the width.
+function Adatta() {
+  const schermo = elementoTerminale.querySelector(".xterm-screen");
+  if (schermo === null) return;
+  const bordo = getComputedStyle(elementoTerminale);
+  const cornice = ["paddingLeft", "paddingRight", "borderLeftWidth", "borderRightWidth"]
+    .map((lato) => parseFloat(bordo[lato]))
+    .reduce((a, b) => a + b);
+  const stile = getComputedStyle(document.querySelector("main"));
+  // The window's width, not the page's: the terminal must not widen what it fits in.
+  const interno =
+    document.documentElement.clientWidth -
+    parseFloat(stile.paddingLeft) -
+    parseFloat(stile.paddingRight);
+  let larghezza = interno - cornice;
+  let altezza = Infinity;
+  if (!window.matchMedia(kStretto).matches) {
+    larghezza = interno * kQuotaTerminale - cornice;
+    altezza =
+      window.innerHeight -
+      elementoTerminale.getBoundingClientRect().top -
+      window.scrollY -
+      kPiede -
+      cornice;
+  }
+  const Entra = () => schermo.offsetWidth <= larghezza && schermo.offsetHeight <= altezza;
+  // The screen's size follows the font in whole pixels: a first guess in
+  // proportion, then a quarter of a point at a time, up while it fits and
+  // down until it does.
+  const prima = terminale.options.fontSize;
+  const stima = Math.min(larghezza / schermo.offsetWidth, altezza / schermo.offsetHeight) * prima;
+  let carattere = Math.max(kMinimo, Math.min(kMassimo, Math.floor(stima * 4) / 4));
+  terminale.options.fontSize = carattere;
+  while (carattere + 0.25 <= kMassimo && Entra()) {
+    carattere += 0.25;
+    terminale.options.fontSize = carattere;
+  }
+  while (carattere > kMinimo && !Entra()) {
+    carattere -= 0.25;
+    terminale.options.fontSize = carattere;
+  }
+}
+
+let ponte = null;
+
+function Mostra(testo, errore) {
+  elementoStato.textContent = testo;
+  elementoStato.classList.toggle("errore", Boolean(errore));
+}
+
+function Fine(stato) {
+  bottoneNuova.hidden = false;
+  if (stato === 0) {
+    Mostra("Sessione terminata.");
+  } else if (!elementoStato.classList.contains("errore")) {
+    Mostra("Sessione terminata con un errore (stato " + stato + ").", true);
+  }
+  bottoneNuova.focus();
+}
+
+// The runtime ends a program by throwing its status: not a failure.
+const Uscito = (cosa) => cosa !== null && typeof cosa === "object" && cosa.name === "ExitStatus";
+
+function Guasto(testo) {
+  Mostra("Il programma si è fermato: " + testo, true);
+  if (ponte !== null) ponte.finita(1);
+}
+
+function Avvia(frammento) {
+  // The session before ends first: its program is never taken up again, and
+  // the terminal is reset once it has shown all that program wrote, so that
+  // none of it reaches the new session.
+  if (ponte !== null) ponte.chiudi();
+  bottoneNuova.hidden = true;
+  Mostra("");
+  const questo = new Ponte(
+    terminale,
+    (riga) => Mostra(riga.trim(), true),
+    (stato) => {
+      if (ponte === questo) Fine(stato);
+    },
+  );
+  ponte = questo;
+  const vista = pannello.NuovaSessione(questo); // the panel (web/passi.js)
+  terminale.write(new Uint8Array(0), () => {
+    if (ponte !== questo) return;
+    terminale.reset();
+    CieloviaProgramma({
+      ponte: questo,
+      vista,
+      arguments: [frammento],
+      print: (riga) => console.log(riga),
+      printErr: (riga) => console.error(riga),
+      onAbort: (cosa) => Guasto(String(cosa)),
+      onExit: (stato) => questo.finita(stato),
+    }).catch((errore) => {
+      if (!Uscito(errore)) Guasto(String(errore));
+    });
+  });
+  terminale.focus();
+}
+
+terminale.onData((dati) => {
+  if (ponte !== null) ponte.digita(dati);
+});
+window.addEventListener("error", (evento) => {
+  if (Uscito(evento.error)) {
+    evento.preventDefault();
+  } else {
+    Guasto(evento.message);
+  }
+});
+window.addEventListener("unhandledrejection", (evento) => {
+  if (Uscito(evento.reason)) {
+    evento.preventDefault();
+  } else {
+    Guasto(String(evento.reason));
+  }
+});
+bottoneNuova.addEventListener("click", () => Avvia(""));
+
+window.cielovia = {
+  // Everything the program has written so far, one character per byte.
+  uscita: () => ponte.uscita(),
+  // Types `testo` into the terminal, as a person would ("\r" for Enter).
+  scrivi: (testo) => ponte.digita(String(testo)),
+  // Whether the session has ended.
+  finita: () => ponte.stato !== null,
+  // What the program is waiting for: "riga" (an answer), "tasto" (a pause's
+  // key), or null while it works or once the session has ended.
+  attesa: () => ponte.inAttesa(),
+  // Starts a new session, as the page's button does.
+  nuova: () => Avvia(""),
+  // The network the panel shows, as plain data (web/passi.js, README).
+  rete: () => pannello.Rete(),
+  // The drawings of the picture done so far, what each took (ms), and
+  // whether one is under way.
+  disegni: () => pannello.Disegni(),
+  // The page's terminal (@xterm/xterm), as the program writes on it.
+  terminale: () => terminale,
+};
+
+Avvia(window.location.hash);
