@@ -17,10 +17,6 @@ module.exports = [
     languageOptions: { sourceType: "module", globals: { ...globals.node, ...globals.browser } },
   },
   {
-    files: ["web/**/*_test.js"],
-    languageOptions: { globals: globals.node },
-  },
-  {
     files: ["eslint.config.js"],
     languageOptions: { sourceType: "commonjs", globals: globals.node },
   },
