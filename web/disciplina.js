@@ -120,6 +120,14 @@ export class Ingresso {
     return this.primo < this.limiti.length;
   }
 
+  // Every byte pending as one run, neither answers nor a line: what was
+  // typed becomes bytes as they are.
+  Sciogli() {
+    this.limiti = [];
+    this.primo = 0;
+    this.inizioRiga = this.fine;
+  }
+
   // The next answer ready, at most `n` bytes of it (the rest stays the next
   // answer).
   PrendiRiga(n) {
@@ -187,9 +195,10 @@ export class Disciplina {
     this.tasto = acceso;
     this.letterale = false;
     this.FineC1(-1, []);
-    // Key mode reads everything pending as it is; back in line mode, what is
-    // left after the last answer is one answer.
-    if (!acceso && this.ingresso.inizioRiga < this.ingresso.fine) this.ingresso.Consegna();
+    // Key mode reads everything pending as it is, the answers' ends
+    // forgotten; back in line mode, all that is still pending is one answer.
+    this.ingresso.Sciogli();
+    if (!acceso && this.ingresso.lunghezza > 0) this.ingresso.Consegna();
   }
 
   // Whether a byte of key mode is there to take, and the next one.
@@ -210,7 +219,7 @@ export class Disciplina {
   // Whether an answer is ready, and the next one, at most `n` bytes of it
   // (the rest is the next answer).
   haRiga() {
-    return this.ingresso.haRiga();
+    return !this.tasto && this.ingresso.haRiga();
   }
 
   prendiRiga(n) {

@@ -72,7 +72,7 @@ export class Ponte {
       const attesa = { tipo: "tasto", risolvi, timer: null };
       if (attesaMs >= 0) {
         attesa.timer = setTimeout(() => {
-          if (this.attesa === attesa) this.attesa = null;
+          this.attesa = null;
           risolvi(-1);
         }, attesaMs);
       }
