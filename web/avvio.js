@@ -160,7 +160,76 @@ window.addEventListener("unhandledrejection", (evento) => {
     Guasto(String(evento.reason));
   }
 });
-bottoneNuova.addEventListener("click", () => Avvia(""));
+bottoneNuova.addEventListener("click", () => Nuova());
+
+// A new session from the button or nuova(): a fresh seed each time, drawn by
+// the page (the program alone would take the clock's second, the same for
+// every session started within it).
+function Nuova() {
+  const seme = new Uint32Array(1);
+  crypto.getRandomValues(seme);
+  Avvia("#seme=" + seme[0]);
+}
+
+// What keys send to the terminal, for those a key typed outside it forwards:
+// the printable ones, Enter and Backspace, and at a pause the other keys of
+// one.
+const kSequenze = {
+  Enter: "\r",
+  Backspace: "\x7f",
+  Tab: "\t",
+  Escape: "\x1b",
+  ArrowUp: "\x1b[A",
+  ArrowDown: "\x1b[B",
+  ArrowRight: "\x1b[C",
+  ArrowLeft: "\x1b[D",
+  Home: "\x1b[H",
+  End: "\x1b[F",
+  Insert: "\x1b[2~",
+  Delete: "\x1b[3~",
+  PageUp: "\x1b[5~",
+  PageDown: "\x1b[6~",
+  F1: "\x1bOP",
+  F2: "\x1bOQ",
+  F3: "\x1bOR",
+  F4: "\x1bOS",
+};
+
+// The terminal stays live while the picture, a reason or a step has the
+// focus (after a click on it, or with the focus nowhere): a printable key,
+// Enter or Backspace, and at a pause any key but Tab, goes to the program,
+// and the focus back to the terminal. The panel keeps only its own keys: Esc
+// there takes a click's colours away, Tab moves the focus; the controls of
+// the panel that have keys of their own keep them.
+const kPannelloSenzaTasti = "#disegno, #lista-ragioni, #lista-passi";
+document.addEventListener("keydown", (evento) => {
+  const dove = evento.target;
+  const libero =
+    dove === document.body ||
+    dove === document.documentElement ||
+    (dove instanceof Element && dove.closest(kPannelloSenzaTasti) !== null);
+  if (!libero || ponte === null || evento.ctrlKey || evento.altKey || evento.metaKey) return;
+  if (evento.key === "Escape" && pannello.immagine.sorgente !== null) {
+    pannello.immagine.TogliDistanze();
+    evento.preventDefault();
+    return;
+  }
+  const pausa = ponte.inAttesa() === "tasto";
+  let invia = null;
+  if (evento.key.length === 1 || [...evento.key].length === 1) {
+    invia = evento.key;
+  } else if (
+    evento.key === "Enter" ||
+    evento.key === "Backspace" ||
+    (pausa && evento.key !== "Tab")
+  ) {
+    invia = kSequenze[evento.key] ?? null;
+  }
+  if (invia === null) return;
+  evento.preventDefault();
+  terminale.focus();
+  ponte.digita(invia);
+});
 
 window.cielovia = {
   // Everything the program has written so far, one character per byte.
@@ -173,7 +242,7 @@ window.cielovia = {
   // key), or null while it works or once the session has ended.
   attesa: () => ponte.inAttesa(),
   // Starts a new session, as the page's button does.
-  nuova: () => Avvia(""),
+  nuova: () => Nuova(),
   // The network the panel shows, as plain data (web/passi.js, README).
   rete: () => pannello.Rete(),
   // The drawings of the picture done so far, what each took (ms), and

@@ -28,9 +28,6 @@ export class Immagine {
     this.tempi = []; // ms that each drawing took, for the benchmark
     this.disegnate = 0;
     contenitore.addEventListener("click", (evento) => this.Clic(evento));
-    document.addEventListener("keydown", (evento) => {
-      if (evento.key === "Escape" && this.sorgente !== null) this.TogliDistanze();
-    });
   }
 
   // A new session: nothing of the last one's places is kept.
@@ -177,7 +174,7 @@ export class Immagine {
         : "nessuno oltre le 4 tratte.") +
       " Un altro clic su " +
       etichetta +
-      " o Esc per togliere.";
+      " o Esc fuori dal terminale per togliere.";
   }
 
   TogliDistanze() {

@@ -21,7 +21,13 @@ function Elemento(tipo, attributi, ...figli) {
 // panel state takes its place).
 export class Pannello {
   constructor(elemento) {
-    const disegno = Elemento("div", { id: "disegno", role: "img", "aria-label": "La rete" });
+    // Focusable, so that a click on the picture leaves the focus in the panel.
+    const disegno = Elemento("div", {
+      id: "disegno",
+      role: "img",
+      "aria-label": "La rete",
+      tabindex: "-1",
+    });
     const didascalia = Elemento("p", { id: "didascalia", "aria-live": "polite" });
     const notaRagioni = Elemento("p", { class: "nota" });
     const listaRagioni = Elemento("ol", { id: "lista-ragioni" });

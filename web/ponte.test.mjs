@@ -2,7 +2,7 @@
 // answered by keys typed, its timers, a program ended by a new session, and
 // the page's turns while input typed ahead is worked through.
 import assert from "node:assert/strict";
-import { describe, mock, test } from "node:test";
+import { describe, test } from "node:test";
 
 import { Ponte } from "./ponte.js";
 
