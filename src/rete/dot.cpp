@@ -10,10 +10,7 @@
 
 namespace {
 
-constexpr const char* kColoreNuovo = "#d62728";
 constexpr const char* kColoreHub = "#eaf0f8";
-constexpr const char* kColoreUtente = "#1f77b4";
-constexpr const char* kColoreControllo = "#9467bd";
 
 // A local airport's link: long enough for a few dashes to show between the
 // hub's box and the small ellipse, and still far shorter than a hub link,

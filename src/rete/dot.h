@@ -27,6 +27,13 @@ enum class Origine {
   Controllo,  // made by a route check before the last one
 };
 
+// The colours of the links the picture marks: those the last route check
+// added, and by their origin those of the user and of an earlier check (the
+// page's legend shows them too).
+inline constexpr const char* kColoreNuovo = "#d62728";
+inline constexpr const char* kColoreUtente = "#1f77b4";
+inline constexpr const char* kColoreControllo = "#9467bd";
+
 // Where the layout put a node, in points, as Graphviz writes positions.
 struct Punto {
   double x;
