@@ -50,12 +50,18 @@ struct OpzioniDot {
   // colour (empty: all Ignota, drawn alike).
   std::vector<Origine> origini;
   // Where an earlier drawing put each node, by node name (NomeNodo, or
-  // NomeAnello for a loop): those are pinned there, and a node not in it
-  // that has a pinned neighbour starts beside that neighbour. Empty: a
-  // layout of its own.
+  // NomeAnello for a loop; the names given in `nomi` when given): those are pinned there, and a
+  // node not in it that has a pinned neighbour starts beside that neighbour. Empty: a layout of its
+  // own.
   std::map<std::string, Punto> posizioni;
   // Whether the picture carries its legend.
   bool legenda = true;
+  // Per airport of the listing: the name of its node, and its id in the
+  // picture (empty: NomeNodo, and no id), for a drawer that tells two
+  // airports of one label apart; its loop's ring is that name and "~anello".
+  std::vector<std::string> nomi;
+  // Per link of the listing: its id in the picture (empty: none).
+  std::vector<std::string> nomiTratte;
 };
 
 // The name of the picture's node for `a`: "H" or "L", then the label.
