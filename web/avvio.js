@@ -7,6 +7,7 @@
 import { Terminal } from "@xterm/xterm";
 import CieloviaProgramma from "cielovia";
 
+import { LeggiAspetto } from "./aspetto.js";
 import { Pannello } from "./passi.js";
 import { Ponte } from "./ponte.js";
 
@@ -124,19 +125,21 @@ function Avvia(frammento) {
     },
   );
   ponte = questo;
-  const vista = pannello.NuovaSessione(questo); // the panel (web/passi.js)
+  const programma = {
+    ponte: questo,
+    vista: pannello.NuovaSessione(questo), // the panel (web/passi.js)
+    arguments: [frammento],
+    print: (riga) => console.log(riga),
+    printErr: (riga) => console.error(riga),
+    onAbort: (cosa) => Guasto(String(cosa)),
+    onExit: (stato) => questo.finita(stato),
+    // Before the program starts: the panel draws by what it decides.
+    onRuntimeInitialized: () => pannello.Aspetto(LeggiAspetto(programma)),
+  };
   terminale.write(new Uint8Array(0), () => {
     if (ponte !== questo) return;
     terminale.reset();
-    CieloviaProgramma({
-      ponte: questo,
-      vista,
-      arguments: [frammento],
-      print: (riga) => console.log(riga),
-      printErr: (riga) => console.error(riga),
-      onAbort: (cosa) => Guasto(String(cosa)),
-      onExit: (stato) => questo.finita(stato),
-    }).catch((errore) => {
+    CieloviaProgramma(programma).catch((errore) => {
       if (!Uscito(errore)) Guasto(String(errore));
     });
   });
