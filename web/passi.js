@@ -164,7 +164,7 @@ class StatoPannello {
     if (k > 0 && voce.k === k) {
       voce.titolo = this.accesso.risposte() || "(riga vuota)";
       voce.messaggio = Messaggio(nuova);
-      this.lista.Aggiorna();
+      this.lista.Riscrivi(this.voci.length - 1);
     }
   }
 
@@ -271,6 +271,14 @@ class ListaPassi {
     if (this.attesa === null) this.attesa = requestAnimationFrame(() => this.Disegna());
   }
 
+  // The row of step `indice` written again at once, if it is drawn.
+  Riscrivi(indice) {
+    const riga = this.ol.querySelector(`li[data-passo="${indice + 1}"]`);
+    if (riga !== null) {
+      riga.replaceWith(this.Riga(indice, this.stato.voci[indice], indice === this.stato.scelta));
+    }
+  }
+
   Disegna() {
     this.attesa = null;
     const stato = this.stato;
@@ -278,18 +286,26 @@ class ListaPassi {
     const { voci, scelta } = stato;
     const ol = this.ol;
     const altezza = parseFloat(getComputedStyle(ol).getPropertyValue("--riga-passo")) || 20;
-    const visibile = Math.max(altezza, this.scorre.clientHeight - ol.offsetTop);
-    // The chosen step brought into view, whole, the least scroll that does it.
+    // Where the list begins in what scrolls (its heading is above it).
+    const inizio =
+      ol.getBoundingClientRect().top -
+      this.scorre.getBoundingClientRect().top +
+      this.scorre.scrollTop;
+    const visibile = Math.max(altezza, this.scorre.clientHeight - inizio);
+    // The list as tall as all its rows before it scrolls; then the chosen
+    // step brought into view, whole, with the least scroll that does it.
+    ol.style.paddingTop = "0px";
+    ol.style.paddingBottom = voci.length * altezza - ol.children.length * altezza + "px";
     if (stato.inVista && scelta >= 0) {
       stato.inVista = false;
-      const alto = ol.offsetTop + scelta * altezza;
+      const alto = inizio + scelta * altezza;
       if (alto < this.scorre.scrollTop) {
         this.scorre.scrollTop = alto;
       } else if (alto + altezza > this.scorre.scrollTop + this.scorre.clientHeight) {
         this.scorre.scrollTop = alto + altezza - this.scorre.clientHeight;
       }
     }
-    const sopra = Math.max(0, this.scorre.scrollTop - ol.offsetTop);
+    const sopra = Math.max(0, this.scorre.scrollTop - inizio);
     const primo = Math.max(0, Math.floor(sopra / altezza) - kRigheDiScorta);
     const ultimo = Math.min(voci.length, Math.ceil((sopra + visibile) / altezza) + kRigheDiScorta);
     // Room for the markers of the largest number ("20000.").
