@@ -86,6 +86,7 @@ function Adatta() {
 }
 
 let ponte = null;
+let programmaAttuale = null; // the Module of the session's program
 
 function Mostra(testo, errore) {
   elementoStato.textContent = testo;
@@ -139,6 +140,7 @@ function Avvia(frammento) {
   terminale.write(new Uint8Array(0), () => {
     if (ponte !== questo) return;
     terminale.reset();
+    programmaAttuale = programma;
     CieloviaProgramma(programma).catch((errore) => {
       if (!Uscito(errore)) Guasto(String(errore));
     });
@@ -253,6 +255,9 @@ window.cielovia = {
   disegni: () => pannello.Disegni(),
   // The page's terminal (@xterm/xterm), as the program writes on it.
   terminale: () => terminale,
+  // The bytes of memory the session's program holds (its WebAssembly
+  // memory), for the benchmark of a long session.
+  memoria: () => programmaAttuale?.HEAPU8?.buffer.byteLength ?? 0,
 };
 
 Avvia(window.location.hash);
