@@ -94,6 +94,12 @@
       });
     }
 
+    // At most `n` of the bytes typed in key mode and not yet taken: the rest
+    // of what came with a pause's key, which the program edits itself.
+    resto(n) {
+      return Uint8Array.from(this.grezzi.splice(0, n));
+    }
+
     riga(n) {
       if (this.pronte.length > 0) return this.Subito(() => this.PrendiRiga(n));
       return new Promise((risolvi) => {
