@@ -28,7 +28,8 @@ double MicrosecondiPerControllo(int hub) {
   for (int giro = 0; giro < 15; ++giro) {
     const auto inizio = std::chrono::steady_clock::now();
     for (int i = 0; i < volte; ++i) ControllaPercorsi(g.get());
-    const std::chrono::duration<double, std::micro> durata = std::chrono::steady_clock::now() - inizio;
+    const std::chrono::duration<double, std::micro> durata =
+        std::chrono::steady_clock::now() - inizio;
     migliore = std::min(migliore, durata.count() / volte);
   }
   return migliore;

@@ -50,8 +50,6 @@ namespace {
 constexpr unsigned kSeme = 7;
 constexpr int kComandi = 10000;
 
-const Vertice* In(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)].get(); }
-
 // A start-up-shaped network: n / 3 hubs, two local airports each.
 std::unique_ptr<Grafo> CreaRete(int nAeroporti) { return ReteIniziale(nAeroporti / 3, kSeme); }
 
@@ -60,7 +58,7 @@ std::unique_ptr<Grafo> CopiaGrafo(const Grafo* g) {
   std::unique_ptr<Grafo> copia(new Grafo{g->dimensione, g->nVertici, {}});
   copia->vertici.resize(g->vertici.size());
   for (std::size_t i = 0; i < g->vertici.size(); ++i) {
-    const Vertice* v = g->vertici[i].get();
+    const Vertice* v = In(g, static_cast<int>(i));
     if (v == nullptr) continue;
     std::unique_ptr<Vertice> nuovo(new Vertice{v->label, v->tipo, nullptr});
     std::unique_ptr<Arco>* coda = &nuovo->adiacenti;

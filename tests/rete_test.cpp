@@ -75,7 +75,7 @@ struct Rete {
 };
 
 std::string Nome(const Grafo* g, int i) {
-  const Vertice& v = *g->vertici[static_cast<std::size_t>(i)];
+  const Vertice& v = *In(g, i);
   return (v.tipo == HUB ? "H" : "L") + std::to_string(v.label);
 }
 
@@ -84,9 +84,8 @@ Rete Vista(const Grafo* g) {
   for (int i = 0; i < g->dimensione; ++i) {
     if (!VerticeValido(g, i)) continue;
     r.aeroporti.insert(Nome(g, i));
-    r.hub += g->vertici[static_cast<std::size_t>(i)]->tipo == HUB ? 1 : 0;
-    for (const Arco* a = g->vertici[static_cast<std::size_t>(i)]->adiacenti.get(); a != nullptr;
-         a = a->next.get()) {
+    r.hub += In(g, i)->tipo == HUB ? 1 : 0;
+    for (const Arco* a = In(g, i)->adiacenti.get(); a != nullptr; a = a->next.get()) {
       r.tratte.insert(Coppia(Nome(g, i), Nome(g, a->dest)));
     }
     for (int d : DistanzeAmpiezza(g, i)) {

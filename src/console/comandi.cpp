@@ -39,7 +39,7 @@ void EliminaScelto(Grafo* g, const char* domanda, void (*stampa)(const Grafo*)) 
 // The kind of the airport in slot i, or 0 when the slot holds none.
 int TipoDi(const Grafo* g, int i) {
   if (GrafoVuoto(g) || !VerticeValido(g, i)) return 0;
-  return g->vertici[static_cast<std::size_t>(i)]->tipo;
+  return In(g, i)->tipo;
 }
 
 // Shows the hubs and reads the first of two labels.

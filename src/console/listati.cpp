@@ -4,8 +4,6 @@
 
 namespace {
 
-const Vertice* In(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)].get(); }
-
 void StampaDiTipo(const Grafo* g, int tipo) {
   if (GrafoVuoto(g)) {
     Scrivi("Grafo Vuoto\n");

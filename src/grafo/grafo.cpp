@@ -29,7 +29,7 @@ int GrafoVuoto(const Grafo* g) { return g == nullptr ? 1 : 0; }
 int TrovaLabel(const Grafo* g, int label) {
   if (GrafoVuoto(g)) return -1;
   for (int i = 0; i < g->dimensione; ++i) {
-    const Vertice* v = g->vertici[static_cast<std::size_t>(i)].get();
+    const Vertice* v = In(g, i);
     if (v != nullptr && v->label == label) return i;
   }
   return -1;
@@ -37,20 +37,18 @@ int TrovaLabel(const Grafo* g, int label) {
 
 int VerticeValido(const Grafo* g, int i) {
   if (i < 0 || i >= g->dimensione) return 0;
-  return g->vertici[static_cast<std::size_t>(i)] != nullptr ? 1 : 0;
+  return In(g, i) != nullptr ? 1 : 0;
 }
 
 int Adiacenti(const Grafo* g, int i, int j) {
-  for (const Arco* a = g->vertici[static_cast<std::size_t>(i)]->adiacenti.get(); a != nullptr;
-       a = a->next.get()) {
+  for (const Arco* a = In(g, i)->adiacenti.get(); a != nullptr; a = a->next.get()) {
     if (a->dest == j) return 1;
   }
   return 0;
 }
 
 int TrovaHUB(const Grafo* g, int i) {
-  for (const Arco* a = g->vertici[static_cast<std::size_t>(i)]->adiacenti.get(); a != nullptr;
-       a = a->next.get()) {
+  for (const Arco* a = In(g, i)->adiacenti.get(); a != nullptr; a = a->next.get()) {
     if (a->tipo == LNA) return a->dest;
   }
   return -1;
@@ -100,8 +98,8 @@ Esito AggiungiArco(Grafo* g, int from, int to) {
   if (GrafoVuoto(g)) return Esito::GrafoVuoto;
   if (!VerticeValido(g, from) || !VerticeValido(g, to)) return Esito::VerticeAssente;
   if (Adiacenti(g, from, to)) return Esito::Presente;
-  Vertice& da = *g->vertici[static_cast<std::size_t>(from)];
-  const Vertice& a = *g->vertici[static_cast<std::size_t>(to)];
+  Vertice& da = *In(g, from);
+  const Vertice& a = *In(g, to);
   nodo->tipo = da.tipo == HUB && a.tipo == HUB ? LDA : LNA;
   nodo->dest = to;
   nodo->next = std::move(da.adiacenti);
@@ -118,7 +116,7 @@ EsitoN_O AggiungiArcoN_O(Grafo* g, int i, int j) {
   if (e.andata == Esito::Fatto && e.ritorno == Esito::SenzaMemoria) fatto = i;
   if (e.andata == Esito::SenzaMemoria && e.ritorno == Esito::Fatto) fatto = j;
   if (fatto != -1) {
-    Vertice& da = *g->vertici[static_cast<std::size_t>(fatto)];
+    Vertice& da = *In(g, fatto);
     da.adiacenti = std::move(da.adiacenti->next);
   }
   return e;

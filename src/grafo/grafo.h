@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -31,10 +32,16 @@ struct Vertice {
 // the table never shrinks or reorders, and a freed slot stays empty until an
 // insertion reuses it. Every node i->j has a twin j->i of the same kind.
 struct Grafo {
-  int dimensione;                                // slots in `vertici`; grows one at a time
-  int nVertici;                                  // occupied slots
+  int dimensione;                                 // slots in `vertici`; grows one at a time
+  int nVertici;                                   // occupied slots
   std::vector<std::unique_ptr<Vertice>> vertici;  // the slot table; null is a free slot
 };
+
+// The airport in slot i (0 <= i < g->dimensione), or null when the slot is free.
+inline const Vertice* In(const Grafo* g, int i) {
+  return g->vertici[static_cast<std::size_t>(i)].get();
+}
+inline Vertice* In(Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)].get(); }
 
 // The operations that can refuse come in two layers. A core (NuovoGrafo,
 // AggiungiVertice, AggiungiArco, AggiungiArcoN_O) changes the network and

@@ -29,8 +29,6 @@ Generata Genera(unsigned seme) {
   return {std::move(g), terminale.Uscita()};
 }
 
-const Vertice& In(const Grafo& g, int i) { return *g.vertici[static_cast<std::size_t>(i)]; }
-
 class InizialeTest : public ::testing::TestWithParam<unsigned> {
  protected:
   AllocazioniContate contate_;
@@ -47,7 +45,7 @@ TEST_P(InizialeTest, StartUpNetworkHasItsShape) {
   int anelli = 0;
   for (int i = 0; i < 60; ++i) {
     SCOPED_TRACE(i);
-    const Vertice& v = In(*g, i);
+    const Vertice& v = *In(g.get(), i);
     EXPECT_EQ(v.label, BASE_LABEL + i);
     EXPECT_EQ(v.tipo, i < kHub ? HUB : LOCALE);
     const Arco* a = v.adiacenti.get();
@@ -122,7 +120,7 @@ TEST(Iniziale, AirportThatCannotBeStoredStopsTheGeneration) {
     const bool ultimoTolto = g->dimensione > 0 && !g->vertici.back();
     senzaHUB += ultimoTolto ? 1 : 0;
     EXPECT_EQ(g->nVertici, g->dimensione - (ultimoTolto ? 1 : 0));
-    for (int i = 0; i < g->nVertici; ++i) EXPECT_EQ(In(*g, i).label, BASE_LABEL + i);
+    for (int i = 0; i < g->nVertici; ++i) EXPECT_EQ(In(g.get(), i)->label, BASE_LABEL + i);
     // At most the one refusal is reported, never a missing airport.
     EXPECT_TRUE(uscita.empty() || uscita == kErroreMemoria + kPausa) << uscita;
     // Stopped where an airport or its link failed: no airport was asked for

@@ -27,19 +27,20 @@ std::string Controlla(const Grafo* g, bool forma) {
   }
   std::vector<int> visto(static_cast<std::size_t>(g->dimensione), -1);
   for (int i = 0; i < g->dimensione; ++i) {
-    const Vertice* v = g->vertici[static_cast<std::size_t>(i)].get();
+    const Vertice* v = In(g, i);
     if (v == nullptr) continue;
-    if (v->tipo != HUB && v->tipo != LOCALE) return Slot(i) + " has kind " + std::to_string(v->tipo);
+    if (v->tipo != HUB && v->tipo != LOCALE)
+      return Slot(i) + " has kind " + std::to_string(v->tipo);
     bool versoHUB = false;
     for (const Arco* a = v->adiacenti.get(); a != nullptr; a = a->next.get()) {
       std::string nodo = Slot(i) + " -> " + std::to_string(a->dest);
-      if (a->dest < 0 || a->dest >= g->dimensione || !g->vertici[static_cast<std::size_t>(a->dest)]) {
+      if (a->dest < 0 || a->dest >= g->dimensione || In(g, a->dest) == nullptr) {
         return nodo + " leads to a free or missing slot";
       }
       auto& ultimo = visto[static_cast<std::size_t>(a->dest)];
       if (ultimo == i) return nodo + " stands twice in the list";
       ultimo = i;
-      const Vertice& w = *g->vertici[static_cast<std::size_t>(a->dest)];
+      const Vertice& w = *In(g, a->dest);
       int atteso = v->tipo == HUB && w.tipo == HUB ? LDA : LNA;
       if (a->tipo != atteso) return nodo + " has kind " + std::to_string(a->tipo);
       const Arco* gemello = NodoVerso(w, i);

@@ -11,12 +11,10 @@
 
 namespace {
 
-Vertice& In(Grafo& g, int i) { return *g.vertici[static_cast<std::size_t>(i)]; }
-
 // Puts a node i->dest of kind `tipo` at the front of slot i's list, as no
 // graph operation would on its own.
 void Nodo(Grafo& g, int i, int dest, int tipo) {
-  In(g, i).adiacenti = std::make_unique<Arco>(Arco{dest, tipo, std::move(In(g, i).adiacenti)});
+  In(&g, i)->adiacenti = std::make_unique<Arco>(Arco{dest, tipo, std::move(In(&g, i)->adiacenti)});
 }
 
 // A sound network broken by hand in exactly one rule, and the description
@@ -39,25 +37,25 @@ const CasoGuasto kCasi[] = {
      "dimensione 4 but the table has 5 slots", "dimensione 4 but the table has 5 slots"},
     {"NVerticiCountsAFreeSlot", kRete, [](Grafo& g) { ++g.nVertici; },
      "nVertici 5 but 4 slots are occupied", "nVertici 5 but 4 slots are occupied"},
-    {"AirportOfNoKind", kRete, [](Grafo& g) { In(g, 0).tipo = 3; }, "slot 0 has kind 3",
+    {"AirportOfNoKind", kRete, [](Grafo& g) { In(&g, 0)->tipo = 3; }, "slot 0 has kind 3",
      "slot 0 has kind 3"},
     // Slot 1's only node is 1->0, the twin of 0->1.
-    {"NodeWithoutItsTwin", kRete, [](Grafo& g) { In(g, 1).adiacenti.reset(); },
+    {"NodeWithoutItsTwin", kRete, [](Grafo& g) { In(&g, 1)->adiacenti.reset(); },
      "slot 0 -> 1 has no twin", "slot 0 -> 1 has no twin"},
-    {"TwinOfTheOtherKind", kRete, [](Grafo& g) { In(g, 1).adiacenti->tipo = LNA; },
+    {"TwinOfTheOtherKind", kRete, [](Grafo& g) { In(&g, 1)->adiacenti->tipo = LNA; },
      "slot 0 -> 1 and its twin differ in kind", "slot 0 -> 1 and its twin differ in kind"},
     {"HubLinkOfTheWrongKind", kRete,
      [](Grafo& g) {
-       In(g, 1).adiacenti->tipo = LNA;
-       for (Arco* a = In(g, 0).adiacenti.get(); a != nullptr; a = a->next.get()) {
+       In(&g, 1)->adiacenti->tipo = LNA;
+       for (Arco* a = In(&g, 0)->adiacenti.get(); a != nullptr; a = a->next.get()) {
          if (a->dest == 1) a->tipo = LNA;
        }
      },
      "slot 0 -> 1 has kind 2", "slot 0 -> 1 has kind 2"},
     {"LocalLinkOfTheWrongKind", "H1 L2 ; 2-1",
      [](Grafo& g) {
-       In(g, 0).adiacenti->tipo = LDA;
-       In(g, 1).adiacenti->tipo = LDA;
+       In(&g, 0)->adiacenti->tipo = LDA;
+       In(&g, 1)->adiacenti->tipo = LDA;
      },
      "slot 0 -> 1 has kind 1", "slot 0 -> 1 has kind 1"},
     {"NodeTwiceInOneList", kRete, [](Grafo& g) { Nodo(g, 1, 0, LDA); },

@@ -4,8 +4,6 @@
 
 namespace {
 
-Vertice& In(Grafo* g, int i) { return *g->vertici[static_cast<std::size_t>(i)]; }
-
 // Unlinks and releases the first node of `lista` that leads to `dest`.
 bool StaccaNodo(std::unique_ptr<Arco>& lista, int dest) {
   for (std::unique_ptr<Arco>* a = &lista; *a; a = &(*a)->next) {
@@ -31,7 +29,7 @@ void Annota(const Rifiutato& rifiutato, EsitoN_O e) {
 // always live (no node leads to a free slot), so a local airport reached from
 // its hub needs no check of its own.
 void TogliDa(Grafo* g, int i, const Rifiutato& rifiutato) {
-  Vertice& v = In(g, i);
+  Vertice& v = *In(g, i);
   if (v.tipo == LOCALE) {
     Annota(rifiutato, TogliArcoN_O(g, i, TrovaHUB(g, i)));
   } else {
@@ -54,7 +52,7 @@ void TogliDa(Grafo* g, int i, const Rifiutato& rifiutato) {
 Esito TogliArco(Grafo* g, int from, int to) {
   if (GrafoVuoto(g)) return Esito::GrafoVuoto;
   if (!VerticeValido(g, from) || !VerticeValido(g, to)) return Esito::VerticeAssente;
-  return StaccaNodo(In(g, from).adiacenti, to) ? Esito::Fatto : Esito::ArcoAssente;
+  return StaccaNodo(In(g, from)->adiacenti, to) ? Esito::Fatto : Esito::ArcoAssente;
 }
 
 EsitoN_O TogliArcoN_O(Grafo* g, int i, int j) {
@@ -86,7 +84,7 @@ void EliminaVertice(Grafo* g, int i) {
 void RimuoviVertice(Grafo* g, int i) {
   for (int j = 0; j < g->dimensione; ++j) {
     if (j == i || !VerticeValido(g, j)) continue;
-    auto& lista = In(g, j).adiacenti;
+    auto& lista = In(g, j)->adiacenti;
     while (StaccaNodo(lista, i)) {
     }
   }

@@ -9,7 +9,7 @@ Adiacenze CreaAdiacenze(const Grafo* g) {
   a.ignote.assign(n, 0);
   a.inizio.assign(n + 1, 0);
   for (std::size_t i = 0; i < n; ++i) {
-    const Vertice* v = g->vertici[i].get();
+    const Vertice* v = In(g, static_cast<int>(i));
     a.inizio[i] = static_cast<int>(a.fine.size());
     if (v == nullptr) continue;
     a.ignote[i] = INT_MAX;

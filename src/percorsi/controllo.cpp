@@ -108,7 +108,7 @@ std::unique_ptr<int[]> DistanzeQui(const Grafo* g, int i, int k) {
   return d;
 }
 
-int Tipo(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)]->tipo; }
+int Tipo(const Grafo* g, int i) { return In(g, i)->tipo; }
 
 int PrimoHUB(const Grafo* g) {
   for (int i = 0; i < g->dimensione; ++i) {

@@ -22,9 +22,7 @@ namespace {
 
 using Coppia = std::pair<int, int>;
 
-bool Vivo(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)] != nullptr; }
-
-const Vertice* In(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)].get(); }
+bool Vivo(const Grafo* g, int i) { return In(g, i) != nullptr; }
 
 // Every link as a pair of slots, lower first.
 std::set<Coppia> Collegamenti(const Grafo* g) {

@@ -70,8 +70,7 @@ std::vector<bool> GruppoDi(const Grafo* g, int h, int nHub) {
   while (!daFare.empty()) {
     int u = daFare.back();
     daFare.pop_back();
-    for (const Arco* a = g->vertici[static_cast<std::size_t>(u)]->adiacenti.get(); a;
-         a = a->next.get()) {
+    for (const Arco* a = In(g, u)->adiacenti.get(); a; a = a->next.get()) {
       if (a->dest < nHub && !dentro[static_cast<std::size_t>(a->dest)]) {
         dentro[static_cast<std::size_t>(a->dest)] = true;
         daFare.push_back(a->dest);

@@ -15,8 +15,6 @@
 
 namespace {
 
-const Vertice* In(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)].get(); }
-
 // A random network as text: free slots, self-links, links of every kind,
 // several components.
 std::string ReteCasuale(std::mt19937& estrai, int slot) {

@@ -15,8 +15,6 @@
 
 namespace {
 
-const Vertice* In(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)].get(); }
-
 // Runs the check on `g` with an observer and answers what it was told; the
 // check's output goes to `uscita`.
 std::vector<Lontano> Racconto(Grafo* g, std::string* uscita = nullptr) {

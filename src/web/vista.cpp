@@ -63,8 +63,6 @@ bool aMetaRiga = false;
 std::string risposta;
 std::string spazio;
 
-const Vertice* In(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)].get(); }
-
 std::string Nome(const Grafo* g, int i) {
   if (i < 0 || !VerticeValido(g, i)) return "";
   return NomeNodo({In(g, i)->label, In(g, i)->tipo});

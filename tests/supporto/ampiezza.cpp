@@ -7,8 +7,6 @@
 
 namespace {
 
-const Vertice* In(const Grafo* g, int i) { return g->vertici[static_cast<std::size_t>(i)].get(); }
-
 // The hub of a local airport or, for one without a hub, the hub in the
 // lowest slot; -1 when there is no hub at all.
 int HubDiRipiego(const Grafo* g, int locale) {

@@ -49,7 +49,7 @@ std::unique_ptr<Grafo> GrafoDaTesto(std::string_view descrizione) {
 std::string TestoDaGrafo(const Grafo* g) {
   std::string testo;
   for (int i = 0; i < g->dimensione; ++i) {
-    const Vertice* v = g->vertici[static_cast<std::size_t>(i)].get();
+    const Vertice* v = In(g, i);
     testo += std::to_string(i) + ":";
     if (v == nullptr) {
       testo += "_\n";
