@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -145,9 +146,8 @@ std::uint64_t Moltiplicatore() {
       std::random_device caso;
       m ^= (static_cast<std::uint64_t>(caso()) << 32) ^ caso();
     } catch (const std::exception&) {
-      // No source of randomness: the address of the code, where it moves.
-      m ^= reinterpret_cast<std::uintptr_t>(
-          &Moltiplicatore);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+      // No source of randomness: the clock, which no one can foresee either.
+      m ^= static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     }
     return m | 1;
   }();
@@ -163,14 +163,8 @@ std::uint64_t Moltiplicatore() {
 class IndiceLabel {
  public:
   IndiceLabel(const std::vector<AeroportoListato>& aeroporti, std::size_t quanti)
-      : aeroporti_(aeroporti), moltiplicatore_(Moltiplicatore()) {
-    std::size_t n = 16;
-    bits_ = 4;
-    while (n < 2 * quanti) {
-      n *= 2;
-      ++bits_;
-    }
-    posti_.assign(n, -1);
+      : aeroporti_(aeroporti), moltiplicatore_(Moltiplicatore()), bits_(Bit(quanti)) {
+    posti_.assign(std::size_t{1} << bits_, -1);
   }
   // The index of `label`, or -1.
   [[nodiscard]] int Trova(int label) const {
@@ -199,9 +193,17 @@ class IndiceLabel {
     return posti_.size();
   }
 
+  // How many bits the places of `quanti` airports take: at least twice as
+  // many places, and 16 at least.
+  static int Bit(std::size_t quanti) {
+    int bits = 4;
+    while ((std::size_t{1} << bits) < 2 * quanti) ++bits;
+    return bits;
+  }
+
   const std::vector<AeroportoListato>& aeroporti_;
   std::uint64_t moltiplicatore_;
-  int bits_ = 4;
+  int bits_;
   std::vector<int> posti_;
 };
 
