@@ -27,8 +27,8 @@ bool IngressoDaTerminale() {
 void AttendiPrimaDiChiudere() {
   DWORD processi[2];
   if (::GetConsoleProcessList(processi, 2) != 1) return;
-  const HANDLE ingresso = ::GetStdHandle(STD_INPUT_HANDLE);
-  const HANDLE errore = ::GetStdHandle(STD_ERROR_HANDLE);
+  HANDLE ingresso = ::GetStdHandle(STD_INPUT_HANDLE);
+  HANDLE errore = ::GetStdHandle(STD_ERROR_HANDLE);
   constexpr char kInvito[] = "Premere un tasto per chiudere . . . ";
   DWORD scritti = 0;
   ::WriteFile(errore, kInvito, sizeof kInvito - 1, &scritti, nullptr);
