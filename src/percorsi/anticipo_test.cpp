@@ -10,8 +10,10 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "comune/memoria.h"
+#include "comune/processori.h"
 #include "comune/terminale.h"
 #include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
@@ -211,7 +213,39 @@ TEST(Parallelo, WorkersDeliverEveryTableAfterARepair) {
     EXPECT_EQ(std::vector<int>(d.get(), d.get() + g->dimensione), DistanzeAmpiezza(g.get(), k))
         << "source " << k;
   }
-  avanti.Concludi();
+  // Every table was there to take at once: none was waited for in vain.
+  EXPECT_EQ(avanti.Concludi().attese, 0);
+}
+
+// Who asks each worker to wake, once every worker sleeps again: the calling
+// thread the first, and each woken worker the next two, a tree that wakes w
+// workers in log w steps; nobody the workers beyond those the check chose,
+// which sleep on. The check repairs, so each restart wakes them again.
+TEST(Parallelo, WorkersWakeInATreeAndOnlyThoseChosen) {
+  constexpr int C = Anticipo::kChiamante;
+  constexpr int N = Anticipo::kNessuno;
+  {
+    SCOPED_TRACE("seven workers fixed");
+    const LavoratoriFissi sette(7);
+    auto g = ReteIniziale(20, 3);
+    Controlla(g.get(), 7);
+    ASSERT_NE(LavoratoriDellaCorsa(), nullptr);
+    EXPECT_EQ(LavoratoriDellaCorsa()->Risvegli(), (std::vector<int>{C, 0, 0, 1, 1, 2, 2}));
+  }
+  // Workers late enough that one of them pays at 60 airports, and no more
+  // (percorsi/convenienza_test.cpp): one woken, a thread for every core but one.
+  const int core = ProcessoriDisponibili();
+  if (core < 3) GTEST_SKIP() << "the choice has a worker for each of " << core - 1 << " cores";
+  SCOPED_TRACE("one worker chosen of " + std::to_string(core - 1));
+  const CostiFissi costi({1'000, 60, 24'000, 30'000});
+  auto g = ReteIniziale(20, 3);
+  TerminaleScritto t("");
+  ControllaPercorsi(g.get());
+  EXPECT_EQ(LavoratoriUsati(), 1);
+  ASSERT_NE(LavoratoriDellaCorsa(), nullptr);
+  std::vector<int> attesi(static_cast<std::size_t>(core - 1), N);
+  attesi[0] = C;
+  EXPECT_EQ(LavoratoriDellaCorsa()->Risvegli(), attesi);
 }
 
 // Wherever the refused allocation falls, on a worker or on the calling
