@@ -4,6 +4,8 @@
 
 #include "grafo/grafo.h"
 
+class RegistroDistanze;
+
 // One airport in the distance heap.
 struct HeapItem {
   int vertex;  // slot index of the airport
@@ -38,3 +40,11 @@ void SiftUp(Heap* h, int k);
 // extracted, scanning all nVertici positions; -1 when no entry carries v.
 // The scan itself lives in scansione.h.
 int TrovaCorr(const Grafo* g, const Heap* h, int v);
+
+// The same operations telling `r` of every swap, extraction and lookup as
+// they make them (percorsi/registro.h).
+void Heapify(Heap* h, int i, RegistroDistanze& r);
+void BuildHeap(Heap* h, RegistroDistanze& r);
+int GetMin(Heap* h, RegistroDistanze& r);
+void SiftUp(Heap* h, int k, RegistroDistanze& r);
+int TrovaCorr(const Grafo* g, const Heap* h, int v, RegistroDistanze& r);

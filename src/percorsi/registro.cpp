@@ -1,0 +1,49 @@
+#include "percorsi/registro.h"
+
+#include <utility>
+
+#include "percorsi/dijkstra.h"
+
+namespace {
+
+constinit thread_local RegistroDistanze* registro = nullptr;
+
+// Keeps what it is told in a Corsa.
+class Raccoglitore final : public RegistroDistanze {
+ public:
+  explicit Raccoglitore(Corsa* corsa) : corsa_(corsa) {}
+  void Riempite(const HeapItem* items, int n) override {
+    corsa_->iniziale.assign(items, items + n);
+  }
+  void Scambio(int i, int j) override { Aggiungi(PassoCorsa::Tipo::Scambio, i, j); }
+  void Estratto(int vertex) override { Aggiungi(PassoCorsa::Tipo::Estratto, vertex); }
+  void Cercato(int v, int posizione) override { Aggiungi(PassoCorsa::Tipo::Cercato, v, posizione); }
+  void Abbassato(int v, int da, int a) override { Aggiungi(PassoCorsa::Tipo::Abbassato, v, da, a); }
+  void Distanze(const int* d, int dimensione) override {
+    corsa_->distanze.assign(d, d + dimensione);
+  }
+
+ private:
+  void Aggiungi(PassoCorsa::Tipo tipo, int a, int b = 0, int c = 0) {
+    corsa_->passi.push_back(PassoCorsa{tipo, a, b, c});
+  }
+  Corsa* corsa_;
+};
+
+}  // namespace
+
+DistanzeRegistrate::DistanzeRegistrate(RegistroDistanze* r)
+    : precedente_(std::exchange(registro, r)) {}
+
+DistanzeRegistrate::~DistanzeRegistrate() { registro = precedente_; }
+
+RegistroDistanze* RegistroAttivo() { return registro; }
+
+Corsa RegistraCorsa(const Grafo* g, int src) {
+  Corsa corsa;
+  corsa.sorgente = src;
+  Raccoglitore raccoglitore(&corsa);
+  const DistanzeRegistrate registrate(&raccoglitore);
+  if (!CalcolaDistanze(g, src)) corsa.distanze.clear();
+  return corsa;
+}

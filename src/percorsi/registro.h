@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "percorsi/heap.h"
+
+// Told of every step of a hop-distance computation, in the order it makes
+// them, by positions of the heap's entry array and slot indices.
+class RegistroDistanze {
+ public:
+  virtual ~RegistroDistanze() = default;
+  // The entries as filled in slot order, before the heap is built: the source
+  // with dist 0 and done 1, every other airport with INT_MAX and 0.
+  virtual void Riempite(const HeapItem* items, int n) = 0;
+  // The entries at positions i and j exchanged whole. Where the heap holds an
+  // entry aside and moves it, these are the exchanges that leave the same
+  // array, one by one.
+  virtual void Scambio(int i, int j) = 0;
+  // The root, carrying slot `vertex`, taken out (before the exchange that
+  // parks it past the heap).
+  virtual void Estratto(int vertex) = 0;
+  // The lookup of slot v's entry, and the position it was found at (the scan
+  // visited every position up to it); -1 when no entry carries v.
+  virtual void Cercato(int v, int posizione) = 0;
+  // The dist of slot v's entry lowered from `da` (INT_MAX for none) to `a`.
+  virtual void Abbassato(int v, int da, int a) = 0;
+  // The distance table at the end, `dimensione` entries indexed by slot.
+  virtual void Distanze(const int* d, int dimensione) = 0;
+};
+
+// While it lives, every hop-distance computation made on this thread (and on
+// no other: the route check's workers are not told) tells `registro`; its end
+// puts back the recorder that was there before. With none set the
+// computation does no work for it.
+class DistanzeRegistrate {
+ public:
+  explicit DistanzeRegistrate(RegistroDistanze* registro);
+  ~DistanzeRegistrate();
+  DistanzeRegistrate(const DistanzeRegistrate&) = delete;
+  DistanzeRegistrate& operator=(const DistanzeRegistrate&) = delete;
+
+ private:
+  RegistroDistanze* precedente_;
+};
+
+// The recorder set on this thread, or null when none is.
+RegistroDistanze* RegistroAttivo();
+
+// One step of a recorded computation.
+struct PassoCorsa {
+  enum class Tipo { Scambio, Estratto, Cercato, Abbassato };
+  Tipo tipo;
+  int a;  // Scambio: i; Estratto, Cercato, Abbassato: the slot
+  int b;  // Scambio: j; Cercato: the position; Abbassato: the old dist
+  int c;  // Abbassato: the new dist
+  bool operator==(const PassoCorsa&) const = default;
+};
+
+// A whole computation from one source, as a recorder is told of it.
+struct Corsa {
+  int sorgente = -1;               // slot of the source
+  std::vector<HeapItem> iniziale;  // the entries as filled
+  std::vector<PassoCorsa> passi;   // every step, in order
+  std::vector<int> distanze;       // the table at the end, by slot
+};
+
+// The hop distances from slot `src` of `g` computed under a recorder that
+// keeps every step; `distanze` is empty when memory cannot be had.
+Corsa RegistraCorsa(const Grafo* g, int src);
