@@ -10,6 +10,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "comune/memoria.h"
@@ -18,6 +20,7 @@
 #include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
 #include "supporto/rete.h"
+#include "supporto/sanitizzatori.h"
 
 namespace {
 
@@ -31,6 +34,20 @@ Esito Controlla(Grafo* g, int lavoratori) {
   TerminaleScritto t("");
   ControllaPercorsi(g);
   return {TestoDaGrafo(g), t.Uscita()};
+}
+
+// Whether a thread can be started here: a page has one thread, and its
+// checks run on it whatever the workers asked for.
+bool FiliPossibili() {
+  static const bool possibili = [] {
+    try {
+      std::thread([] {}).join();
+      return true;
+    } catch (const std::system_error&) {
+      return false;
+    }
+  }();
+  return possibili;
 }
 
 using Crea = std::function<std::unique_ptr<Grafo>()>;
@@ -66,8 +83,11 @@ TEST(Parallelo, StartUpNetworksOf240) {
   }
 }
 
-// Kept apart, so that the ThreadSanitizer run can leave it out and stay short.
-TEST(Parallelo, StartUpNetworkOf960) { Confronta(ReteDi(960, 7)); }
+// Kept apart: the ThreadSanitizer run leaves it out, and stays short.
+TEST(Parallelo, StartUpNetworkOf960) {
+  if (kSottoThreadSanitizer) GTEST_SKIP() << "too slow for the sanitizer";
+  Confronta(ReteDi(960, 7));
+}
 
 // Slots of every kind in random order: hubs, local airports hung from a
 // random hub or from none (each then costs two refusals per other source),
@@ -164,6 +184,7 @@ TEST(Parallelo, WhateverTheMachineChooses) {
 // the same network and bytes as on the calling thread, and no thread asked
 // for again, even once the system would grant it.
 TEST(Parallelo, RefusedThreadsAreNotAskedForAgain) {
+  if (!FiliPossibili()) GTEST_SKIP() << "no thread can be started here";
   for (int concessi : {0, 2}) {
     SCOPED_TRACE(std::to_string(concessi) + " threads granted");
     auto solo = ReteIniziale(20, 3);
@@ -194,6 +215,7 @@ TEST(Parallelo, RefusedThreadsAreNotAskedForAgain) {
 // they give up instead, the calling thread would compute every table itself:
 // right, and many times slower.)
 TEST(Parallelo, WorkersDeliverEveryTableAfterARepair) {
+  if (!FiliPossibili()) GTEST_SKIP() << "no thread can be started here";
   auto g = GrafoDaTesto("H1 H2 H3 H4 H5 H6 L7 L8 ; 1-2 2-3 3-4 4-5 5-6 7-1 8-6");
   std::vector<int> sorgenti;
   for (int i = 0; i < g->dimensione; ++i) sorgenti.push_back(i);
@@ -222,6 +244,7 @@ TEST(Parallelo, WorkersDeliverEveryTableAfterARepair) {
 // workers in log w steps; nobody the workers beyond those the check chose,
 // which sleep on. The check repairs, so each restart wakes them again.
 TEST(Parallelo, WorkersWakeInATreeAndOnlyThoseChosen) {
+  if (!FiliPossibili()) GTEST_SKIP() << "no thread can be started here";
   constexpr int C = Anticipo::kChiamante;
   constexpr int N = Anticipo::kNessuno;
   {
@@ -252,6 +275,7 @@ TEST(Parallelo, WorkersWakeInATreeAndOnlyThoseChosen) {
 // thread computing ahead, the table is computed again with its report, which
 // then finds memory: the check reads as if nothing had been refused.
 TEST(Parallelo, ARefusedTableIsComputedAgain) {
+  if (!FiliPossibili()) GTEST_SKIP() << "no thread can be started here";
   auto modello = ReteIniziale(20, 5);
   Controlla(modello.get(), 0);
   const std::string steady = TestoDaGrafo(modello.get());
