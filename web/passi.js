@@ -6,7 +6,9 @@
 // and the newest is shown again as soon as one comes.
 // The program tells of each step as it comes (src/web/vista.h, through the
 // object NuovaSessione answers); window.cielovia.rete() gives what is shown.
+import { ProprietaColori } from "./aspetto.js";
 import { Immagine } from "./immagine.js";
+import { ContoAggiunte, Messaggio } from "./parole.js";
 import { Ragioni } from "./ragioni.js";
 
 function Elemento(tipo, attributi, ...figli) {
@@ -21,6 +23,7 @@ function Elemento(tipo, attributi, ...figli) {
 // panel state takes its place).
 export class Pannello {
   constructor(elemento) {
+    this.elemento = elemento;
     const disegno = Elemento("div", { id: "disegno", role: "img", "aria-label": "La rete" });
     const didascalia = Elemento("p", { id: "didascalia", "aria-live": "polite" });
     const notaRagioni = Elemento("p", { class: "nota" });
@@ -67,6 +70,15 @@ export class Pannello {
     this.immagine = new Immagine(disegno, didascalia);
     this.ragioni = new Ragioni(notaRagioni, listaRagioni, this.immagine, didascalia);
     this.stato = null;
+  }
+
+  // What the program decides of the drawing (web/aspetto.js).
+  Aspetto(aspetto) {
+    this.immagine.limite = aspetto.limite;
+    this.ragioni.limite = aspetto.limite;
+    for (const [nome, valore] of Object.entries(ProprietaColori(aspetto.colori))) {
+      this.elemento.style.setProperty(nome, valore);
+    }
   }
 
   // A new session of the program on `ponte` (web/ponte.js): answers what
@@ -164,7 +176,7 @@ class StatoPannello {
     voce.bottone.replaceChildren(
       Elemento("span", { class: "comando" }, voce.titolo),
       voce.messaggio ? Elemento("span", { class: "messaggio" }, " " + voce.messaggio) : "",
-      Elemento("span", { class: "conto" }, aggiunte > 0 ? " (+" + aggiunte + " in rosso)" : ""),
+      Elemento("span", { class: "conto" }, ContoAggiunte(aggiunte)),
     );
   }
 
@@ -217,17 +229,4 @@ class StatoPannello {
           })),
     };
   }
-}
-
-// The message a command ended with: its last line before the program asks
-// to use the listing, or the last refusal, or nothing.
-function Messaggio(testo) {
-  const righe = testo
-    .split(/\r?\n/)
-    .map((r) => r.trim())
-    .filter((r) => r.length > 0);
-  const stampa = righe.lastIndexOf("Utilizzare la funzione di Stampa");
-  if (stampa > 0) return righe[stampa - 1];
-  const errore = righe.filter((r) => r.startsWith("ERRORE:")).pop();
-  return errore || "";
 }
