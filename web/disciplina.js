@@ -210,9 +210,9 @@ export class Disciplina {
     return this.ingresso.PrendiTutti(1)[0];
   }
 
-  // At most `n` of the bytes pending, as key mode reads them: what came with
-  // a pause's key, which the program takes and edits itself.
-  resto(n) {
+  // At most `n` of the bytes of key mode not yet taken, all at once: the
+  // rest of what came with a pause's key, which the program edits itself.
+  prendiResto(n) {
     return this.ingresso.PrendiTutti(n);
   }
 

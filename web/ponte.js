@@ -80,10 +80,9 @@ export class Ponte {
     });
   }
 
-  // At most `n` of the bytes typed in key mode and not yet taken: the rest
-  // of what came with a pause's key, which the program edits itself.
+  // At most `n` of the bytes typed in key mode and not yet taken, at once.
   resto(n) {
-    return this.disciplina.resto(n);
+    return this.disciplina.prendiResto(n);
   }
 
   riga(n) {
