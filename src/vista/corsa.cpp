@@ -8,66 +8,52 @@
 
 namespace {
 
-class Scrittore {
- public:
-  Scrittore(const Grafo* g, const std::vector<int>& identita) : g_(g), identita_(identita) {}
-
-  // "label":L (and "id":I), for slot v; null for a slot with no airport.
-  void Aeroporto(int v) {
-    const Vertice* a = v >= 0 && v < g_->dimensione ? In(g_, v) : nullptr;
-    testo += "\"label\":";
-    if (a == nullptr) {
-      testo += "null";
-      return;
-    }
-    testo += std::to_string(a->label);
-    if (!identita_.empty()) testo += ",\"id\":" + std::to_string(identita_[Indice(v)]);
-  }
-
-  void Distanza(int d) { testo += d == INT_MAX ? "null" : std::to_string(d); }
-
-  void Numero(int n) { testo += std::to_string(n); }
-
-  std::string testo;
-
- private:
-  static std::size_t Indice(int v) { return static_cast<std::size_t>(v); }
-  const Grafo* g_;
-  const std::vector<int>& identita_;
+// What names an airport: the network, and the identities by slot (none when empty).
+struct Nomi {
+  const Grafo* g;
+  const std::vector<int>& identita;
 };
 
-void Evento(Scrittore& s, const PassoCorsa& p) {
+// "label":L (and "id":I) for slot v; a null label for a slot with no airport.
+void Aeroporto(std::string& t, const Nomi& n, int v) {
+  const Vertice* a = v >= 0 && v < n.g->dimensione ? In(n.g, v) : nullptr;
+  t += R"("label":)";
+  if (a == nullptr) {
+    t += "null";
+    return;
+  }
+  t += std::to_string(a->label);
+  if (!n.identita.empty()) {
+    t += R"(,"id":)" + std::to_string(n.identita[static_cast<std::size_t>(v)]);
+  }
+}
+
+void Distanza(std::string& t, int d) { t += d == INT_MAX ? "null" : std::to_string(d); }
+
+void Evento(std::string& t, const Nomi& n, const PassoCorsa& p) {
   switch (p.tipo) {
     case PassoCorsa::Tipo::Scambio:
-      s.testo += "{\"tipo\":\"scambio\",\"i\":";
-      s.Numero(p.a);
-      s.testo += ",\"j\":";
-      s.Numero(p.b);
+      t += R"({"tipo":"scambio","i":)" + std::to_string(p.a) + R"(,"j":)" + std::to_string(p.b);
       break;
     case PassoCorsa::Tipo::Estratto:
-      s.testo += "{\"tipo\":\"estratto\",";
-      s.Aeroporto(p.a);
+      t += R"({"tipo":"estratto",)";
+      Aeroporto(t, n, p.a);
       break;
     case PassoCorsa::Tipo::Cercato:
-      s.testo += "{\"tipo\":\"cerca\",";
-      s.Aeroporto(p.b < 0 ? -1 : p.a);
-      s.testo += ",\"posizione\":";
-      if (p.b < 0) {
-        s.testo += "null";
-      } else {
-        s.Numero(p.b);
-      }
+      t += R"({"tipo":"cerca",)";
+      Aeroporto(t, n, p.b < 0 ? -1 : p.a);
+      t += R"(,"posizione":)" + (p.b < 0 ? std::string("null") : std::to_string(p.b));
       break;
     case PassoCorsa::Tipo::Abbassato:
-      s.testo += "{\"tipo\":\"abbassa\",";
-      s.Aeroporto(p.a);
-      s.testo += ",\"da\":";
-      s.Distanza(p.b);
-      s.testo += ",\"a\":";
-      s.Distanza(p.c);
+      t += R"({"tipo":"abbassa",)";
+      Aeroporto(t, n, p.a);
+      t += R"(,"da":)";
+      Distanza(t, p.b);
+      t += R"(,"a":)";
+      Distanza(t, p.c);
       break;
   }
-  s.testo += "}";
+  t += "}";
 }
 
 }  // namespace
@@ -75,37 +61,34 @@ void Evento(Scrittore& s, const PassoCorsa& p) {
 std::string JsonCorsa(const Grafo* g, int sorgente, const std::vector<int>& identita) {
   const Corsa c = RegistraCorsa(g, sorgente);
   if (c.distanze.empty()) return "null";
-  Scrittore s(g, identita);
-  s.testo.reserve(64 * (c.passi.size() + c.iniziale.size()));
-  s.testo += "{\"sorgente\":";
-  s.Numero(In(g, sorgente)->label);
-  s.testo += ",\"iniziale\":[";
+  const Nomi n{g, identita};
+  std::string t;
+  t.reserve(64 * (c.passi.size() + c.iniziale.size()));
+  t += R"({"sorgente":)" + std::to_string(In(g, sorgente)->label) + R"(,"iniziale":[)";
   for (std::size_t k = 0; k < c.iniziale.size(); ++k) {
     const HeapItem& e = c.iniziale[k];
-    s.testo += k > 0 ? ",{" : "{";
-    s.Aeroporto(e.vertex);
-    s.testo += ",\"dist\":";
-    s.Distanza(e.dist);
-    s.testo += ",\"done\":";
-    s.Numero(e.done);
-    s.testo += "}";
+    t += k > 0 ? ",{" : "{";
+    Aeroporto(t, n, e.vertex);
+    t += R"(,"dist":)";
+    Distanza(t, e.dist);
+    t += R"(,"done":)" + std::to_string(e.done) + "}";
   }
-  s.testo += "],\"eventi\":[";
+  t += R"(],"eventi":[)";
   for (std::size_t k = 0; k < c.passi.size(); ++k) {
-    if (k > 0) s.testo += ",";
-    Evento(s, c.passi[k]);
+    if (k > 0) t += ",";
+    Evento(t, n, c.passi[k]);
   }
-  s.testo += "],\"distanze\":[";
+  t += R"(],"distanze":[)";
   bool primo = true;
   for (int j = 0; j < g->dimensione; ++j) {
     if (In(g, j) == nullptr) continue;
-    s.testo += primo ? "{" : ",{";
+    t += primo ? "{" : ",{";
     primo = false;
-    s.Aeroporto(j);
-    s.testo += ",\"tratte\":";
-    s.Distanza(c.distanze[static_cast<std::size_t>(j)]);
-    s.testo += "}";
+    Aeroporto(t, n, j);
+    t += R"(,"tratte":)";
+    Distanza(t, c.distanze[static_cast<std::size_t>(j)]);
+    t += "}";
   }
-  s.testo += "]}";
-  return s.testo;
+  t += "]}";
+  return t;
 }
