@@ -49,10 +49,10 @@ std::string Legenda(const Listato& rete, const OpzioniDot& opzioni) {
   testo += riga + "linea continua: tratta LDA; tratteggio: tratta LNA" + fine;
   if (anello) testo += riga + "anello: tratta di un aeroporto con se stesso" + fine;
   if (origini.contains(Origine::Utente)) {
-    testo += colorata(kColoreUtente, "in blu: fatta dall'utente");
+    testo += colorata(kColoreUtente, "in blu, spessa: fatta dall'utente");
   }
   if (origini.contains(Origine::Controllo)) {
-    testo += colorata(kColoreControllo, "in viola: aggiunta da un controllo precedente");
+    testo += colorata(kColoreControllo, "in viola, a puntini: aggiunta da un controllo precedente");
   }
   if (!opzioni.testoRosse.empty()) {
     // In red whenever red links are being marked, even if there are none.
@@ -62,18 +62,25 @@ std::string Legenda(const Listato& rete, const OpzioniDot& opzioni) {
   return testo + "</TABLE>>";
 }
 
-// The colour and width of link k, as attributes; none for a plain hub link.
+// The colour, width and line of link k, as attributes; none for a plain hub
+// link. The kinds differ by more than their colour, for whoever cannot tell
+// the colours apart and on paper in black and white: the last check's links
+// widest, the user's wider than the start-up's, an earlier check's dotted.
 std::vector<std::string> Tratto(const TrattaListata& t, const OpzioniDot& opzioni, std::size_t k) {
   const bool rossa = k < opzioni.rosse.size() && opzioni.rosse[k];
   const Origine origine = k < opzioni.origini.size() ? opzioni.origini[k] : Origine::Ignota;
-  if (rossa) return {std::string("color=\"") + kColoreNuovo + "\"", "penwidth=2"};
+  if (rossa) return {std::string("color=\"") + kColoreNuovo + "\"", "penwidth=3"};
   std::vector<std::string> tratto;
-  if (origine == Origine::Utente)
+  if (origine == Origine::Utente) {
     tratto.emplace_back(std::string("color=\"") + kColoreUtente + "\"");
-  if (origine == Origine::Controllo) {
+    tratto.emplace_back(t.tipo == LNA ? "penwidth=1.6" : "penwidth=2");
+  } else if (origine == Origine::Controllo) {
     tratto.emplace_back(std::string("color=\"") + kColoreControllo + "\"");
+    tratto.emplace_back("style=dotted");
+    tratto.emplace_back("penwidth=2");
+  } else if (t.tipo == LNA) {
+    tratto.emplace_back("penwidth=0.8");
   }
-  if (t.tipo == LNA) tratto.emplace_back("penwidth=0.8");
   return tratto;
 }
 

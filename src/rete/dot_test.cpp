@@ -60,11 +60,11 @@ TEST(ScriviDot, DrawsEveryAirportAndEveryLinkOnce) {
                 "<TR><TD ALIGN=\"LEFT\"><FONT COLOR=\"#d62728\">in rosso: nuova rispetto al "
                 "listato precedente (2)</FONT></TD></TR>" +
                 corpo +
-                "  \"H101\" -- \"L121\" [style=dashed, len=0.8, color=\"#d62728\", penwidth=2];\n"
+                "  \"H101\" -- \"L121\" [style=dashed, len=0.8, color=\"#d62728\", penwidth=3];\n"
                 // The loop is a ring beside its hub, a node of its own.
                 "  \"H101~anello\" [label=\"\", shape=circle, width=0.22, height=0.22, "
-                "fixedsize=true, fillcolor=none, color=\"#d62728\", penwidth=2];\n"
-                "  \"H101\" -- \"H101~anello\" [len=0.05, color=\"#d62728\", penwidth=2];\n"
+                "fixedsize=true, fillcolor=none, color=\"#d62728\", penwidth=3];\n"
+                "  \"H101\" -- \"H101~anello\" [len=0.05, color=\"#d62728\", penwidth=3];\n"
                 "}\n");
   EXPECT_EQ(ScriviDot(prima, nullptr),
             intestazione +
@@ -91,19 +91,48 @@ TEST(ScriviDot, ColoursEachLinkByItsOriginAndTheLastCheckInRed) {
   opzioni.rosse = {false, false, true, false};
   opzioni.testoRosse = "in rosso: aggiunte dall'ultimo controllo (1)";
   const std::string dot = ScriviDot(rete, opzioni);
-  EXPECT_EQ(Riga(dot, "  \"H100\" -- \"H101\""), "  \"H100\" -- \"H101\" [color=\"#1f77b4\"];");
+  EXPECT_EQ(Riga(dot, "  \"H100\" -- \"H101\""),
+            "  \"H100\" -- \"H101\" [color=\"#1f77b4\", penwidth=2];");
   EXPECT_EQ(Riga(dot, "  \"H100\" -- \"L120\""),
             "  \"H100\" -- \"L120\" [style=dashed, len=0.8, penwidth=0.8];");
   // Red wins over the link's origin.
   EXPECT_EQ(Riga(dot, "  \"H101\" -- \"L121\""),
-            "  \"H101\" -- \"L121\" [style=dashed, len=0.8, color=\"#d62728\", penwidth=2];");
+            "  \"H101\" -- \"L121\" [style=dashed, len=0.8, color=\"#d62728\", penwidth=3];");
   EXPECT_NE(Riga(dot, "  \"H101~anello\"").find("color=\"#1f77b4\""), std::string::npos);
-  EXPECT_NE(dot.find("in blu: fatta dall'utente"), std::string::npos);
+  EXPECT_NE(dot.find("in blu, spessa: fatta dall'utente"), std::string::npos);
   EXPECT_EQ(dot.find("in viola"), std::string::npos) << "no earlier check's link is drawn";
   EXPECT_NE(dot.find("<FONT COLOR=\"#d62728\">in rosso: aggiunte dall'ultimo controllo (1)"),
             std::string::npos);
   opzioni.legenda = false;
   EXPECT_EQ(ScriviDot(rete, opzioni).find("Legenda"), std::string::npos);
+}
+
+// Each kind of link told apart by its width or its line as well as its
+// colour: the start-up's thin, the user's wider, an earlier check's dotted,
+// the last check's widest.
+TEST(ScriviDot, TellsTheKindsOfLinkApartByMoreThanColour) {
+  Listato rete = Rete({{0, 1, LDA}, {0, 2, LNA}, {1, 3, LNA}, {0, 1, LDA}});
+  OpzioniDot opzioni;
+  opzioni.origini = {Origine::Avvio, Origine::Utente, Origine::Controllo, Origine::Controllo};
+  opzioni.rosse = {false, false, false, true};
+  const std::string dot = ScriviDot(rete, opzioni);
+  const std::vector<std::string> attese{
+      "  \"H100\" -- \"H101\";",
+      "  \"H100\" -- \"L120\" [style=dashed, len=0.8, color=\"#1f77b4\", penwidth=1.6];",
+      "  \"H101\" -- \"L121\" [style=dashed, len=0.8, color=\"#9467bd\", style=dotted, "
+      "penwidth=2];",
+      "  \"H100\" -- \"H101\" [color=\"#d62728\", penwidth=3];",
+  };
+  std::vector<std::string> righe;
+  for (std::size_t k = dot.find("  \"H100\" -- "); k < dot.size();) {
+    const std::size_t fine = dot.find('\n', k);
+    righe.push_back(dot.substr(k, fine - k));
+    k = fine + 1;
+    if (dot.compare(k, 1, "}") == 0) break;
+  }
+  EXPECT_EQ(righe, attese);
+  EXPECT_NE(dot.find("in viola, a puntini: aggiunta da un controllo precedente"),
+            std::string::npos);
 }
 
 // The place a DOT line pins its node at, in points.

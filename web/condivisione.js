@@ -1,0 +1,132 @@
+// What the page keeps of a session to share it: its seed, every write typed
+// into its terminal (the keys of its link), every byte the terminal was given
+// to show (the program's output and the echo), and where in those each
+// step's command ended, for the screen of the story. And the session of a
+// link typed again, as a person would have typed it.
+import { CodificaTasti, Frammento } from "./collegamento.js";
+import { Schermo } from "./storia.js";
+
+const kPulisci = "\x1b[2J";
+const CR = 0x0d;
+const LF = 0x0a;
+const kFineInput = 0x04;
+
+export class Registro {
+  constructor(seme) {
+    this.seme = seme;
+    this.codifica = new TextEncoder();
+    this.scritture = []; // what was typed, one Uint8Array a write
+    this.mostrati = []; // what the terminal was given: { da, byte }
+    this.totale = 0; // bytes given to the terminal so far
+    this.pulito = 0; // where the last clearing of the screen began
+    this.primaScrittura = null; // bytes shown before anything was typed
+    this.fini = new Map(); // step k -> { pulito, fine }: its command's end
+  }
+
+  // Text typed into the terminal (what the terminal sends for keys).
+  Digitato(testo) {
+    const byte = this.codifica.encode(testo);
+    if (byte.length === 0) return;
+    if (this.primaScrittura === null) this.primaScrittura = { pulito: this.pulito, fine: this.totale };
+    this.scritture.push(byte);
+  }
+
+  // Bytes given to the terminal to show (a copy is kept: the program's may
+  // be a view of its memory).
+  Mostrato(byte) {
+    if (byte.length === 0) return;
+    const copia = typeof byte === "string" ? this.codifica.encode(byte) : Uint8Array.from(byte);
+    const dove = LeggiTutto(copia).lastIndexOf(kPulisci);
+    if (dove >= 0) this.pulito = this.totale + dove;
+    this.mostrati.push({ da: this.totale, byte: copia });
+    this.totale += copia.length;
+  }
+
+  // Step k's command has ended, its pause included.
+  FineComando(k) {
+    this.fini.set(k, { pulito: this.pulito, fine: this.totale });
+  }
+
+  // The terminal's screen at the end of step k, as text: for the start-up,
+  // the first menu as it waited for the first key; for a step whose command
+  // has not ended, the screen now.
+  Schermo(k) {
+    const ora = { pulito: this.pulito, fine: this.totale };
+    const { pulito, fine } = (k === 0 ? this.primaScrittura : this.fini.get(k)) ?? ora;
+    return Schermo(this.Byte(pulito, fine));
+  }
+
+  // Bytes shown from `da` to `a`, one character each.
+  Byte(da, a) {
+    let basso = 0;
+    let alto = this.mostrati.length;
+    while (basso + 1 < alto) {
+      const mezzo = (basso + alto) >> 1;
+      if (this.mostrati[mezzo].da <= da) basso = mezzo;
+      else alto = mezzo;
+    }
+    let testo = "";
+    for (let i = basso; i < this.mostrati.length && this.mostrati[i].da < a; ++i) {
+      const { da: inizio, byte } = this.mostrati[i];
+      testo += LeggiTutto(byte.subarray(Math.max(0, da - inizio), Math.min(byte.length, a - inizio)));
+    }
+    return testo;
+  }
+
+  // The bytes typed since the last answer was handed over (Enter, or Ctrl-D).
+  Resto() {
+    const resto = [];
+    for (let i = this.scritture.length - 1; i >= 0; --i) {
+      const s = this.scritture[i];
+      let j = s.length;
+      while (j > 0 && s[j - 1] !== CR && s[j - 1] !== LF && s[j - 1] !== kFineInput) --j;
+      resto.unshift(s.subarray(j));
+      if (j > 0) break;
+    }
+    return new TextDecoder().decode(Uint8Array.from(resto.flatMap((r) => [...r])));
+  }
+
+  // The fragment of the session so far, and of step `passo` when given.
+  async Frammento({ passo = null, prevedi = false } = {}) {
+    return Frammento({ seme: this.seme, tasti: await CodificaTasti(this.scritture), passo, prevedi });
+  }
+}
+
+function LeggiTutto(byte) {
+  let testo = "";
+  for (let i = 0; i < byte.length; i += 8192) testo += String.fromCharCode.apply(null, byte.subarray(i, i + 8192));
+  return testo;
+}
+
+// A turn of the page, with no timer's delay: what the program waits on, and
+// the page's own drawing, go on meanwhile.
+function Turno() {
+  return new Promise((risolvi) => {
+    const canale = new MessageChannel();
+    canale.port1.onmessage = () => {
+      canale.port1.close();
+      risolvi();
+    };
+    canale.port2.postMessage(0);
+  });
+}
+
+// Types the writes `scritture` into a session as a person would: each one
+// once the program waits for input (an answer or a pause's key), in order,
+// until they are all typed or the session has ended. `sessione` is
+// { digita(testo), attesa(), finita() } (window.cielovia's calls). Answers
+// how many writes were typed, once the program waits again or has ended.
+export async function Riapri(scritture, sessione) {
+  const decodifica = new TextDecoder();
+  const Fermo = async () => {
+    while (sessione.attesa() === null && !sessione.finita()) await Turno();
+  };
+  let n = 0;
+  for (; n < scritture.length; ++n) {
+    await Fermo();
+    if (sessione.finita()) break;
+    sessione.digita(decodifica.decode(scritture[n]));
+  }
+  await Fermo();
+  return n;
+}

@@ -1,0 +1,85 @@
+// The session's record and a link's keys typed again, against a model of a
+// program written here: it waits for lines and for a pause's key in turn,
+// and the test sees when each write came.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { Registro, Riapri } from "./condivisione.js";
+
+const Testo = (s) => new TextEncoder().encode(s);
+
+// A program that, for each of `attese` ("riga" or "tasto"), waits for it
+// and then works a while (a turn of the page) before the next; "fine" ends
+// it. A line is whole at CR; a key is any write.
+function Modello(attese) {
+  const modello = { scritte: [], inCorso: "", stato: null, attesa: null };
+  let n = 0;
+  const Prossima = () => {
+    modello.attesa = null;
+    setTimeout(() => {
+      const a = attese[n++];
+      if (a === "fine") modello.stato = 0;
+      else modello.attesa = a;
+    }, 1);
+  };
+  modello.digita = (testo) => {
+    modello.scritte.push([modello.attesa, testo]);
+    if (modello.attesa === null) return;
+    if (modello.attesa === "tasto" || (modello.inCorso + testo).includes("\r")) {
+      modello.inCorso = "";
+      Prossima();
+    } else {
+      modello.inCorso += testo;
+    }
+  };
+  modello.sessione = { digita: modello.digita, attesa: () => modello.attesa, finita: () => modello.stato !== null };
+  Prossima();
+  return modello;
+}
+
+test("each write is typed once the program waits, in order, up to the session's end", async () => {
+  const scritture = ["f", "\r", "100\r", "101\r", " ", "s\r", "x", "q\r", "a\r"].map(Testo);
+  const modello = Modello(["riga", "riga", "riga", "tasto", "riga", "tasto", "riga", "fine"]);
+  assert.equal(await Riapri(scritture, modello.sessione), 8);
+  assert.deepEqual(modello.scritte, [
+    ["riga", "f"],
+    ["riga", "\r"],
+    ["riga", "100\r"],
+    ["riga", "101\r"],
+    ["tasto", " "],
+    ["riga", "s\r"],
+    ["tasto", "x"],
+    ["riga", "q\r"],
+  ]);
+  // Keys that end with the session still going: it waits again.
+  const aperto = Modello(["riga", "riga", "riga"]);
+  assert.equal(await Riapri(["a\r", "12"].map(Testo), aperto.sessione), 2);
+  assert.deepEqual(aperto.scritte, [["riga", "a\r"], ["riga", "12"]]);
+  assert.equal(aperto.sessione.attesa(), "riga");
+});
+
+test("the record keeps the writes, the rest of a line, and each step's screen", async () => {
+  const r = new Registro(7);
+  r.Mostrato(Testo("\x1b[H\x1b[2Jmenu\nScegli: "));
+  r.Digitato("");
+  r.Digitato("s");
+  r.Mostrato(Testo("s"));
+  r.Digitato("\r");
+  r.Mostrato("\r\n");
+  r.Mostrato(Testo("\x1b[H\x1b[2J  100 HUB è\n"));
+  r.Mostrato(Testo("Premere un tasto per continuare . . . "));
+  r.FineComando(1);
+  r.Digitato(" ");
+  r.Mostrato(Testo("\x1b[H\x1b[2Jmenu\nScegli: "));
+  r.Digitato("a\r16");
+  r.Digitato("0");
+  assert.deepEqual(r.scritture, ["s", "\r", " ", "a\r16", "0"].map(Testo));
+  assert.equal(r.Resto(), "160");
+  assert.equal(r.Schermo(0), "menu\nScegli:");
+  assert.equal(r.Schermo(1), "  100 HUB è\nPremere un tasto per continuare . . .");
+  assert.equal(r.Schermo(2), "menu\nScegli:");
+  assert.match(await r.Frammento({ passo: 1 }), /^#seme=7&tasti=[A-Za-z0-9_-]+&passo=1$/);
+  const vuoto = new Registro(0);
+  assert.equal(vuoto.Resto(), "");
+  assert.equal(vuoto.Schermo(0), "");
+});
