@@ -58,11 +58,11 @@ export class Lettore {
       b.addEventListener("click", azione);
       return b;
     };
-    this.bInizio = bottone("⏮", "All'inizio", () => this.Vai(0));
-    this.bIndietro = bottone("◀", "Un passo indietro", () => this.Vai(this.k - 1));
-    this.bGioca = bottone("▶", "Riproduci", () => this.Alterna());
-    this.bAvanti = bottone("▶|", "Un passo avanti", () => this.Avanti());
-    this.bFine = bottone("⏭", "Alla fine", () => this.Vai(this.corsa.lunghezza));
+    this.bInizio = bottone("|◀ Inizio", "All'inizio", () => this.Vai(0));
+    this.bIndietro = bottone("◀ Indietro", "Un passo indietro", () => this.Vai(this.k - 1));
+    this.bGioca = bottone("Riproduci", "Riproduci", () => this.Alterna());
+    this.bAvanti = bottone("Avanti ▶", "Un passo avanti", () => this.Avanti());
+    this.bFine = bottone("Fine ▶|", "Alla fine", () => this.Vai(this.corsa.lunghezza));
     this.sVelocita = Elemento("select", { "aria-label": "Velocità" });
     VELOCITA.forEach((v, i) => {
       const o = Elemento("option", { value: String(i) }, v + " passi/s");
@@ -73,7 +73,7 @@ export class Lettore {
       this.velocita = Number(this.sVelocita.value);
       if (this.timer !== null) this.#programma();
     });
-    const chiudi = bottone("✕", "Chiudi Dijkstra", () => this.Chiudi());
+    const chiudi = bottone("Chiudi", "Chiudi Dijkstra", () => this.Chiudi());
     this.contatore = Elemento("span", { class: "segui-contatore", "aria-live": "off" });
     const comandi = Elemento(
       "div",
@@ -149,24 +149,20 @@ export class Lettore {
       this.nodiAlbero.push({ g, testo, dist, linea });
     }
 
-    this.tabella = Elemento("table", { class: "segui-tabella" });
-    const corpo = Elemento("tbody");
+    // The distance table, one item per airport in slot order.
+    this.tabella = Elemento("ul", { class: "segui-tabella", "aria-label": "Distanze da " + dati.sorgente });
     this.righeTabella = this.corsa.voci.map((v) => {
-      const valore = Elemento("td");
-      corpo.append(Elemento("tr", {}, Elemento("th", { scope: "row" }, String(v.label)), valore));
+      const valore = Elemento("span", { class: "tratte" });
+      this.tabella.append(Elemento("li", {}, Elemento("span", { class: "label" }, String(v.label)), valore));
       return valore;
     });
-    this.tabella.append(
-      Elemento("caption", {}, "Distanze da " + dati.sorgente),
-      Elemento("thead", {}, Elemento("tr", {}, Elemento("th", {}, "Aeroporto"), Elemento("th", {}, "Tratte"))),
-      corpo,
-    );
 
     this.radice.append(
       Elemento("h2", {}, "Dijkstra da " + dati.sorgente),
       comandi,
       Elemento("div", { class: "segui-testi" }, this.operazione, this.domandaTesto, this.costi, this.passiAlgoritmo),
       Elemento("div", { class: "segui-heap" }, this.riga, this.albero),
+      Elemento("h3", {}, "Distanze da " + dati.sorgente),
       this.tabella,
     );
     this.radice.addEventListener("keydown", (e) => this.#tasto(e));
@@ -252,7 +248,7 @@ export class Lettore {
 
   #scriviGioca() {
     const gioca = this.timer === null;
-    this.bGioca.textContent = gioca ? "▶" : "⏸";
+    this.bGioca.textContent = gioca ? "Riproduci" : "Pausa";
     this.bGioca.setAttribute("aria-label", gioca ? "Riproduci" : "Pausa");
     this.bGioca.title = this.bGioca.getAttribute("aria-label");
   }
