@@ -5,18 +5,22 @@
 // took (from the end of the route check to the picture in the page) at each
 // size; a benchmark, not a test.
 //   node bench/vista_bench.mjs      (after cmake --workflow --preset web)
-import { ApriBrowser, ApriPagina, Scrivi } from "../tests/web/pagina.mjs";
+import { ApriBrowser, ApriPagina, Scrivi } from "../tests/pagina/pagina.mjs";
 
 const kObiettivo = 240;
 
 const browser = await ApriBrowser();
-const { pagina, chiudi } = await ApriPagina(browser, { frammento: "#seme=1", larghezza: 1920, altezza: 1080 });
-const Disegni = () => pagina.evaluate(() => window.CieloviaPassi.Disegni());
+const { pagina, chiudi } = await ApriPagina(browser, {
+  frammento: "#seme=1",
+  larghezza: 1920,
+  altezza: 1080,
+});
+const Disegni = () => pagina.evaluate(() => window.cielovia.disegni());
 async function Attendi(fatti) {
   await pagina.waitForFunction(
-    (n) => window.CieloviaPassi.Disegni().fatti > n && !window.CieloviaPassi.Disegni().inCorso,
+    (n) => window.cielovia.disegni().fatti > n && !window.cielovia.disegni().inCorso,
     fatti,
-    { polling: 5, timeout: 60000 }
+    { polling: 5, timeout: 60000 },
   );
 }
 try {
@@ -27,7 +31,11 @@ try {
   let hub = 200;
   let locale = 1000;
   while (aeroporti < kObiettivo) {
-    const comandi = [["a", String(hub)], ["b", String(locale++), String(hub)], ["b", String(locale++), String(hub)]];
+    const comandi = [
+      ["a", String(hub)],
+      ["b", String(locale++), String(hub)],
+      ["b", String(locale++), String(hub)],
+    ];
     hub += 1;
     for (const righe of comandi) {
       const prima = (await Disegni()).fatti;
@@ -43,11 +51,18 @@ try {
   }
   const rete = await pagina.evaluate(() => window.cielovia.rete());
   console.log(`airports at the end: ${rete.aeroporti.length}, links: ${rete.tratte.length}`);
-  for (const [da, a] of [[61, 120], [121, 180], [181, 240]]) {
-    const t = misure.filter(([n]) => n >= da && n <= a).map(([, ms]) => ms).sort((x, y) => x - y);
+  for (const [da, a] of [
+    [61, 120],
+    [121, 180],
+    [181, 240],
+  ]) {
+    const t = misure
+      .filter(([n]) => n >= da && n <= a)
+      .map(([, ms]) => ms)
+      .sort((x, y) => x - y);
     const mediana = t[Math.floor(t.length / 2)];
     console.log(
-      `${da}-${a} airports: ${t.length} drawings, median ${mediana.toFixed(0)} ms, slowest ${t[t.length - 1].toFixed(0)} ms`
+      `${da}-${a} airports: ${t.length} drawings, median ${mediana.toFixed(0)} ms, slowest ${t[t.length - 1].toFixed(0)} ms`,
     );
   }
   await pagina.screenshot({ path: "build/web/vista-240.png" });

@@ -79,7 +79,9 @@ async function Tutto(flusso, limite) {
     totale += value.length;
     if (totale > limite) {
       await lettore.cancel();
-      throw new ErroreCollegamento("i tasti del collegamento sono troppi (oltre " + limite + " byte)");
+      throw new ErroreCollegamento(
+        "i tasti del collegamento sono troppi (oltre " + limite + " byte)",
+      );
     }
     pezzi.push(value);
   }
@@ -113,7 +115,9 @@ function DaBase64url(testo) {
 // The writes `scritture` (Uint8Arrays, none empty) as the text of "tasti=".
 export async function CodificaTasti(scritture) {
   const piene = scritture.filter((s) => s.length > 0);
-  const flusso = new Blob([Incornicia(piene)]).stream().pipeThrough(new CompressionStream("deflate-raw"));
+  const flusso = new Blob([Incornicia(piene)])
+    .stream()
+    .pipeThrough(new CompressionStream("deflate-raw"));
   return Base64url(await Tutto(flusso, Infinity));
 }
 
@@ -123,7 +127,9 @@ export async function DecodificaTasti(testo) {
   const compressi = DaBase64url(testo);
   let byte;
   try {
-    const flusso = new Blob([compressi]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
+    const flusso = new Blob([compressi])
+      .stream()
+      .pipeThrough(new DecompressionStream("deflate-raw"));
     byte = await Tutto(flusso, kMassimoTasti + 1);
   } catch (errore) {
     if (errore instanceof ErroreCollegamento) throw errore;

@@ -21,7 +21,11 @@ const DaBase64url = (s) => new Uint8Array(Buffer.from(s, "base64url"));
 
 test("every byte from 0 to 255 comes back, in one write and in one write each", async () => {
   const tutti = Uint8Array.from({ length: 256 }, (_, i) => i);
-  for (const scritture of [[tutti], Array.from(tutti, (b) => Byte(b)), [tutti, Byte(0x1b), Byte(0x1b, 0x5b, 0x41)]]) {
+  for (const scritture of [
+    [tutti],
+    Array.from(tutti, (b) => Byte(b)),
+    [tutti, Byte(0x1b), Byte(0x1b, 0x5b, 0x41)],
+  ]) {
     const testo = await CodificaTasti(scritture);
     assert.match(testo, /^[A-Za-z0-9_-]+$/);
     assert.deepEqual(await DecodificaTasti(testo), scritture);
@@ -32,7 +36,10 @@ test("the keys are version 1, then each write as its LEB128 length and its bytes
   const lunga = new Uint8Array(333).fill(0x61); // 333 = 0xcd 0x02
   const scritture = [Testo("a\r"), Byte(0x1b), lunga];
   const cornice = Buffer.concat([Byte(1, 2), Testo("a\r"), Byte(1, 0x1b), Byte(0xcd, 0x02), lunga]);
-  assert.deepEqual(new Uint8Array(inflateRawSync(DaBase64url(await CodificaTasti(scritture)))), new Uint8Array(cornice));
+  assert.deepEqual(
+    new Uint8Array(inflateRawSync(DaBase64url(await CodificaTasti(scritture)))),
+    new Uint8Array(cornice),
+  );
   assert.deepEqual(await DecodificaTasti(Base64url(deflateRawSync(cornice))), scritture);
   // Empty writes carry nothing, and no keys at all are an empty list.
   assert.deepEqual(await DecodificaTasti(await CodificaTasti([Byte(), Testo("s")])), [Testo("s")]);
@@ -65,9 +72,18 @@ test("the fields of a fragment, and what could not be read", () => {
   const casi = [
     ["", { seme: null, tasti: null, passo: null, prevedi: false, errori: [] }],
     ["#seme=42", { seme: 42, tasti: null, passo: null, prevedi: false, errori: [] }],
-    ["seme=0&tasti=AbC-_&passo=7&prevedi=1", { seme: 0, tasti: "AbC-_", passo: 7, prevedi: true, errori: [] }],
-    ["#prevedi=0&altro=3&seme=4294967295", { seme: 4294967295, tasti: null, passo: null, prevedi: false, errori: [] }],
-    ["#seme=4294967296&passo=-1", { seme: null, tasti: null, passo: null, prevedi: false, errori: 2 }],
+    [
+      "seme=0&tasti=AbC-_&passo=7&prevedi=1",
+      { seme: 0, tasti: "AbC-_", passo: 7, prevedi: true, errori: [] },
+    ],
+    [
+      "#prevedi=0&altro=3&seme=4294967295",
+      { seme: 4294967295, tasti: null, passo: null, prevedi: false, errori: [] },
+    ],
+    [
+      "#seme=4294967296&passo=-1",
+      { seme: null, tasti: null, passo: null, prevedi: false, errori: 2 },
+    ],
     ["#seme=12a&passo=", { seme: null, tasti: null, passo: null, prevedi: false, errori: 2 }],
     ["#seme=+5", { seme: null, tasti: null, passo: null, prevedi: false, errori: 1 }],
   ];
@@ -101,7 +117,14 @@ function Sessione(comandi) {
   for (let i = 0; i < comandi; ++i) {
     const label = String(160 + (i % 40));
     const hub = String(100 + ((i * 7) % 20));
-    const comando = [["a", label], ["b", label, hub], ["e", hub, "101"], ["f", hub, "101"], ["d", label], ["s"]][i % 6];
+    const comando = [
+      ["a", label],
+      ["b", label, hub],
+      ["e", hub, "101"],
+      ["f", hub, "101"],
+      ["d", label],
+      ["s"],
+    ][i % 6];
     for (const risposta of comando) scritture.push(Testo(risposta + "\r"));
     scritture.push(Testo(i % 3 === 0 ? " " : "\r"));
   }

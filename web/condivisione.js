@@ -27,7 +27,8 @@ export class Registro {
   Digitato(testo) {
     const byte = this.codifica.encode(testo);
     if (byte.length === 0) return;
-    if (this.primaScrittura === null) this.primaScrittura = { pulito: this.pulito, fine: this.totale };
+    if (this.primaScrittura === null)
+      this.primaScrittura = { pulito: this.pulito, fine: this.totale };
     this.scritture.push(byte);
   }
 
@@ -68,7 +69,9 @@ export class Registro {
     let testo = "";
     for (let i = basso; i < this.mostrati.length && this.mostrati[i].da < a; ++i) {
       const { da: inizio, byte } = this.mostrati[i];
-      testo += LeggiTutto(byte.subarray(Math.max(0, da - inizio), Math.min(byte.length, a - inizio)));
+      testo += LeggiTutto(
+        byte.subarray(Math.max(0, da - inizio), Math.min(byte.length, a - inizio)),
+      );
     }
     return testo;
   }
@@ -88,13 +91,19 @@ export class Registro {
 
   // The fragment of the session so far, and of step `passo` when given.
   async Frammento({ passo = null, prevedi = false } = {}) {
-    return Frammento({ seme: this.seme, tasti: await CodificaTasti(this.scritture), passo, prevedi });
+    return Frammento({
+      seme: this.seme,
+      tasti: await CodificaTasti(this.scritture),
+      passo,
+      prevedi,
+    });
   }
 }
 
 function LeggiTutto(byte) {
   let testo = "";
-  for (let i = 0; i < byte.length; i += 8192) testo += String.fromCharCode.apply(null, byte.subarray(i, i + 8192));
+  for (let i = 0; i < byte.length; i += 8192)
+    testo += String.fromCharCode.apply(null, byte.subarray(i, i + 8192));
   return testo;
 }
 

@@ -32,7 +32,11 @@ function Modello(attese) {
       modello.inCorso += testo;
     }
   };
-  modello.sessione = { digita: modello.digita, attesa: () => modello.attesa, finita: () => modello.stato !== null };
+  modello.sessione = {
+    digita: modello.digita,
+    attesa: () => modello.attesa,
+    finita: () => modello.stato !== null,
+  };
   Prossima();
   return modello;
 }
@@ -54,7 +58,10 @@ test("each write is typed once the program waits, in order, up to the session's 
   // Keys that end with the session still going: it waits again.
   const aperto = Modello(["riga", "riga", "riga"]);
   assert.equal(await Riapri(["a\r", "12"].map(Testo), aperto.sessione), 2);
-  assert.deepEqual(aperto.scritte, [["riga", "a\r"], ["riga", "12"]]);
+  assert.deepEqual(aperto.scritte, [
+    ["riga", "a\r"],
+    ["riga", "12"],
+  ]);
   assert.equal(aperto.sessione.attesa(), "riga");
 });
 

@@ -1,50 +1,77 @@
-// Makes the one file of the page: web/pagina.html with the styles, the
-// terminal (@xterm/xterm), the program (its wasm already inlined by the
-// build) and the page's scripts written into it, so that it opens from a
-// file:// address with nothing beside it.
-// node web/costruisci.mjs <the program's .js> <the page to write>
+// Makes the one file of the page: web/pagina.html with its styles and its
+// scripts written into it, so that it opens from a file:// address with
+// nothing beside it. esbuild bundles the scripts from their entry
+// (web/avvio.js), following its imports: the page's modules, the terminal
+// (@xterm/xterm), Graphviz for the web (@viz-js/viz) and the program (its
+// wasm already inlined by the build), which the entry imports as "cielovia";
+// and the styles from web/stili.css, following its @import rules.
+// With a third argument, writes there the files the page was made from, as
+// a depfile of make for the page, so that the build knows them from here.
+// node web/costruisci.mjs <the program's .js> <the page to write> [<depfile>]
 import { readFileSync, writeFileSync } from "node:fs";
-import { dirname, join } from "node:path";
+import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { build } from "esbuild";
 
-const [programma, pagina] = process.argv.slice(2);
+const [programma, pagina, dipendenze] = process.argv.slice(2);
 if (!programma || !pagina) {
-  console.error("uso: node costruisci.mjs <programma.js> <pagina.html>");
+  console.error("uso: node costruisci.mjs <programma.js> <pagina.html> [<dipendenze.d>]");
   process.exit(2);
 }
 const qui = dirname(fileURLToPath(import.meta.url));
-const moduli = join(qui, "..", "node_modules");
-const leggi = (percorso) => readFileSync(percorso, "utf8");
 
-// A script's text inside <script>: nothing in it may close the element.
-function Script(testo, nome) {
-  return "<script>/* " + nome + " */\n" + testo.replace(/<\/(script)/gi, "<\\/$1") + "\n</script>";
+// The program, for the entry's import of "cielovia".
+const kProgramma = {
+  name: "cielovia",
+  setup(b) {
+    b.onResolve({ filter: /^cielovia$/ }, () => ({ path: resolve(programma) }));
+  },
+};
+
+// One bundle of `entrata`, not written: its text and the files it read.
+async function Raccolta(entrata, opzioni) {
+  const esito = await build({
+    entryPoints: [join(qui, entrata)],
+    bundle: true,
+    write: false,
+    outdir: "esito",
+    metafile: true,
+    logLevel: "warning",
+    legalComments: "inline",
+    charset: "utf8",
+    minify: true,
+    ...opzioni,
+  });
+  const [uscita] = esito.outputFiles;
+  return { testo: uscita.text, letti: Object.keys(esito.metafile.inputs) };
 }
 
-const stili = [
-  join(moduli, "@xterm/xterm/css/xterm.css"),
-  join(qui, "stile.css"),
-  join(qui, "pannello.css"),
-].map(leggi);
-const programmi = [
-  [join(moduli, "@xterm/xterm/lib/xterm.js"), "@xterm/xterm"],
-  [programma, "cielovia"],
-  [join(qui, "terminale.js"), "terminale.js"],
-  // The picture beside the terminal: Graphviz for the web, then the panel's
-  // modules, before the session that tells them of its steps.
-  [join(moduli, "@viz-js/viz/dist/viz-global.js"), "@viz-js/viz"],
-  [join(qui, "immagine.js"), "immagine.js"],
-  [join(qui, "ragioni.js"), "ragioni.js"],
-  [join(qui, "passi.js"), "passi.js"],
-  [join(qui, "sessione.js"), "sessione.js"],
-].map(([percorso, nome]) => Script(leggi(percorso), nome));
+const script = await Raccolta("avvio.js", {
+  format: "iife",
+  platform: "browser",
+  target: "es2022",
+  plugins: [kProgramma],
+});
+const stili = await Raccolta("stili.css", { loader: { ".css": "css" } });
 
-let html = leggi(join(qui, "pagina.html"));
+// A script's text inside <script>: nothing in it may close the element.
+const Script = (testo) => "<script>\n" + testo.replace(/<\/(script)/gi, "<\\/$1") + "\n</script>";
+
+const modello = join(qui, "pagina.html");
+let html = readFileSync(modello, "utf8");
 for (const [segno, testo] of [
-  ["/*STILI*/", stili.join("\n")],
-  ["<!--PROGRAMMI-->", programmi.join("\n")],
+  ["/*STILI*/", stili.testo],
+  ["<!--PROGRAMMI-->", Script(script.testo)],
 ]) {
   if (!html.includes(segno)) throw new Error("pagina.html: manca " + segno);
   html = html.replace(segno, () => testo);
 }
 writeFileSync(pagina, html);
+
+if (dipendenze) {
+  // The paths esbuild gives are from the folder it ran in.
+  const letti = [...script.letti, ...stili.letti].map((p) => resolve(p));
+  const tutti = [...new Set([modello, fileURLToPath(import.meta.url), ...letti])];
+  const Make = (p) => p.replace(/([ #$])/g, "\\$1");
+  writeFileSync(dipendenze, Make(resolve(pagina)) + ": " + tutti.map(Make).join(" \\\n  ") + "\n");
+}

@@ -1,215 +1,222 @@
 // The picture of the network beside the terminal: the DOT that the program
-// writes for a step (web/vista.h), drawn by Graphviz compiled for the web
+// writes for a step (src/web/vista.h), drawn by Graphviz compiled for the web
 // (@viz-js/viz), with the places of the previous drawing passed back so that
 // airports stay where they were. It also marks what the other modules ask
 // for: the two airports and the path of a reason, and the hop distances
 // from an airport on a click, which the program computes.
-(function () {
-  "use strict";
+import { instance } from "@viz-js/viz";
 
-  const kSvg = "http://www.w3.org/2000/svg";
-  // Fills by number of legs, 0 to 4; beyond four, and unreachable.
-  const kColoriTratte = ["#ffd54f", "#c5e1a5", "#81c784", "#4db6ac", "#4fc3f7"];
-  const kColoreOltre = "#f06292";
-  const kColoreIrraggiungibile = "#bdbdbd";
+// Fills by number of legs, 0 to 4; beyond four, and unreachable.
+const kColoriTratte = ["#ffd54f", "#c5e1a5", "#81c784", "#4db6ac", "#4fc3f7"];
+const kColoreOltre = "#f06292";
+const kColoreIrraggiungibile = "#bdbdbd";
 
-  class Immagine {
-    // `contenitore` holds the picture, `didascalia` says what is marked.
-    constructor(contenitore, didascalia) {
-      this.contenitore = contenitore;
-      this.didascalia = didascalia;
-      this.viz = window.Viz.instance();
-      this.accesso = null; // the program's calls (web/vista.h)
-      this.posizioni = new Map(); // node name -> {x, y}, points, of the last drawing
-      this.vista = null; // what is drawn: { k, prima }
-      this.nodi = new Map(); // node name -> its <g>
-      this.linee = new Map(); // "A--B" (names in order) -> its <g>
-      this.sorgente = null; // the airport whose distances are shown
-      this.richiesta = null; // the drawing waited for while one is under way
-      this.inCorso = null;
-      this.tempi = []; // ms that each drawing took, for the benchmark
-      this.disegnate = 0;
-      contenitore.addEventListener("click", (evento) => this.Clic(evento));
-      document.addEventListener("keydown", (evento) => {
-        if (evento.key === "Escape" && this.sorgente !== null) this.TogliDistanze();
-      });
-    }
+export class Immagine {
+  // `contenitore` holds the picture, `didascalia` says what is marked.
+  constructor(contenitore, didascalia) {
+    this.contenitore = contenitore;
+    this.didascalia = didascalia;
+    this.viz = instance();
+    this.accesso = null; // the program's calls (src/web/vista.h)
+    this.posizioni = new Map(); // node name -> {x, y}, points, of the last drawing
+    this.vista = null; // what is drawn: { k, prima }
+    this.nodi = new Map(); // node name -> its <g>
+    this.linee = new Map(); // "A--B" (names in order) -> its <g>
+    this.sorgente = null; // the airport whose distances are shown
+    this.richiesta = null; // the drawing waited for while one is under way
+    this.inCorso = null;
+    this.tempi = []; // ms that each drawing took, for the benchmark
+    this.disegnate = 0;
+    contenitore.addEventListener("click", (evento) => this.Clic(evento));
+    document.addEventListener("keydown", (evento) => {
+      if (evento.key === "Escape" && this.sorgente !== null) this.TogliDistanze();
+    });
+  }
 
-    // A new session: nothing of the last one's places is kept.
-    Azzera(accesso) {
-      this.accesso = accesso;
-      this.posizioni = new Map();
-      this.vista = null;
-      this.sorgente = null;
-      this.contenitore.textContent = "";
-      this.didascalia.textContent = "";
-    }
+  // A new session: nothing of the last one's places is kept.
+  Azzera(accesso) {
+    this.accesso = accesso;
+    this.posizioni = new Map();
+    this.vista = null;
+    this.sorgente = null;
+    this.contenitore.textContent = "";
+    this.didascalia.textContent = "";
+  }
 
-    // Draws step k (before its check, with `prima`) once the page has drawn
-    // its next frame; a drawing asked for before then, or while one is under
-    // way, waits for it, and only the last one asked for is made. Answers a
-    // promise of the drawing.
-    Disegna(k, prima) {
-      this.richiesta = { k, prima, inizio: performance.now() };
-      if (this.inCorso === null) this.inCorso = this.Prossimo();
-      return this.inCorso;
-    }
+  // Draws step k (before its check, with `prima`) once the page has drawn
+  // its next frame; a drawing asked for before then, or while one is under
+  // way, waits for it, and only the last one asked for is made. Answers a
+  // promise of the drawing.
+  Disegna(k, prima) {
+    this.richiesta = { k, prima, inizio: performance.now() };
+    if (this.inCorso === null) this.inCorso = this.Prossimo();
+    return this.inCorso;
+  }
 
-    async Prossimo() {
-      // The drawing waits until the page has shown the terminal's answer (the
-      // next frame, and the turn after it), so that a command's answer is
-      // never held back by its picture. Commands typed ahead run one after
-      // another meanwhile: only the newest of the drawings asked for is made.
-      await new Promise((risolvi) => requestAnimationFrame(() => setTimeout(risolvi, 0)));
-      while (this.richiesta !== null) {
-        const { k, prima, inizio } = this.richiesta;
-        this.richiesta = null;
-        try {
-          await this.Fai(k, prima);
-          this.tempi.push(performance.now() - inizio);
-          this.disegnate += 1;
-        } catch (errore) {
-          this.didascalia.textContent = "Disegno non riuscito: " + String(errore);
-          console.error(errore);
-        }
-      }
-      this.inCorso = null;
-    }
-
-    async Fai(k, prima) {
-      const viz = await this.viz;
-      let testo = "";
-      for (const [nome, p] of this.posizioni) testo += nome + " " + p.x + " " + p.y + "\n";
-      const dot = this.accesso.dot(k, prima, testo);
-      const svg = viz.renderSVGElement(dot);
-      svg.removeAttribute("width");
-      svg.removeAttribute("height");
-      svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
-      this.contenitore.replaceChildren(svg);
-      this.vista = { k, prima };
-      this.Leggi(svg);
-      const sorgente = this.sorgente;
-      this.sorgente = null;
-      if (sorgente !== null && this.nodi.has(sorgente)) this.MostraDistanze(sorgente);
-    }
-
-    // Where each node went, and the elements of nodes and links by name.
-    Leggi(svg) {
-      this.nodi = new Map();
-      this.linee = new Map();
-      this.posizioni = new Map();
-      for (const g of svg.querySelectorAll("g.node")) {
-        const nome = g.querySelector("title").textContent;
-        g.dataset.nome = nome;
-        this.nodi.set(nome, g);
-        const p = Centro(g);
-        if (p !== null) this.posizioni.set(nome, p);
-      }
-      for (const g of svg.querySelectorAll("g.edge")) {
-        const [da, a] = g.querySelector("title").textContent.split("--");
-        g.dataset.tratta = Linea(da, a);
-        this.linee.set(Linea(da, a), g);
+  async Prossimo() {
+    // The drawing waits until the page has shown the terminal's answer (the
+    // next frame, and the turn after it), so that a command's answer is
+    // never held back by its picture. Commands typed ahead run one after
+    // another meanwhile: only the newest of the drawings asked for is made.
+    await new Promise((risolvi) => requestAnimationFrame(() => setTimeout(risolvi, 0)));
+    while (this.richiesta !== null) {
+      const { k, prima, inizio } = this.richiesta;
+      this.richiesta = null;
+      try {
+        await this.Fai(k, prima);
+        this.tempi.push(performance.now() - inizio);
+        this.disegnate += 1;
+      } catch (errore) {
+        this.didascalia.textContent = "Disegno non riuscito: " + String(errore);
+        console.error(errore);
       }
     }
+    this.inCorso = null;
+  }
 
-    // Marks the airports of a reason and its path (null: none was there).
-    Evidenzia(nomi, percorso) {
-      this.TogliEvidenza();
-      for (const nome of nomi) {
-        if (this.nodi.has(nome)) this.nodi.get(nome).classList.add("evidenziato");
-      }
-      if (percorso === null) return;
-      for (let i = 0; i + 1 < percorso.length; ++i) {
-        const linea = this.linee.get(Linea(percorso[i], percorso[i + 1]));
-        if (linea) linea.classList.add("evidenziata");
-        if (this.nodi.has(percorso[i])) this.nodi.get(percorso[i]).classList.add("sul-percorso");
-      }
+  async Fai(k, prima) {
+    const viz = await this.viz;
+    let testo = "";
+    for (const [nome, p] of this.posizioni) testo += nome + " " + p.x + " " + p.y + "\n";
+    const dot = this.accesso.dot(k, prima, testo);
+    const svg = viz.renderSVGElement(dot);
+    svg.removeAttribute("width");
+    svg.removeAttribute("height");
+    svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
+    this.contenitore.replaceChildren(svg);
+    this.vista = { k, prima };
+    this.Leggi(svg);
+    const sorgente = this.sorgente;
+    this.sorgente = null;
+    if (sorgente !== null && this.nodi.has(sorgente)) this.MostraDistanze(sorgente);
+  }
+
+  // Where each node went, and the elements of nodes and links by name.
+  Leggi(svg) {
+    this.nodi = new Map();
+    this.linee = new Map();
+    this.posizioni = new Map();
+    for (const g of svg.querySelectorAll("g.node")) {
+      const nome = g.querySelector("title").textContent;
+      g.dataset.nome = nome;
+      this.nodi.set(nome, g);
+      const p = Centro(g);
+      if (p !== null) this.posizioni.set(nome, p);
     }
-
-    TogliEvidenza() {
-      for (const e of this.contenitore.querySelectorAll(".evidenziato, .evidenziata, .sul-percorso")) {
-        e.classList.remove("evidenziato", "evidenziata", "sul-percorso");
-      }
+    for (const g of svg.querySelectorAll("g.edge")) {
+      const [da, a] = g.querySelector("title").textContent.split("--");
+      g.dataset.tratta = Linea(da, a);
+      this.linee.set(Linea(da, a), g);
     }
+  }
 
-    Clic(evento) {
-      const g = evento.target.closest("g.node");
-      if (g === null || g.dataset.nome.endsWith("~anello")) return;
-      if (g.dataset.nome === this.sorgente) {
-        this.TogliDistanze();
-      } else {
-        this.MostraDistanze(g.dataset.nome);
-      }
+  // Marks the airports of a reason and its path (null: none was there).
+  Evidenzia(nomi, percorso) {
+    this.TogliEvidenza();
+    for (const nome of nomi) {
+      if (this.nodi.has(nome)) this.nodi.get(nome).classList.add("evidenziato");
     }
+    if (percorso === null) return;
+    for (let i = 0; i + 1 < percorso.length; ++i) {
+      const linea = this.linee.get(Linea(percorso[i], percorso[i + 1]));
+      if (linea) linea.classList.add("evidenziata");
+      if (this.nodi.has(percorso[i])) this.nodi.get(percorso[i]).classList.add("sul-percorso");
+    }
+  }
 
-    // Colours every airport by its legs from `nome`, as the program counts them.
-    MostraDistanze(nome) {
+  TogliEvidenza() {
+    for (const e of this.contenitore.querySelectorAll(
+      ".evidenziato, .evidenziata, .sul-percorso",
+    )) {
+      e.classList.remove("evidenziato", "evidenziata", "sul-percorso");
+    }
+  }
+
+  Clic(evento) {
+    const g = evento.target.closest("g.node");
+    if (g === null || g.dataset.nome.endsWith("~anello")) return;
+    if (g.dataset.nome === this.sorgente) {
       this.TogliDistanze();
-      const distanze = this.accesso.distanze(this.vista.k, this.vista.prima, nome);
-      if (distanze === null) return;
-      this.sorgente = nome;
-      let oltre = 0;
-      for (const [altro, g] of this.nodi) {
-        if (!(altro in distanze)) continue;
-        const d = distanze[altro];
-        const forma = g.querySelector("polygon, ellipse");
-        if (forma === null) continue;
-        if (!forma.dataset.riempimento) forma.dataset.riempimento = forma.getAttribute("fill");
-        g.dataset.tratte = d === null ? "irraggiungibile" : String(d);
-        g.classList.add("con-distanza");
-        if (d === null || d > 4) {
-          g.classList.add("oltre");
-          oltre += 1;
-        }
-        forma.setAttribute(
-          "fill",
-          d === null ? kColoreIrraggiungibile : d > 4 ? kColoreOltre : kColoriTratte[d]
-        );
+    } else {
+      this.MostraDistanze(g.dataset.nome);
+    }
+  }
+
+  // Colours every airport by its legs from `nome`, as the program counts them.
+  MostraDistanze(nome) {
+    this.TogliDistanze();
+    const distanze = this.accesso.distanze(this.vista.k, this.vista.prima, nome);
+    if (distanze === null) return;
+    this.sorgente = nome;
+    let oltre = 0;
+    for (const [altro, g] of this.nodi) {
+      if (!(altro in distanze)) continue;
+      const d = distanze[altro];
+      const forma = g.querySelector("polygon, ellipse");
+      if (forma === null) continue;
+      if (!forma.dataset.riempimento) forma.dataset.riempimento = forma.getAttribute("fill");
+      g.dataset.tratte = d === null ? "irraggiungibile" : String(d);
+      g.classList.add("con-distanza");
+      if (d === null || d > 4) {
+        g.classList.add("oltre");
+        oltre += 1;
       }
-      this.nodi.get(nome).classList.add("sorgente");
-      const etichetta = nome.slice(1);
-      this.didascalia.textContent =
-        "Tratte da " + etichetta + ": giallo 0, poi dal verde chiaro (1) all'azzurro (4); " +
-        (oltre > 0 ? oltre + " oltre le 4 tratte (rosa, bordo spesso)." : "nessuno oltre le 4 tratte.") +
-        " Un altro clic su " + etichetta + " o Esc per togliere.";
+      forma.setAttribute(
+        "fill",
+        d === null ? kColoreIrraggiungibile : d > 4 ? kColoreOltre : kColoriTratte[d],
+      );
     }
+    this.nodi.get(nome).classList.add("sorgente");
+    const etichetta = nome.slice(1);
+    this.didascalia.textContent =
+      "Tratte da " +
+      etichetta +
+      ": giallo 0, poi dal verde chiaro (1) all'azzurro (4); " +
+      (oltre > 0
+        ? oltre + " oltre le 4 tratte (rosa, bordo spesso)."
+        : "nessuno oltre le 4 tratte.") +
+      " Un altro clic su " +
+      etichetta +
+      " o Esc per togliere.";
+  }
 
-    TogliDistanze() {
-      if (this.sorgente === null) return;
-      this.sorgente = null;
-      for (const g of this.nodi.values()) {
-        const forma = g.querySelector("polygon, ellipse");
-        if (forma !== null && forma.dataset.riempimento) {
-          forma.setAttribute("fill", forma.dataset.riempimento);
-        }
-        delete g.dataset.tratte;
-        g.classList.remove("con-distanza", "oltre", "sorgente");
+  TogliDistanze() {
+    if (this.sorgente === null) return;
+    this.sorgente = null;
+    for (const g of this.nodi.values()) {
+      const forma = g.querySelector("polygon, ellipse");
+      if (forma !== null && forma.dataset.riempimento) {
+        forma.setAttribute("fill", forma.dataset.riempimento);
       }
-      this.didascalia.textContent = "";
+      delete g.dataset.tratte;
+      g.classList.remove("con-distanza", "oltre", "sorgente");
     }
+    this.didascalia.textContent = "";
   }
+}
 
-  // A link's key: its two names in order.
-  function Linea(a, b) {
-    return a < b ? a + "--" + b : b + "--" + a;
+// A link's key: its two names in order.
+function Linea(a, b) {
+  return a < b ? a + "--" + b : b + "--" + a;
+}
+
+// The centre of a node in Graphviz's own coordinates (points, y upwards),
+// as its SVG draws it (y downwards).
+function Centro(g) {
+  const ellisse = g.querySelector("ellipse");
+  if (ellisse !== null) {
+    return { x: Number(ellisse.getAttribute("cx")), y: -Number(ellisse.getAttribute("cy")) };
   }
-
-  // The centre of a node in Graphviz's own coordinates (points, y upwards),
-  // as its SVG draws it (y downwards).
-  function Centro(g) {
-    const ellisse = g.querySelector("ellipse");
-    if (ellisse !== null) {
-      return { x: Number(ellisse.getAttribute("cx")), y: -Number(ellisse.getAttribute("cy")) };
-    }
-    const poligono = g.querySelector("polygon");
-    if (poligono === null) return null;
-    const punti = poligono.getAttribute("points").trim().split(/\s+/).map((p) => p.split(",").map(Number));
-    // The first point closes the polygon again.
-    const lati = punti.length > 1 ? punti.slice(0, -1) : punti;
-    const x = lati.reduce((s, p) => s + p[0], 0) / lati.length;
-    const y = lati.reduce((s, p) => s + p[1], 0) / lati.length;
-    return { x: Math.round(x * 100) / 100, y: -Math.round(y * 100) / 100 };
-  }
-
-  window.CieloviaImmagine = { Immagine, kSvg };
-})();
+  const poligono = g.querySelector("polygon");
+  if (poligono === null) return null;
+  const punti = poligono
+    .getAttribute("points")
+    .trim()
+    .split(/\s+/)
+    .map((p) => p.split(",").map(Number));
+  // The first point closes the polygon again.
+  const lati = punti.length > 1 ? punti.slice(0, -1) : punti;
+  const x = lati.reduce((s, p) => s + p[0], 0) / lati.length;
+  const y = lati.reduce((s, p) => s + p[1], 0) / lati.length;
+  return { x: Math.round(x * 100) / 100, y: -Math.round(y * 100) / 100 };
+}

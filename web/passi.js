@@ -4,187 +4,230 @@
 // network, drawn by web/immagine.js, and the links its check added, listed
 // by web/ragioni.js; choosing one shows it while the terminal stays live,
 // and the newest is shown again as soon as one comes.
-// The program tells of each step as it comes (web/vista.h, through the
+// The program tells of each step as it comes (src/web/vista.h, through the
 // object NuovaSessione answers); window.cielovia.rete() gives what is shown.
-(function () {
-  "use strict";
+import { Immagine } from "./immagine.js";
+import { Ragioni } from "./ragioni.js";
 
-  function Elemento(tipo, attributi, ...figli) {
-    const e = document.createElement(tipo);
-    for (const [nome, valore] of Object.entries(attributi)) e.setAttribute(nome, valore);
-    e.append(...figli);
-    return e;
+function Elemento(tipo, attributi, ...figli) {
+  const e = document.createElement(tipo);
+  for (const [nome, valore] of Object.entries(attributi)) e.setAttribute(nome, valore);
+  e.append(...figli);
+  return e;
+}
+
+// The panel, built in `elemento`: the picture, the reasons and the steps,
+// and the state of the session it shows (one at a time: a new session's
+// panel state takes its place).
+export class Pannello {
+  constructor(elemento) {
+    const disegno = Elemento("div", { id: "disegno", role: "img", "aria-label": "La rete" });
+    const didascalia = Elemento("p", { id: "didascalia", "aria-live": "polite" });
+    const notaRagioni = Elemento("p", { class: "nota" });
+    const listaRagioni = Elemento("ol", { id: "lista-ragioni" });
+    this.listaPassi = Elemento("ol", { id: "lista-passi" });
+    const legenda = Elemento(
+      "p",
+      { id: "legenda" },
+      "Riquadri: HUB; ellissi: aeroporti locali; tratteggio: tratte con un locale; anello: un HUB collegato a se stesso. ",
+      Elemento("span", { class: "rossa" }, "Rosso"),
+      ": aggiunte dal controllo di questo passo; ",
+      Elemento("span", { class: "blu" }, "blu"),
+      ": fatte dall'utente; ",
+      Elemento("span", { class: "viola" }, "viola"),
+      ": aggiunte da un controllo precedente; nero: della rete iniziale. ",
+      "Un clic su un aeroporto mostra le sue distanze.",
+    );
+    elemento.append(
+      Elemento(
+        "section",
+        { id: "immagine", "aria-label": "Immagine della rete" },
+        disegno,
+        didascalia,
+        legenda,
+      ),
+      Elemento(
+        "div",
+        { id: "liste" },
+        Elemento(
+          "section",
+          { id: "ragioni" },
+          Elemento("h2", {}, "Tratte aggiunte, e perche'"),
+          notaRagioni,
+          listaRagioni,
+        ),
+        Elemento(
+          "section",
+          { id: "passi" },
+          Elemento("h2", {}, "Passi della sessione"),
+          this.listaPassi,
+        ),
+      ),
+    );
+    this.immagine = new Immagine(disegno, didascalia);
+    this.ragioni = new Ragioni(notaRagioni, listaRagioni, this.immagine, didascalia);
+    this.stato = null;
   }
 
-  const pannello = document.getElementById("pannello");
-  const disegno = Elemento("div", { id: "disegno", role: "img", "aria-label": "La rete" });
-  const didascalia = Elemento("p", { id: "didascalia", "aria-live": "polite" });
-  const notaRagioni = Elemento("p", { class: "nota" });
-  const listaRagioni = Elemento("ol", { id: "lista-ragioni" });
-  const listaPassi = Elemento("ol", { id: "lista-passi" });
-  const legenda = Elemento(
-    "p",
-    { id: "legenda" },
-    "Riquadri: HUB; ellissi: aeroporti locali; tratteggio: tratte con un locale; anello: un HUB collegato a se stesso. ",
-    Elemento("span", { class: "rossa" }, "Rosso"), ": aggiunte dal controllo di questo passo; ",
-    Elemento("span", { class: "blu" }, "blu"), ": fatte dall'utente; ",
-    Elemento("span", { class: "viola" }, "viola"), ": aggiunte da un controllo precedente; nero: della rete iniziale. ",
-    "Un clic su un aeroporto mostra le sue distanze."
-  );
-  pannello.append(
-    Elemento("section", { id: "immagine", "aria-label": "Immagine della rete" }, disegno, didascalia, legenda),
-    Elemento(
-      "div",
-      { id: "liste" },
-      Elemento("section", { id: "ragioni" }, Elemento("h2", {}, "Tratte aggiunte, e perche'"), notaRagioni, listaRagioni),
-      Elemento("section", { id: "passi" }, Elemento("h2", {}, "Passi della sessione"), listaPassi)
-    )
-  );
+  // A new session of the program on `ponte` (web/ponte.js): answers what
+  // the program's Module carries as "vista".
+  NuovaSessione(ponte) {
+    this.stato = new StatoPannello(this, ponte);
+    return this.stato.Vista();
+  }
 
-  const immagine = new window.CieloviaImmagine.Immagine(disegno, didascalia);
-  const ragioni = new window.CieloviaRagioni.Ragioni(null, notaRagioni, listaRagioni, immagine, didascalia);
+  // The network shown, as plain data by labels (README).
+  Rete() {
+    return this.stato === null ? null : this.stato.Rete();
+  }
 
-  let sessione = null;
+  // Drawings done, and what each took (ms), for tests and the benchmark.
+  Disegni() {
+    const immagine = this.immagine;
+    return {
+      fatti: immagine.disegnate,
+      tempi: immagine.tempi.slice(),
+      inCorso: immagine.inCorso !== null,
+    };
+  }
+}
 
-  class Sessione {
-    constructor(ponte) {
-      this.ponte = ponte;
-      this.accesso = null;
-      this.voci = []; // { k, prima, dati, titolo, messaggio, elemento }
-      this.scelta = -1;
-      this.inVista = null; // the step list's scroll to the chosen step, when one waits
-    }
+// The panel's state for one session: its steps, and the one chosen.
+class StatoPannello {
+  constructor(pannello, ponte) {
+    this.pannello = pannello;
+    this.ponte = ponte;
+    this.accesso = null;
+    this.voci = []; // { k, prima, dati, titolo, messaggio, elemento }
+    this.scelta = -1;
+    this.inVista = null; // the step list's scroll to the chosen step, when one waits
+  }
 
-    // What the program calls (web/vista.cpp).
-    Vista() {
-      return {
-        collega: (accesso) => {
-          if (sessione !== this) return;
-          this.accesso = accesso;
-          immagine.Azzera(accesso);
-          listaPassi.replaceChildren();
-        },
-        passo: (k) => {
-          if (sessione === this) this.Passo(k);
-        },
-        comando: (k) => {
-          if (sessione === this) this.Comando(k);
-        },
-      };
-    }
+  // What the program calls (src/web/vista.cpp).
+  Vista() {
+    return {
+      collega: (accesso) => {
+        if (this.pannello.stato !== this) return;
+        this.accesso = accesso;
+        this.pannello.immagine.Azzera(accesso);
+        this.pannello.listaPassi.replaceChildren();
+      },
+      passo: (k) => {
+        if (this.pannello.stato === this) this.Passo(k);
+      },
+      comando: (k) => {
+        if (this.pannello.stato === this) this.Comando(k);
+      },
+    };
+  }
 
-    Passo(k) {
-      const dati = this.accesso.passo(k);
-      // The first picture is the start-up network once its check has added
-      // its links, laid out as such: the step before it, the random network,
-      // is drawn on the same places when chosen.
-      if (k === 0) this.Aggiungi({ k, prima: true, dati, titolo: "Avvio: la rete casuale" }, false);
-      this.Aggiungi({ k, prima: false, dati, titolo: k === 0 ? "Avvio: il primo controllo" : "(comando in corso)" });
-    }
+  Passo(k) {
+    const dati = this.accesso.passo(k);
+    // The first picture is the start-up network once its check has added
+    // its links, laid out as such: the step before it, the random network,
+    // is drawn on the same places when chosen.
+    if (k === 0) this.Aggiungi({ k, prima: true, dati, titolo: "Avvio: la rete casuale" }, false);
+    this.Aggiungi({
+      k,
+      prima: false,
+      dati,
+      titolo: k === 0 ? "Avvio: il primo controllo" : "(comando in corso)",
+    });
+  }
 
-    Comando(k) {
-      const voce = this.voci[this.voci.length - 1];
-      const nuova = this.ponte.recente();
-      if (k > 0 && voce.k === k) {
-        voce.titolo = this.accesso.risposte() || "(riga vuota)";
-        voce.messaggio = Messaggio(nuova);
-        this.Scrivi(voce);
-      }
-    }
-
-    Aggiungi(voce, mostra = true) {
-      voce.messaggio = "";
-      voce.elemento = Elemento("li", {});
-      voce.bottone = Elemento("button", { type: "button" });
-      voce.elemento.append(voce.bottone);
-      const indice = this.voci.length;
-      voce.bottone.addEventListener("click", () => this.Mostra(indice));
-      this.voci.push(voce);
+  Comando(k) {
+    const voce = this.voci[this.voci.length - 1];
+    const nuova = this.ponte.recente();
+    if (k > 0 && voce.k === k) {
+      voce.titolo = this.accesso.risposte() || "(riga vuota)";
+      voce.messaggio = Messaggio(nuova);
       this.Scrivi(voce);
-      listaPassi.append(voce.elemento);
-      // A new step is shown as it comes, whatever step was chosen before.
-      if (mostra) this.Mostra(indice);
     }
+  }
 
-    Scrivi(voce) {
-      const aggiunte = voce.prima ? 0 : voce.dati.tratte.filter((t) => t.aggiunta).length;
-      voce.bottone.replaceChildren(
-        Elemento("span", { class: "comando" }, voce.titolo),
-        voce.messaggio ? Elemento("span", { class: "messaggio" }, " " + voce.messaggio) : "",
-        Elemento("span", { class: "conto" }, aggiunte > 0 ? " (+" + aggiunte + " in rosso)" : "")
-      );
+  Aggiungi(voce, mostra = true) {
+    voce.messaggio = "";
+    voce.elemento = Elemento("li", {});
+    voce.bottone = Elemento("button", { type: "button" });
+    voce.elemento.append(voce.bottone);
+    const indice = this.voci.length;
+    voce.bottone.addEventListener("click", () => this.Mostra(indice));
+    this.voci.push(voce);
+    this.Scrivi(voce);
+    this.pannello.listaPassi.append(voce.elemento);
+    // A new step is shown as it comes, whatever step was chosen before.
+    if (mostra) this.Mostra(indice);
+  }
+
+  Scrivi(voce) {
+    const aggiunte = voce.prima ? 0 : voce.dati.tratte.filter((t) => t.aggiunta).length;
+    voce.bottone.replaceChildren(
+      Elemento("span", { class: "comando" }, voce.titolo),
+      voce.messaggio ? Elemento("span", { class: "messaggio" }, " " + voce.messaggio) : "",
+      Elemento("span", { class: "conto" }, aggiunte > 0 ? " (+" + aggiunte + " in rosso)" : ""),
+    );
+  }
+
+  Mostra(indice) {
+    if (this.scelta >= 0) this.voci[this.scelta].elemento.classList.remove("scelto");
+    this.scelta = indice;
+    const voce = this.voci[indice];
+    voce.elemento.classList.add("scelto");
+    // Brought into view at the page's next turn, once for all the steps
+    // that came meanwhile (commands typed ahead run with no turn between).
+    if (this.inVista === null) {
+      this.inVista = setTimeout(() => {
+        this.inVista = null;
+        this.voci[this.scelta].elemento.scrollIntoView({ block: "nearest" });
+      }, 0);
     }
+    this.pannello.ragioni.Mostra(voce.dati, voce.prima);
+    this.pannello.immagine.Disegna(voce.k, voce.prima);
+  }
 
-    Mostra(indice) {
-      if (this.scelta >= 0) this.voci[this.scelta].elemento.classList.remove("scelto");
-      this.scelta = indice;
-      const voce = this.voci[indice];
-      voce.elemento.classList.add("scelto");
-      // Brought into view at the page's next turn, once for all the steps
-      // that came meanwhile (commands typed ahead run with no turn between).
-      if (this.inVista === null) {
-        this.inVista = setTimeout(() => {
-          this.inVista = null;
-          this.voci[this.scelta].elemento.scrollIntoView({ block: "nearest" });
-        }, 0);
-      }
-      ragioni.Mostra(voce.dati, voce.prima);
-      immagine.Disegna(voce.k, voce.prima);
-    }
-
-    // The network shown, as plain data by labels (README).
-    Rete() {
-      if (this.scelta < 0) return null;
-      const { dati, prima } = this.voci[this.scelta];
-      const label = {};
-      for (const a of dati.aeroporti) label[a.nome] = a.label;
-      const di = (nome) => (nome === null ? null : label[nome]);
-      return {
-        passo: this.scelta,
-        aeroporti: dati.aeroporti.map((a) => ({ label: a.label, tipo: a.tipo })),
-        tratte: dati.tratte
-          .filter((t) => !(prima && t.aggiunta))
-          .map((t) => ({
-            da: label[t.da],
-            a: label[t.a],
-            tipo: t.tipo,
-            aggiunta: !prima && t.aggiunta,
-            origine: t.origine,
+  // The network shown, as plain data by labels (README).
+  Rete() {
+    if (this.scelta < 0) return null;
+    const { dati, prima } = this.voci[this.scelta];
+    const label = {};
+    for (const a of dati.aeroporti) label[a.nome] = a.label;
+    const di = (nome) => (nome === null ? null : label[nome]);
+    return {
+      passo: this.scelta,
+      aeroporti: dati.aeroporti.map((a) => ({ label: a.label, tipo: a.tipo })),
+      tratte: dati.tratte
+        .filter((t) => !(prima && t.aggiunta))
+        .map((t) => ({
+          da: label[t.da],
+          a: label[t.a],
+          tipo: t.tipo,
+          aggiunta: !prima && t.aggiunta,
+          origine: t.origine,
+        })),
+      ragioni: prima
+        ? []
+        : dati.ragioni.map((r) => ({
+            sorgente: di(r.sorgente),
+            lontano: di(r.lontano),
+            tratte: r.tratte,
+            hub: di(r.hub),
+            ancora: di(r.ancora),
+            sorte: r.sorte,
+            testo: r.testo,
           })),
-        ragioni: prima
-          ? []
-          : dati.ragioni.map((r) => ({
-              sorgente: di(r.sorgente),
-              lontano: di(r.lontano),
-              tratte: r.tratte,
-              hub: di(r.hub),
-              ancora: di(r.ancora),
-              sorte: r.sorte,
-              testo: r.testo,
-            })),
-      };
-    }
+    };
   }
+}
 
-  // The message a command ended with: its last line before the program asks
-  // to use the listing, or the last refusal, or nothing.
-  function Messaggio(testo) {
-    const righe = testo.split(/\r?\n/).map((r) => r.trim()).filter((r) => r.length > 0);
-    const stampa = righe.lastIndexOf("Utilizzare la funzione di Stampa");
-    if (stampa > 0) return righe[stampa - 1];
-    const errore = righe.filter((r) => r.startsWith("ERRORE:")).pop();
-    return errore || "";
-  }
-
-  window.CieloviaPassi = {
-    // A new session of the program on `ponte` (web/terminale.js): answers
-    // what the program's Module carries as "vista".
-    NuovaSessione(ponte) {
-      sessione = new Sessione(ponte);
-      return sessione.Vista();
-    },
-    Rete: () => (sessione === null ? null : sessione.Rete()),
-    // Draws done, and what each took (ms), for tests and the benchmark.
-    Disegni: () => ({ fatti: immagine.disegnate, tempi: immagine.tempi.slice(), inCorso: immagine.inCorso !== null }),
-  };
-})();
+// The message a command ended with: its last line before the program asks
+// to use the listing, or the last refusal, or nothing.
+function Messaggio(testo) {
+  const righe = testo
+    .split(/\r?\n/)
+    .map((r) => r.trim())
+    .filter((r) => r.length > 0);
+  const stampa = righe.lastIndexOf("Utilizzare la funzione di Stampa");
+  if (stampa > 0) return righe[stampa - 1];
+  const errore = righe.filter((r) => r.startsWith("ERRORE:")).pop();
+  return errore || "";
+}

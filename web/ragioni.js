@@ -3,66 +3,72 @@
 // (or giving it the focus) marks on the picture the two airports that were
 // too far apart and the shortest path between them then, or says that no
 // path joined them.
-(function () {
-  "use strict";
+export class Ragioni {
+  constructor(nota, lista, immagine, didascalia) {
+    this.nota = nota;
+    this.lista = lista;
+    this.immagine = immagine;
+    this.didascalia = didascalia;
+  }
 
-  class Ragioni {
-    constructor(titolo, nota, lista, immagine, didascalia) {
-      this.titolo = titolo;
-      this.nota = nota;
-      this.lista = lista;
-      this.immagine = immagine;
-      this.didascalia = didascalia;
+  // The reasons of step `dati` (its JSON, as src/web/vista.h writes it); with `prima`, the
+  // network before the check is shown, and nothing was added yet.
+  Mostra(dati, prima) {
+    this.lista.replaceChildren();
+    const aggiunte = prima ? [] : dati.ragioni.filter((r) => r.sorte === "aggiunta");
+    const lontane = dati.ragioni.length;
+    if (prima) {
+      this.nota.textContent =
+        "La rete come l'hanno fatta i collegamenti casuali, prima del controllo.";
+    } else if (!dati.controllo) {
+      this.nota.textContent = "Nessun controllo dei percorsi in questo passo.";
+    } else if (aggiunte.length === 0) {
+      this.nota.textContent =
+        lontane === 0
+          ? "Il controllo non ha trovato aeroporti oltre le 4 tratte: nessuna tratta aggiunta."
+          : "Il controllo ha incontrato " +
+            lontane +
+            " aeroporti lontani, senza aggiungere tratte.";
+    } else {
+      this.nota.textContent =
+        aggiunte.length +
+        (aggiunte.length === 1 ? " tratta aggiunta" : " tratte aggiunte") +
+        " (in rosso), su " +
+        lontane +
+        " aeroporti lontani incontrati. Puntare una riga per vederla.";
     }
-
-    // The reasons of step `dati` (its JSON, web/vista.h); with `prima`, the
-    // network before the check is shown, and nothing was added yet.
-    Mostra(dati, prima) {
-      this.lista.replaceChildren();
-      const aggiunte = prima ? [] : dati.ragioni.filter((r) => r.sorte === "aggiunta");
-      const lontane = dati.ragioni.length;
-      if (prima) {
-        this.nota.textContent = "La rete come l'hanno fatta i collegamenti casuali, prima del controllo.";
-      } else if (!dati.controllo) {
-        this.nota.textContent = "Nessun controllo dei percorsi in questo passo.";
-      } else if (aggiunte.length === 0) {
-        this.nota.textContent =
-          lontane === 0
-            ? "Il controllo non ha trovato aeroporti oltre le 4 tratte: nessuna tratta aggiunta."
-            : "Il controllo ha incontrato " + lontane + " aeroporti lontani, senza aggiungere tratte.";
-      } else {
-        this.nota.textContent =
-          aggiunte.length + (aggiunte.length === 1 ? " tratta aggiunta" : " tratte aggiunte") +
-          " (in rosso), su " + lontane + " aeroporti lontani incontrati. Puntare una riga per vederla.";
-      }
-      for (const ragione of aggiunte) {
-        const voce = document.createElement("li");
-        voce.textContent = ragione.testo;
-        voce.tabIndex = 0;
-        const mostra = () => this.Evidenzia(ragione);
-        const togli = () => {
-          this.immagine.TogliEvidenza();
-          this.didascalia.textContent = "";
-        };
-        voce.addEventListener("mouseenter", mostra);
-        voce.addEventListener("focus", mostra);
-        voce.addEventListener("mouseleave", togli);
-        voce.addEventListener("blur", togli);
-        this.lista.appendChild(voce);
-      }
-    }
-
-    Evidenzia(ragione) {
-      this.immagine.Evidenzia([ragione.sorgente, ragione.lontano], ragione.percorso);
-      const da = ragione.sorgente.slice(1);
-      const a = ragione.lontano.slice(1);
-      this.didascalia.textContent =
-        ragione.percorso === null
-          ? "Nessun percorso univa " + da + " e " + a + "."
-          : "Il percorso piu' breve da " + da + " a " + a + " era di " + ragione.tratte +
-            " tratte: " + ragione.percorso.map((n) => n.slice(1)).join(" - ") + ".";
+    for (const ragione of aggiunte) {
+      const voce = document.createElement("li");
+      voce.textContent = ragione.testo;
+      voce.tabIndex = 0;
+      const mostra = () => this.Evidenzia(ragione);
+      const togli = () => {
+        this.immagine.TogliEvidenza();
+        this.didascalia.textContent = "";
+      };
+      voce.addEventListener("mouseenter", mostra);
+      voce.addEventListener("focus", mostra);
+      voce.addEventListener("mouseleave", togli);
+      voce.addEventListener("blur", togli);
+      this.lista.appendChild(voce);
     }
   }
 
-  window.CieloviaRagioni = { Ragioni };
-})();
+  Evidenzia(ragione) {
+    this.immagine.Evidenzia([ragione.sorgente, ragione.lontano], ragione.percorso);
+    const da = ragione.sorgente.slice(1);
+    const a = ragione.lontano.slice(1);
+    this.didascalia.textContent =
+      ragione.percorso === null
+        ? "Nessun percorso univa " + da + " e " + a + "."
+        : "Il percorso piu' breve da " +
+          da +
+          " a " +
+          a +
+          " era di " +
+          ragione.tratte +
+          " tratte: " +
+          ragione.percorso.map((n) => n.slice(1)).join(" - ") +
+          ".";
+  }
+}

@@ -81,10 +81,11 @@ export function Schermo(byte, colonne = kColonne, righe = kRighe) {
     }
     while (schermo.length <= riga) schermo.push([]);
   };
-  for (let i = 0; i < byte.length; ) {
+  for (let i = 0; i < byte.length;) {
     const b = byte.charCodeAt(i);
     if (b === 0x1b) {
-      const csi = /^\x1b\[([0-9;?]*)([@-~])/.exec(byte.slice(i, i + 32));
+      // A control sequence: ESC [, its parameters, its final byte.
+      const csi = /^\[([0-9;?]*)([@-~])/.exec(byte.slice(i + 1, i + 32));
       if (csi === null) {
         i += 2;
         continue;
@@ -95,7 +96,7 @@ export function Schermo(byte, colonne = kColonne, righe = kRighe) {
       } else if (csi[2] === "J" && csi[1] === "2") {
         schermo = schermo.map(() => []);
       }
-      i += csi[0].length;
+      i += 1 + csi[0].length;
       continue;
     }
     i += 1;
@@ -196,37 +197,94 @@ export function Storia({ titolo, collegamento = "", passi, risultato = [] }) {
     const ragioni =
       passo.ragioni.length === 0
         ? '<p class="nota" id="ragioni-' + k + '">Nessuna tratta aggiunta in questo passo.</p>'
-        : '<ol id="ragioni-' + k + '">' + passo.ragioni.map((r) => "<li>" + Html(r) + "</li>").join("") + "</ol>";
+        : '<ol id="ragioni-' +
+          k +
+          '">' +
+          passo.ragioni.map((r) => "<li>" + Html(r) + "</li>").join("") +
+          "</ol>";
     const previsioni =
       passo.previsioni.length === 0
         ? ""
-        : "<h3>Previsioni</h3><ul>" + passo.previsioni.map((r) => "<li>" + Html(r) + "</li>").join("") + "</ul>";
+        : "<h3>Previsioni</h3><ul>" +
+          passo.previsioni.map((r) => "<li>" + Html(r) + "</li>").join("") +
+          "</ul>";
     return (
-      '<section class="passo" id="passo-' + k + '" aria-labelledby="titolo-' + k + '">' +
-      '<h2 id="titolo-' + k + '">Passo ' + k + ": " + Html(passo.titolo) + "</h2>" +
+      '<section class="passo" id="passo-' +
+      k +
+      '" aria-labelledby="titolo-' +
+      k +
+      '">' +
+      '<h2 id="titolo-' +
+      k +
+      '">Passo ' +
+      k +
+      ": " +
+      Html(passo.titolo) +
+      "</h2>" +
       (passo.messaggio ? "<p>" + Html(passo.messaggio) + "</p>" : "") +
       '<div class="corpo"><figure>' +
-      '<svg role="img" aria-labelledby="sommario-' + k + " ragioni-" + k + '" viewBox="' + viewBox + '">' +
-      '<g transform="' + trasforma + '">' + usi.join("") + "</g></svg>" +
-      '<figcaption id="sommario-' + k + '">' + Html(passo.sommario) + "</figcaption></figure>" +
-      '<div class="testi"><h3>Tratte aggiunte, e perché</h3>' + ragioni + previsioni +
-      "<h3>Il terminale alla fine del passo</h3><pre>" + Html(passo.schermo) + "</pre></div></div></section>"
+      '<svg role="img" aria-labelledby="sommario-' +
+      k +
+      " ragioni-" +
+      k +
+      '" viewBox="' +
+      viewBox +
+      '">' +
+      '<g transform="' +
+      trasforma +
+      '">' +
+      usi.join("") +
+      "</g></svg>" +
+      '<figcaption id="sommario-' +
+      k +
+      '">' +
+      Html(passo.sommario) +
+      "</figcaption></figure>" +
+      '<div class="testi"><h3>Tratte aggiunte, e perché</h3>' +
+      ragioni +
+      previsioni +
+      "<h3>Il terminale alla fine del passo</h3><pre>" +
+      Html(passo.schermo) +
+      "</pre></div></div></section>"
     );
   });
-  const definizioni = [...disegni].map(([pezzo, id]) => pezzo.replace("<g ", '<g id="' + id + '" ')).join("\n");
+  const definizioni = [...disegni]
+    .map(([pezzo, id]) => pezzo.replace("<g ", '<g id="' + id + '" '))
+    .join("\n");
   const indice = passi
-    .map((p, k) => '<li><a href="#passo-' + k + '">Passo ' + k + ": " + Html(p.titolo) + "</a></li>")
+    .map(
+      (p, k) => '<li><a href="#passo-' + k + '">Passo ' + k + ": " + Html(p.titolo) + "</a></li>",
+    )
     .join("");
   return (
     '<!DOCTYPE html>\n<html lang="it">\n<head>\n<meta charset="utf-8">\n' +
     '<meta name="viewport" content="width=device-width, initial-scale=1">\n' +
-    "<title>" + Html(titolo) + "</title>\n<style>" + kStile + "</style>\n</head>\n<body>\n" +
+    "<title>" +
+    Html(titolo) +
+    "</title>\n<style>" +
+    kStile +
+    "</style>\n</head>\n<body>\n" +
     '<svg width="0" height="0" style="position:absolute" aria-hidden="true" focusable="false"><defs>\n' +
-    definizioni + "\n</defs></svg>\n" +
-    "<header><h1>" + Html(titolo) + "</h1>" +
-    (collegamento ? '<p>Per riaprire la sessione: <a href="' + Html(collegamento) + '">il collegamento</a>.</p>' : "") +
-    (risultato.length > 0 ? "<h2>Risultato</h2><ul>" + risultato.map((r) => "<li>" + Html(r) + "</li>").join("") + "</ul>" : "") +
-    "<details><summary>Indice dei passi</summary><ul>" + indice + "</ul></details></header>\n" +
-    "<main>\n" + corpi.join("\n") + "\n</main>\n<script>" + kNavigazione + "</script>\n</body>\n</html>\n"
+    definizioni +
+    "\n</defs></svg>\n" +
+    "<header><h1>" +
+    Html(titolo) +
+    "</h1>" +
+    (collegamento
+      ? '<p>Per riaprire la sessione: <a href="' + Html(collegamento) + '">il collegamento</a>.</p>'
+      : "") +
+    (risultato.length > 0
+      ? "<h2>Risultato</h2><ul>" +
+        risultato.map((r) => "<li>" + Html(r) + "</li>").join("") +
+        "</ul>"
+      : "") +
+    "<details><summary>Indice dei passi</summary><ul>" +
+    indice +
+    "</ul></details></header>\n" +
+    "<main>\n" +
+    corpi.join("\n") +
+    "\n</main>\n<script>" +
+    kNavigazione +
+    "</script>\n</body>\n</html>\n"
   );
 }

@@ -93,16 +93,34 @@ const kPassi = [
 ];
 
 test("the story holds every step: its picture, reasons, predictions and screen", () => {
-  const html = Storia({ titolo: "Storia di CIELOVIA", collegamento: "cielovia.html#seme=1&x=<y>", passi: kPassi, risultato: ["1 di 1 giuste"] });
+  const html = Storia({
+    titolo: "Storia di CIELOVIA",
+    collegamento: "cielovia.html#seme=1&x=<y>",
+    passi: kPassi,
+    risultato: ["1 di 1 giuste"],
+  });
   // Each drawing once: the two airports and the link in each of its colours.
-  const definiti = [...html.matchAll(/<g id="(d\d+)" class="(node|edge)">/g)].map((m) => m[1] + " " + m[2]);
-  assert.deepEqual(definiti, ["d0 edge", "d1 node", "d2 node", "d3 edge"]);
-  const figure = [...html.matchAll(/<svg role="img" aria-labelledby="([^"]*)" viewBox="0 0 120.4 60">(.*?)<\/svg>/g)];
-  assert.deepEqual(
-    figure.map((f) => [f[1], [...f[2].matchAll(/<use href="#(d\d+)"\/>/g)].map((u) => u[1]).join(" ")]),
-    [["sommario-0 ragioni-0", "d0 d1 d2"], ["sommario-1 ragioni-1", "d3 d1 d2"]]
+  const definiti = [...html.matchAll(/<g id="(d\d+)" class="(node|edge)">/g)].map(
+    (m) => m[1] + " " + m[2],
   );
-  for (const id of figure.flatMap((f) => f[1].split(" "))) assert.match(html, new RegExp(' id="' + id + '"'));
+  assert.deepEqual(definiti, ["d0 edge", "d1 node", "d2 node", "d3 edge"]);
+  const figure = [
+    ...html.matchAll(
+      /<svg role="img" aria-labelledby="([^"]*)" viewBox="0 0 120.4 60">(.*?)<\/svg>/g,
+    ),
+  ];
+  assert.deepEqual(
+    figure.map((f) => [
+      f[1],
+      [...f[2].matchAll(/<use href="#(d\d+)"\/>/g)].map((u) => u[1]).join(" "),
+    ]),
+    [
+      ["sommario-0 ragioni-0", "d0 d1 d2"],
+      ["sommario-1 ragioni-1", "d3 d1 d2"],
+    ],
+  );
+  for (const id of figure.flatMap((f) => f[1].split(" ")))
+    assert.match(html, new RegExp(' id="' + id + '"'));
   for (const testo of [
     '<h2 id="titolo-0">Passo 0: Avvio: il primo controllo</h2>',
     "<li>101 era a 5 tratte da 100 (piu&#39; di 4): collegato l&#39;HUB 101 all&#39;ancora 100</li>",

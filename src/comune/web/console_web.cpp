@@ -13,7 +13,7 @@
 #include "comune/terminale.h"
 
 // The console of the page: the terminal in the page, through the page's
-// bridge (web/terminale.js). The bridge keeps what is typed as a terminal's
+// bridge (web/ponte.js). The bridge keeps what is typed as a terminal's
 // line discipline does: in line mode it echoes, erases with Backspace and
 // hands a line over at Enter; in key mode (a pause) it hands over bytes as
 // they come, unechoed. The program waits on it without blocking the page:

@@ -10,7 +10,7 @@
 #include "comune/descrittori.h"
 
 // In the page, standard output and error are its terminal: the page's bridge
-// (web/terminale.js) takes their bytes as they are. Without a page (a test
+// (web/ponte.js) takes their bytes as they are. Without a page (a test
 // program under Node) every descriptor is the runtime's file system's.
 
 namespace {

@@ -11,7 +11,8 @@ import { chromium } from "playwright-core";
 
 export const kRadice = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
 // The page made by `cmake --workflow --preset web`.
-export const kPagina = process.env.CIELOVIA_PAGINA ?? join(kRadice, "build", "web", "cielovia.html");
+export const kPagina =
+  process.env.CIELOVIA_PAGINA ?? join(kRadice, "build", "web", "cielovia.html");
 // Where screenshots go: the page's build tree.
 export const kCartellaBuild = dirname(kPagina);
 
@@ -27,7 +28,10 @@ export async function ApriBrowser() {
 
 // A page of the browser on a copy of the page's file, the network off: any
 // request that is not for a file is refused, and counted in `richieste`.
-export async function ApriPagina(browser, { frammento = "", larghezza = 1280, altezza = 800 } = {}) {
+export async function ApriPagina(
+  browser,
+  { frammento = "", larghezza = 1280, altezza = 800 } = {},
+) {
   const cartella = mkdtempSync(join(tmpdir(), "cielovia-pagina-"));
   const copia = join(cartella, "cielovia.html");
   copyFileSync(kPagina, copia);
@@ -41,7 +45,7 @@ export async function ApriPagina(browser, { frammento = "", larghezza = 1280, al
     (rotta) => {
       richieste.push(rotta.request().url());
       return rotta.abort();
-    }
+    },
   );
   const pagina = await contesto.newPage();
   const errori = [];
@@ -81,7 +85,7 @@ export async function AttendiAttesa(pagina) {
   await pagina.waitForFunction(
     () => window.cielovia && (window.cielovia.attesa() !== null || window.cielovia.finita()),
     null,
-    { polling: 5 }
+    { polling: 5 },
   );
   return pagina.evaluate(() => window.cielovia.attesa());
 }
@@ -100,12 +104,12 @@ export async function AttendiRiga(pagina, riga) {
   const righe = await pagina.waitForFunction(
     (cercata) => {
       const lette = [...document.querySelectorAll(".xterm-rows > div")].map((r) =>
-        r.textContent.replace(/\u00a0/g, " ").trimEnd()
+        r.textContent.replace(/\u00a0/g, " ").trimEnd(),
       );
       return lette.includes(cercata) ? lette : null;
     },
     riga,
-    { polling: 10, timeout: 10000 }
+    { polling: 10, timeout: 10000 },
   );
   return righe.jsonValue();
 }

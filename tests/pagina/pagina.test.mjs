@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
 import { describe, test } from "node:test";
 
 import {
@@ -34,7 +34,11 @@ describe("the page opened from a file", () => {
       assert.ok(uscita.endsWith("q: Quit\n------------------------------\n" + kMenu));
       assert.equal(await pagina.getAttribute("html", "lang"), "it");
       assert.match(await pagina.title(), /CIELOVIA/);
-      assert.ok(await pagina.evaluate(() => document.activeElement.classList.contains("xterm-helper-textarea")));
+      assert.ok(
+        await pagina.evaluate(() =>
+          document.activeElement.classList.contains("xterm-helper-textarea"),
+        ),
+      );
       assert.equal(await pagina.locator("#pannello").count(), 1);
       assert.deepEqual(richieste, []);
       assert.deepEqual(errori, []);
@@ -51,7 +55,10 @@ describe("the page opened from a file", () => {
         const righe = await AttendiRiga(pagina, kPausa.trimEnd());
         assert.equal(righe[0], "Sono stampati solo gli Aereoporti HUB.", righe.join("\n"));
         assert.ok(righe.includes("Ci sono 60 Aereoporti ( HUB e Locali )"), righe.join("\n"));
-        assert.ok(righe.some((riga) => riga.startsWith("  119 ->")), righe.join("\n"));
+        assert.ok(
+          righe.some((riga) => riga.startsWith("  119 ->")),
+          righe.join("\n"),
+        );
         const colonne = await pagina.evaluate(() => {
           const riga = document.querySelector(".xterm-rows > div");
           const misura = document.querySelector(".xterm-char-measure-element");
@@ -63,8 +70,13 @@ describe("the page opened from a file", () => {
         const pannello = await pagina.locator("#pannello").boundingBox();
         assert.ok(terminale.y + terminale.height <= altezza, JSON.stringify(terminale));
         assert.ok(pannello.x >= terminale.x + terminale.width, JSON.stringify(pannello));
-        assert.ok(pannello.width >= 400 && pannello.x + pannello.width <= larghezza, JSON.stringify(pannello));
-        await pagina.screenshot({ path: join(kCartellaBuild, `cielovia-${larghezza}x${altezza}.png`) });
+        assert.ok(
+          pannello.width >= 400 && pannello.x + pannello.width <= larghezza,
+          JSON.stringify(pannello),
+        );
+        await pagina.screenshot({
+          path: join(kCartellaBuild, `cielovia-${larghezza}x${altezza}.png`),
+        });
       }));
   }
 });
@@ -83,7 +95,10 @@ describe("the console in the page", () => {
       await pagina.keyboard.press("Enter");
       assert.equal(await AttendiAttesa(pagina), "tasto");
       const uscita = (await Uscita(pagina)).slice(prima);
-      assert.ok(uscita.startsWith("\x1b[H\x1b[2JSono stampati solo gli Aereoporti HUB."), JSON.stringify(uscita.slice(0, 60)));
+      assert.ok(
+        uscita.startsWith("\x1b[H\x1b[2JSono stampati solo gli Aereoporti HUB."),
+        JSON.stringify(uscita.slice(0, 60)),
+      );
     }));
 
   test("a pause takes one key, an arrow, a function key or an accented letter, and a modifier alone is none", () =>
@@ -92,7 +107,8 @@ describe("the console in the page", () => {
         assert.equal(await Scrivi(pagina, "s\r"), "tasto");
         const prima = await Uscita(pagina);
         assert.ok(prima.endsWith(kPausa));
-        for (const modificatore of ["Shift", "Control", "Alt"]) await pagina.keyboard.press(modificatore);
+        for (const modificatore of ["Shift", "Control", "Alt"])
+          await pagina.keyboard.press(modificatore);
         assert.equal(await AttendiAttesa(pagina), "tasto", "a modifier alone is no key");
         assert.equal(await Uscita(pagina), prima);
         if (tasto.length === 1) {
@@ -103,7 +119,10 @@ describe("the console in the page", () => {
         assert.equal(await AttendiAttesa(pagina), "riga", tasto);
         // The whole key was taken: the menu reads the next line as it is.
         const dopo = (await Uscita(pagina)).slice(prima.length);
-        assert.ok(dopo.startsWith("\n\x1b[H\x1b[2J") && dopo.endsWith(kMenu), tasto + ": " + JSON.stringify(dopo));
+        assert.ok(
+          dopo.startsWith("\n\x1b[H\x1b[2J") && dopo.endsWith(kMenu),
+          tasto + ": " + JSON.stringify(dopo),
+        );
         assert.equal(Conta(dopo, kMenu), 1, tasto);
       }
     }));
@@ -135,12 +154,15 @@ describe("the console in the page", () => {
     ConPagina({ frammento: "#seme=1" }, async (pagina) => {
       for (const [nome, righe, esito] of kComandi) {
         const prima = (await Uscita(pagina)).length;
-        for (const riga of righe) assert.equal(await AttendiAttesa(pagina), "riga", nome);
+        assert.equal(await AttendiAttesa(pagina), "riga", nome);
         let attesa = null;
         for (const riga of righe) attesa = await Scrivi(pagina, riga);
         assert.equal(attesa, "tasto", nome);
         const uscita = (await Uscita(pagina)).slice(prima);
-        assert.ok(uscita.endsWith(esito + "\nUtilizzare la funzione di Stampa\n" + kPausa), nome + ": " + uscita);
+        assert.ok(
+          uscita.endsWith(esito + "\nUtilizzare la funzione di Stampa\n" + kPausa),
+          nome + ": " + uscita,
+        );
         assert.equal(await Scrivi(pagina, " "), "riga", nome);
       }
       assert.equal(await Scrivi(pagina, "s\r"), "tasto");
@@ -164,7 +186,7 @@ describe("the console in the page", () => {
     ConPagina({}, async (pagina) => {
       await pagina.evaluate(() => {
         window.cielovia.scrivi("s\r"); // echoed now; the program writes once it goes on
-        window.Terminal.prototype.write = () => {
+        Object.getPrototypeOf(window.cielovia.terminale()).write = () => {
           throw new Error("terminal gone");
         };
       });
@@ -201,7 +223,8 @@ describe("sessions", () => {
   // The native program on a pseudo-terminal, typed into as a person types:
   // each line of the script when it waits for an answer, a key at a pause.
   const kSuTerminale =
-    process.env.CIELOVIA_SU_TERMINALE ?? join(kRadice, "build", "test", "tests", "cielovia_su_terminale");
+    process.env.CIELOVIA_SU_TERMINALE ??
+    join(kRadice, "build", "test", "tests", "cielovia_su_terminale");
   for (const [seme, comandi] of [
     [7, 300],
     [2026, 300],
@@ -212,7 +235,12 @@ describe("sessions", () => {
         let passi;
         let attesa;
         try {
-          execFileSync(kSuTerminale, [String(seme), String(comandi), join(cartella, "passi"), join(cartella, "uscita")]);
+          execFileSync(kSuTerminale, [
+            String(seme),
+            String(comandi),
+            join(cartella, "passi"),
+            join(cartella, "uscita"),
+          ]);
           passi = readFileSync(join(cartella, "passi"), "utf8")
             .trim()
             .split("\n")
@@ -229,7 +257,8 @@ describe("sessions", () => {
           const c = window.cielovia;
           const attendi = () =>
             new Promise((risolvi) => {
-              const guarda = () => (c.attesa() !== null || c.finita() ? risolvi(c.attesa()) : setTimeout(guarda, 0));
+              const guarda = () =>
+                c.attesa() !== null || c.finita() ? risolvi(c.attesa()) : setTimeout(guarda, 0);
               guarda();
             });
           for (let i = 0; i < passi.length; ++i) {
@@ -247,7 +276,7 @@ describe("sessions", () => {
         assert.ok(
           uscita.length === attesa.length && i === uscita.length,
           `first difference at byte ${i} of ${attesa.length}: page ${JSON.stringify(uscita.slice(i - 40, i + 40))}, ` +
-            `native ${JSON.stringify(attesa.slice(i - 40, i + 40))}`
+            `native ${JSON.stringify(attesa.slice(i - 40, i + 40))}`,
         );
       }));
   }

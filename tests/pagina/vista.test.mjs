@@ -3,7 +3,6 @@
 // steps of the session, driven as a person drives them and checked against a
 // breadth-first search of the tests' own, never against the page's code.
 import assert from "node:assert/strict";
-import { copyFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 
@@ -27,11 +26,11 @@ const ConPagina = (opzioni, corpo) =>
 async function AttendiDisegno(pagina, fatti) {
   await pagina.waitForFunction(
     (n) => {
-      const d = window.CieloviaPassi.Disegni();
+      const d = window.cielovia.disegni();
       return d.fatti > n && !d.inCorso;
     },
     fatti,
-    { polling: 10, timeout: 30000 }
+    { polling: 10, timeout: 30000 },
   );
 }
 
@@ -42,7 +41,7 @@ async function Scegli(pagina, n) {
   await AttendiDisegno(pagina, fatti);
 }
 
-const Disegnate = (pagina) => pagina.evaluate(() => window.CieloviaPassi.Disegni().fatti);
+const Disegnate = (pagina) => pagina.evaluate(() => window.cielovia.disegni().fatti);
 const Rete = (pagina) => pagina.evaluate(() => window.cielovia.rete());
 
 // Runs one command: its answers, then the key of its pause; answers the
@@ -104,7 +103,7 @@ function VerificaRagioni(rete) {
       if (r.sorte === "aggiunta") {
         assert.ok(
           !replay.some((t) => Chiave(t.da, t.a) === Chiave(r.ancora, r.hub)),
-          `${r.testo}: the link was there`
+          `${r.testo}: the link was there`,
         );
         replay.push({ da: r.ancora, a: r.hub });
       }
@@ -162,7 +161,8 @@ async function ListatoDelTerminale(pagina) {
   for (const riga of testo.split(/\r?\n/)) {
     const m = /^\s*(\d+) ->(.*)$/.exec(riga);
     if (m === null) continue;
-    for (const [, altro] of m[2].matchAll(/(\d+)-\[[12]\]/g)) tratte.add(Chiave(Number(m[1]), Number(altro)));
+    for (const [, altro] of m[2].matchAll(/(\d+)-\[[12]\]/g))
+      tratte.add(Chiave(Number(m[1]), Number(altro)));
   }
   return { conto, tratte: [...tratte].sort() };
 }
@@ -173,7 +173,9 @@ const RosseDisegnate = (pagina) =>
     const rosse = [];
     for (const g of document.querySelectorAll("#disegno g.edge")) {
       if (g.querySelector("path").getAttribute("stroke") !== rosso) continue;
-      const [da, a] = g.dataset.tratta.split("--").map((n) => Number(n.replace(/^[HL]/, "").replace("~anello", "")));
+      const [da, a] = g.dataset.tratta
+        .split("--")
+        .map((n) => Number(n.replace(/^[HL]/, "").replace("~anello", "")));
       rosse.push(da < a ? da + "-" + a : a + "-" + da);
     }
     return rosse.sort();
@@ -184,7 +186,7 @@ const Nodi = (pagina) =>
     [...document.querySelectorAll("#disegno g.node")]
       .map((g) => g.dataset.nome)
       .filter((n) => !n.endsWith("~anello"))
-      .sort()
+      .sort(),
   );
 
 // Where the picture puts things, in its own units (points): for every link
@@ -211,7 +213,8 @@ const Geometria = (pagina) =>
       p.ellisse
         ? 1 / Math.hypot(ux / p.mx, uy / p.my)
         : Math.min(ux > 0 ? p.mx / ux : 1e9, uy > 0 ? p.my / uy : 1e9);
-    const Dentro = (p, x, y, margine) => Math.abs(x - p.x) < p.mx - margine && Math.abs(y - p.y) < p.my - margine;
+    const Dentro = (p, x, y, margine) =>
+      Math.abs(x - p.x) < p.mx - margine && Math.abs(y - p.y) < p.my - margine;
     const scoperti = [];
     const attraversati = [];
     for (const g of document.querySelectorAll("#disegno g.edge")) {
@@ -222,7 +225,10 @@ const Geometria = (pagina) =>
         const d = Math.hypot(q.x - p.x, q.y - p.y);
         const ux = Math.abs(q.x - p.x) / d;
         const uy = Math.abs(q.y - p.y) / d;
-        scoperti.push({ tratta: da + "--" + a, scoperto: d - Raggio(p, ux, uy) - Raggio(q, ux, uy) });
+        scoperti.push({
+          tratta: da + "--" + a,
+          scoperto: d - Raggio(p, ux, uy) - Raggio(q, ux, uy),
+        });
       }
       const linea = g.querySelector("path");
       const lunghezza = linea.getTotalLength();
@@ -243,7 +249,8 @@ const Geometria = (pagina) =>
       for (let j = i + 1; j < nomi.length; ++j) {
         const p = forme.get(nomi[i]);
         const q = forme.get(nomi[j]);
-        if (Math.abs(p.x - q.x) < p.mx + q.mx && Math.abs(p.y - q.y) < p.my + q.my) sovrapposti.push(nomi[i] + " " + nomi[j]);
+        if (Math.abs(p.x - q.x) < p.mx + q.mx && Math.abs(p.y - q.y) < p.my + q.my)
+          sovrapposti.push(nomi[i] + " " + nomi[j]);
       }
     }
     const anelli = nomi
@@ -271,7 +278,10 @@ describe("the panel beside the terminal", () => {
       assert.equal(rete.aeroporti.length, 60);
       const rosse = VerificaRagioni(rete);
       assert.ok(rosse.length > 0);
-      assert.ok(rosse.every((t) => t.da === 100 || t.a === 100), "the check anchors on hub 100");
+      assert.ok(
+        rosse.every((t) => t.da === 100 || t.a === 100),
+        "the check anchors on hub 100",
+      );
       assert.deepEqual(await RosseDisegnate(pagina), rosse.map((t) => Chiave(t.da, t.a)).sort());
       assert.equal((await Nodi(pagina)).length, 60);
       // Every link the check added is red: the random network, the step
@@ -280,21 +290,26 @@ describe("the panel beside the terminal", () => {
       const casuale = await Rete(pagina);
       assert.deepEqual(
         new Set(casuale.tratte.map((t) => Chiave(t.da, t.a))),
-        new Set(rete.tratte.filter((t) => !t.aggiunta).map((t) => Chiave(t.da, t.a)))
+        new Set(rete.tratte.filter((t) => !t.aggiunta).map((t) => Chiave(t.da, t.a))),
       );
       assert.ok(casuale.tratte.every((t) => !t.aggiunta && t.origine === "avvio"));
       assert.deepEqual(await RosseDisegnate(pagina), []);
       await pagina.screenshot({ path: join(kCartellaBuild, "vista-avvio-casuale.png") });
       await Scegli(pagina, 2);
       // Pointing at a reason marks its two airports and its path.
-      const conPercorso = rete.ragioni.findIndex((r) => r.sorte === "aggiunta" && r.tratte !== null);
+      const conPercorso = rete.ragioni.findIndex(
+        (r) => r.sorte === "aggiunta" && r.tratte !== null,
+      );
       if (conPercorso >= 0) {
         const r = rete.ragioni[conPercorso];
         const riga = rete.ragioni.filter((x) => x.sorte === "aggiunta").indexOf(r);
         await pagina.hover(`#lista-ragioni li:nth-child(${riga + 1})`);
         assert.equal(await pagina.locator("#disegno g.edge.evidenziata").count(), r.tratte);
         assert.equal(await pagina.locator("#disegno g.node.evidenziato").count(), 2);
-        assert.match(await pagina.textContent("#didascalia"), new RegExp(`era di ${r.tratte} tratte`));
+        assert.match(
+          await pagina.textContent("#didascalia"),
+          new RegExp(`era di ${r.tratte} tratte`),
+        );
       }
       await pagina.screenshot({ path: join(kCartellaBuild, "vista-avvio.png") });
       // What the panel shows is the program's network, as its own listing has it.
@@ -308,9 +323,15 @@ describe("the panel beside the terminal", () => {
       const prima = await Rete(pagina);
       const dopo = await Comando(pagina, ["a", "160"]);
       assert.equal(dopo.aeroporti.length, prima.aeroporti.length + 1);
-      assert.deepEqual(await Nodi(pagina), [...prima.aeroporti.map((a) => (a.tipo === "HUB" ? "H" : "L") + a.label), "H160"].sort());
+      assert.deepEqual(
+        await Nodi(pagina),
+        [...prima.aeroporti.map((a) => (a.tipo === "HUB" ? "H" : "L") + a.label), "H160"].sort(),
+      );
       const rosse = VerificaRagioni(dopo);
-      assert.deepEqual(rosse.map((t) => Chiave(t.da, t.a)), ["100-160"]);
+      assert.deepEqual(
+        rosse.map((t) => Chiave(t.da, t.a)),
+        ["100-160"],
+      );
       const attesa = Ripara(dopo.aeroporti, prima.tratte);
       assert.deepEqual(attesa.aggiunte, ["100-160"]);
       assert.deepEqual(Chiavi(attesa.tratte), Chiavi(dopo.tratte));
@@ -322,9 +343,16 @@ describe("the panel beside the terminal", () => {
       assert.match(await pagina.textContent("#lista-ragioni"), /160 era irraggiungibile da 100/);
       await pagina.screenshot({ path: join(kCartellaBuild, "vista-dopo-a.png") });
       // The step's title is its letter and answers, with its message.
-      assert.match(await pagina.textContent("#lista-passi li:last-child"), /a 160 Inserimento Terminato\./);
+      assert.match(
+        await pagina.textContent("#lista-passi li:last-child"),
+        /a 160 Inserimento Terminato\./,
+      );
       // The links the start-up check made keep their origin, no longer red.
-      assert.ok(dopo.tratte.filter((t) => !t.aggiunta).every((t) => t.origine === "avvio" || t.origine === "controllo"));
+      assert.ok(
+        dopo.tratte
+          .filter((t) => !t.aggiunta)
+          .every((t) => t.origine === "avvio" || t.origine === "controllo"),
+      );
     }));
 
   // Typed ahead in one block: the pause of s takes the x, and the program
@@ -333,7 +361,9 @@ describe("the panel beside the terminal", () => {
     ConPagina({ frammento: kFrammento }, async (pagina) => {
       assert.equal(await Scrivi(pagina, "s extra\rxa\r  160  \r"), "tasto");
       assert.equal(await Scrivi(pagina, " "), "riga");
-      const titoli = await pagina.$$eval("#lista-passi li", (voci) => voci.map((v) => v.textContent));
+      const titoli = await pagina.$$eval("#lista-passi li", (voci) =>
+        voci.map((v) => v.textContent),
+      );
       assert.deepEqual(titoli.slice(-2), ["s", "a 160 Inserimento Terminato. (+1 in rosso)"]);
     }));
 
@@ -343,7 +373,9 @@ describe("the panel beside the terminal", () => {
       const hub = avvio.aeroporti.filter((a) => a.tipo === "HUB").map((a) => a.label);
       const linked = new Set(avvio.tratte.map((t) => Chiave(t.da, t.a)));
       // The user's own link between two hubs that the check did not link.
-      const [x, y] = hub.flatMap((a) => hub.map((b) => [a, b])).find(([a, b]) => a < b && a !== 100 && !linked.has(Chiave(a, b)));
+      const [x, y] = hub
+        .flatMap((a) => hub.map((b) => [a, b]))
+        .find(([a, b]) => a < b && a !== 100 && !linked.has(Chiave(a, b)));
       const conE = await Comando(pagina, ["e", String(x), String(y)]);
       assert.deepEqual(await RosseDisegnate(pagina), []);
       VerificaRagioni(conE);
@@ -355,20 +387,31 @@ describe("the panel beside the terminal", () => {
           return conE.aeroporti.some((b) => !d.has(b.label) || d.get(b.label) > 4);
         });
       const h = hub.find(
-        (l) => ![100, x, y].includes(l) && linked.has(Chiave(100, l)) && Lontane(conE.tratte.filter((t) => Chiave(t.da, t.a) !== Chiave(100, l)))
+        (l) =>
+          ![100, x, y].includes(l) &&
+          linked.has(Chiave(100, l)) &&
+          Lontane(conE.tratte.filter((t) => Chiave(t.da, t.a) !== Chiave(100, l))),
       );
       assert.ok(h !== undefined, "no hub whose link to the anchor is the only short path");
       // Unlinked, the check puts links back, in red; the user's x-y, unlinked
       // and made again, stays the user's through it all.
       const nostre = new Set([Chiave(x, y)]);
       let prima = conE;
-      const passi = [["f", 100, h], ["f", x, y], ["e", x, y], ["f", 100, h]];
+      const passi = [
+        ["f", 100, h],
+        ["f", x, y],
+        ["e", x, y],
+        ["f", 100, h],
+      ];
       for (const [lettera, da, a] of passi) {
         const comando = `${lettera} ${da} ${a}`;
         const rete = await Comando(pagina, [lettera, String(da), String(a)]);
         // The oracle's own repair of the network before the command, as the command changed it.
-        const prime = prima.tratte.filter((t) => lettera !== "f" || Chiave(t.da, t.a) !== Chiave(da, a));
-        if (lettera === "e" && !prime.some((t) => Chiave(t.da, t.a) === Chiave(da, a))) prime.push({ da, a, tipo: "LDA" });
+        const prime = prima.tratte.filter(
+          (t) => lettera !== "f" || Chiave(t.da, t.a) !== Chiave(da, a),
+        );
+        if (lettera === "e" && !prime.some((t) => Chiave(t.da, t.a) === Chiave(da, a)))
+          prime.push({ da, a, tipo: "LDA" });
         if (lettera === "e") nostre.add(Chiave(da, a));
         if (lettera === "f") nostre.delete(Chiave(da, a));
         const attesa = Ripara(rete.aeroporti, prime);
@@ -376,11 +419,16 @@ describe("the panel beside the terminal", () => {
         assert.deepEqual(Chiavi(rosse), [...attesa.aggiunte].sort(), comando);
         assert.deepEqual(Chiavi(rete.tratte), Chiavi(attesa.tratte), comando);
         assert.deepEqual(await RosseDisegnate(pagina), Chiavi(rosse), comando);
-        if (lettera === "f" && da === 100) assert.ok(rosse.length > 0, comando + ": the check added nothing");
+        if (lettera === "f" && da === 100)
+          assert.ok(rosse.length > 0, comando + ": the check added nothing");
         for (const t of rete.tratte.filter((t) => nostre.has(Chiave(t.da, t.a)))) {
-          assert.ok(!t.aggiunta && t.origine === "utente", `${comando}: the user's ${Chiave(t.da, t.a)} is ${t.origine}`);
+          assert.ok(
+            !t.aggiunta && t.origine === "utente",
+            `${comando}: the user's ${Chiave(t.da, t.a)} is ${t.origine}`,
+          );
         }
-        if (prima === conE) await pagina.screenshot({ path: join(kCartellaBuild, "vista-dopo-f.png") });
+        if (prima === conE)
+          await pagina.screenshot({ path: join(kCartellaBuild, "vista-dopo-f.png") });
         prima = rete;
       }
     }));
@@ -389,15 +437,23 @@ describe("the panel beside the terminal", () => {
     ConPagina({ frammento: kFrammento }, async (pagina) => {
       const Verifica = async (quando) => {
         const g = await Geometria(pagina);
-        const corte = g.scoperti.filter((s) => s.scoperto < kTratteggio).map((s) => s.tratta + " " + s.scoperto.toFixed(1));
+        const corte = g.scoperti
+          .filter((s) => s.scoperto < kTratteggio)
+          .map((s) => s.tratta + " " + s.scoperto.toFixed(1));
         assert.deepEqual(corte, [], quando + ": links hidden by their airports");
         assert.deepEqual(g.sovrapposti, [], quando + ": airports on one another");
         assert.deepEqual(g.attraversati, [], quando + ": links drawn across an airport");
         for (const a of g.anelli) {
           // On a short stalk of its own (which crosses nothing, as above),
           // clear of every other airport.
-          assert.ok(a.proprio < 20, `${quando}: ${a.anello} is ${a.proprio} points off its airport`);
-          assert.ok(a.altri >= 6, `${quando}: ${a.anello} lies against another airport, ${a.altri} points off`);
+          assert.ok(
+            a.proprio < 20,
+            `${quando}: ${a.anello} is ${a.proprio} points off its airport`,
+          );
+          assert.ok(
+            a.altri >= 6,
+            `${quando}: ${a.anello} lies against another airport, ${a.altri} points off`,
+          );
         }
         return g;
       };
@@ -422,56 +478,61 @@ describe("the panel beside the terminal", () => {
       // On the network now, and on the random one of start-up, where some
       // airports lie beyond four legs and some out of reach.
       for (const passo of [null, 1]) {
-      if (passo !== null) {
-        await pagina.keyboard.press("Escape");
-        await Scegli(pagina, passo);
-      }
-      const rete = await Rete(pagina);
-      const vicini = Adiacenze(rete.aeroporti, rete.tratte);
-      // On the random network, first an airport with others at four legs, beyond and out of reach.
-      const lontana = rete.aeroporti.find((a) => {
-        const d = [...Ampiezza(vicini, a.label).values()];
-        return d.includes(4) && d.some((x) => x > 4) && d.length < rete.aeroporti.length;
-      });
-      const sorgenti = passo === null ? [120, 100] : [...new Set([lontana.label, 100])];
-      for (const sorgente of sorgenti) {
-        const nome = (sorgente >= 120 ? "L" : "H") + sorgente;
-        await pagina.click(`#disegno g.node[data-nome="${nome}"]`);
-        const viste = await pagina.evaluate(() =>
-          Object.fromEntries(
-            [...document.querySelectorAll("#disegno g.node")]
-              .filter((g) => !g.dataset.nome.endsWith("~anello"))
-              .map((g) => [g.dataset.nome, g.dataset.tratte ?? "nessuna"])
-          )
-        );
-        const d = Ampiezza(vicini, sorgente);
-        for (const a of rete.aeroporti) {
-          const n = (a.tipo === "HUB" ? "H" : "L") + a.label;
-          assert.equal(viste[n], d.has(a.label) ? String(d.get(a.label)) : "irraggiungibile", n);
+        if (passo !== null) {
+          await pagina.keyboard.press("Escape");
+          await Scegli(pagina, passo);
         }
-        const oltre = rete.aeroporti.filter((a) => !d.has(a.label) || d.get(a.label) > 4).length;
-        assert.equal(await pagina.locator("#disegno g.node.oltre").count(), oltre);
-        // The fill of each airport is its number of legs': one colour for
-        // each of 0 to 4, one beyond four, one for none, each its own.
-        const riempimenti = await pagina.evaluate(() =>
-          Object.fromEntries(
-            [...document.querySelectorAll("#disegno g.node")]
-              .filter((g) => !g.dataset.nome.endsWith("~anello"))
-              .map((g) => [g.dataset.nome, g.querySelector("polygon, ellipse").getAttribute("fill")])
-          )
-        );
-        const perClasse = new Map();
-        for (const a of rete.aeroporti) {
-          const legs = d.get(a.label);
-          const classe = legs === undefined ? "nessuna" : legs > 4 ? "oltre" : String(legs);
-          if (!perClasse.has(classe)) perClasse.set(classe, new Set());
-          perClasse.get(classe).add(riempimenti[(a.tipo === "HUB" ? "H" : "L") + a.label]);
+        const rete = await Rete(pagina);
+        const vicini = Adiacenze(rete.aeroporti, rete.tratte);
+        // On the random network, first an airport with others at four legs, beyond and out of reach.
+        const lontana = rete.aeroporti.find((a) => {
+          const d = [...Ampiezza(vicini, a.label).values()];
+          return d.includes(4) && d.some((x) => x > 4) && d.length < rete.aeroporti.length;
+        });
+        const sorgenti = passo === null ? [120, 100] : [...new Set([lontana.label, 100])];
+        for (const sorgente of sorgenti) {
+          const nome = (sorgente >= 120 ? "L" : "H") + sorgente;
+          await pagina.click(`#disegno g.node[data-nome="${nome}"]`);
+          const viste = await pagina.evaluate(() =>
+            Object.fromEntries(
+              [...document.querySelectorAll("#disegno g.node")]
+                .filter((g) => !g.dataset.nome.endsWith("~anello"))
+                .map((g) => [g.dataset.nome, g.dataset.tratte ?? "nessuna"]),
+            ),
+          );
+          const d = Ampiezza(vicini, sorgente);
+          for (const a of rete.aeroporti) {
+            const n = (a.tipo === "HUB" ? "H" : "L") + a.label;
+            assert.equal(viste[n], d.has(a.label) ? String(d.get(a.label)) : "irraggiungibile", n);
+          }
+          const oltre = rete.aeroporti.filter((a) => !d.has(a.label) || d.get(a.label) > 4).length;
+          assert.equal(await pagina.locator("#disegno g.node.oltre").count(), oltre);
+          // The fill of each airport is its number of legs': one colour for
+          // each of 0 to 4, one beyond four, one for none, each its own.
+          const riempimenti = await pagina.evaluate(() =>
+            Object.fromEntries(
+              [...document.querySelectorAll("#disegno g.node")]
+                .filter((g) => !g.dataset.nome.endsWith("~anello"))
+                .map((g) => [
+                  g.dataset.nome,
+                  g.querySelector("polygon, ellipse").getAttribute("fill"),
+                ]),
+            ),
+          );
+          const perClasse = new Map();
+          for (const a of rete.aeroporti) {
+            const legs = d.get(a.label);
+            const classe = legs === undefined ? "nessuna" : legs > 4 ? "oltre" : String(legs);
+            if (!perClasse.has(classe)) perClasse.set(classe, new Set());
+            perClasse.get(classe).add(riempimenti[(a.tipo === "HUB" ? "H" : "L") + a.label]);
+          }
+          for (const [classe, colori] of perClasse)
+            assert.equal(colori.size, 1, `${classe} legs drawn in ${[...colori]}`);
+          const colori = [...perClasse.values()].map((c) => [...c][0]);
+          assert.equal(new Set(colori).size, colori.length, "two numbers of legs share a colour");
+          if (sorgente === lontana?.label)
+            assert.ok(perClasse.has("4") && perClasse.has("oltre") && perClasse.has("nessuna"));
         }
-        for (const [classe, colori] of perClasse) assert.equal(colori.size, 1, `${classe} legs drawn in ${[...colori]}`);
-        const colori = [...perClasse.values()].map((c) => [...c][0]);
-        assert.equal(new Set(colori).size, colori.length, "two numbers of legs share a colour");
-        if (sorgente === lontana?.label) assert.ok(perClasse.has("4") && perClasse.has("oltre") && perClasse.has("nessuna"));
-      }
       }
       await pagina.screenshot({ path: join(kCartellaBuild, "vista-distanze.png") });
       await pagina.click(`#disegno g.node[data-nome="H100"]`);
@@ -490,7 +551,10 @@ describe("the panel beside the terminal", () => {
       await Scegli(pagina, 3);
       const terzo = await Rete(pagina);
       assert.equal(terzo.aeroporti.length, 61);
-      assert.deepEqual(await Nodi(pagina), [...avvio.aeroporti.map((a) => (a.tipo === "HUB" ? "H" : "L") + a.label), "H160"].sort());
+      assert.deepEqual(
+        await Nodi(pagina),
+        [...avvio.aeroporti.map((a) => (a.tipo === "HUB" ? "H" : "L") + a.label), "H160"].sort(),
+      );
       await Scegli(pagina, 2);
       assert.deepEqual(await Rete(pagina), { ...avvio, passo: 1 });
       // The terminal goes on, and the next step is shown as it comes.

@@ -1,0 +1,23 @@
+// ESLint's configuration for the page's JavaScript: its recommended rules,
+// the page's modules in a browser, the build script, the browser tests and
+// the benchmark under Node (the tests' and the benchmark's callbacks run in
+// the page, hence the browser's names too).
+const js = require("@eslint/js");
+const globals = require("globals");
+
+module.exports = [
+  { ignores: ["build/", "node_modules/"] },
+  js.configs.recommended,
+  {
+    files: ["web/**/*.js"],
+    languageOptions: { sourceType: "module", globals: globals.browser },
+  },
+  {
+    files: ["**/*.mjs"],
+    languageOptions: { sourceType: "module", globals: { ...globals.node, ...globals.browser } },
+  },
+  {
+    files: ["eslint.config.js"],
+    languageOptions: { sourceType: "commonjs", globals: globals.node },
+  },
+];

@@ -1,0 +1,180 @@
+// The line discipline against what a Linux terminal in UTF-8 does with the
+// same keys, written out for each case: the answers handed over, the line
+// still being edited and the echo.
+import assert from "node:assert/strict";
+import { describe, test } from "node:test";
+
+import { Disciplina } from "./disciplina.js";
+
+const kCodifica = new TextEncoder();
+// Bytes written as text, one character a byte when below 256 (the echo's
+// erasing is "\b \b").
+const Byte = (testo) => [...kCodifica.encode(testo)];
+const Testo = (byte) => new TextDecoder().decode(Uint8Array.from(byte));
+
+// Takes every answer ready, each whole.
+function Risposte(d) {
+  const risposte = [];
+  while (d.haRiga()) risposte.push(Testo(d.prendiRiga(1 << 20)));
+  return risposte;
+}
+
+// Takes every byte of key mode.
+function Tasti(d) {
+  const byte = [];
+  while (d.haByte()) byte.push(d.prendiByte());
+  return byte;
+}
+
+const kCancella = "\b \b";
+
+describe("line mode", () => {
+  // [what, keys typed, answers handed over, echo]
+  const kCasi = [
+    ["Enter hands the line over with LF", "ab\r", ["ab\n"], "ab\r\n"],
+    ["LF from the keys is Enter too", "ab\n", ["ab\n"], "ab\r\n"],
+    ["two lines at once are two answers", "a\rb\r", ["a\n", "b\n"], "a\r\nb\r\n"],
+    ["an empty line is an answer of its line break", "\r", ["\n"], "\r\n"],
+    ["Backspace takes back the last character", "ab\x7fc\r", ["ac\n"], "ab" + kCancella + "c\r\n"],
+    ["Ctrl-H erases as Backspace does", "ab\x08\r", ["a\n"], "ab" + kCancella + "\r\n"],
+    ["Backspace on an empty line does nothing", "\x7f\x7fa\r", ["a\n"], "a\r\n"],
+    ["Backspace takes a whole accented letter", "è\x7f\r", ["\n"], "è" + kCancella + "\r\n"],
+    ["Backspace takes a character of four bytes", "a😀\x7f\r", ["a\n"], "a😀" + kCancella + "\r\n"],
+    [
+      "Ctrl-U takes back the whole line",
+      "abc\x15d\r",
+      ["d\n"],
+      "abc" + kCancella.repeat(3) + "d\r\n",
+    ],
+    ["Ctrl-U on an empty line does nothing", "\x15\r", ["\n"], "\r\n"],
+    ["Ctrl-C is echoed ^C and kept in the line", "a\x03\r", ["a\x03\n"], "a^C\r\n"],
+    ["Ctrl-Z is a byte like others", "\x1a\r", ["\x1a\n"], "^Z\r\n"],
+    ["Escape is echoed ^[", "\x1b[A\r", ["\x1b[A\n"], "^[[A\r\n"],
+    [
+      "Backspace takes ^C back in two columns",
+      "a\x03\x7f\r",
+      ["a\n"],
+      "a^C" + kCancella.repeat(2) + "\r\n",
+    ],
+    [
+      "Ctrl-U takes ^C back in two columns",
+      "\x03a\x15\r",
+      ["\n"],
+      "^Ca" + kCancella.repeat(3) + "\r\n",
+    ],
+    ["a tab is echoed and kept as it is", "a\tb\r", ["a\tb\n"], "a\tb\r\n"],
+    ["Ctrl-D on an empty line is the end of input", "\x04", [""], ""],
+    ["Ctrl-D on a started line hands it over without a line break", "ab\x04", ["ab"], "ab"],
+    [
+      "Ctrl-D twice on a started line: the line, then the end of input",
+      "ab\x04\x04",
+      ["ab", ""],
+      "ab",
+    ],
+    ["a line still being edited is not handed over", "abc", [], "abc"],
+  ];
+  for (const [cosa, tasti, risposte, eco] of kCasi) {
+    test(cosa, () => {
+      const d = new Disciplina();
+      assert.equal(Testo(d.digita(Byte(tasti))), eco);
+      assert.deepEqual(Risposte(d), risposte);
+    });
+  }
+
+  test("the same keys one at a time give the same answers and echo", () => {
+    for (const [cosa, tasti, risposte, eco] of kCasi) {
+      const d = new Disciplina();
+      let scritto = [];
+      for (const b of Byte(tasti)) scritto = scritto.concat(d.digita([b]));
+      assert.equal(Testo(scritto), eco, cosa);
+      assert.deepEqual(Risposte(d), risposte, cosa);
+    }
+  });
+
+  test("an answer longer than the read is handed over in pieces, in order", () => {
+    const d = new Disciplina();
+    d.digita(Byte("abcdef\rg\r"));
+    assert.deepEqual([d.prendiRiga(4), d.prendiRiga(4), d.prendiRiga(4)].map(Testo), [
+      "abcd",
+      "ef\n",
+      "g\n",
+    ]);
+    assert.equal(d.haRiga(), false);
+  });
+});
+
+describe("key mode (a pause)", () => {
+  // [a key, the bytes its terminal sends, the bytes handed over]
+  const kTasti = [
+    ["a letter", "x", [0x78]],
+    ["Enter", "\r", [0x0a]],
+    ["Space", " ", [0x20]],
+    ["an arrow", "\x1b[A", [0x1b, 0x5b, 0x41]],
+    ["a function key", "\x1bOP", [0x1b, 0x4f, 0x50]],
+    ["Delete", "\x1b[3~", [0x1b, 0x5b, 0x33, 0x7e]],
+    ["an accented letter", "è", [0xc3, 0xa8]],
+    ["Alt with a letter", "\x1bx", [0x1b, 0x78]],
+    ["Backspace, not an edit", "\x7f", [0x7f]],
+    ["Ctrl-U, not an edit", "\x15", [0x15]],
+    ["Ctrl-C, no signal", "\x03", [0x03]],
+    ["Ctrl-D, not the end of input", "\x04", [0x04]],
+  ];
+  for (const [tasto, invia, byte] of kTasti) {
+    test(tasto + ": its bytes as they come, with no echo", () => {
+      const d = new Disciplina();
+      d.modoTasto(true);
+      assert.deepEqual(d.digita(Byte(invia)), []);
+      assert.deepEqual(Tasti(d), byte);
+      assert.equal(d.haRiga(), false);
+    });
+  }
+
+  // [what was typed ahead before the pause, the bytes its key is taken
+  // from, the answers once the pause has taken its one byte]
+  const kAnticipo = [
+    ["a whole line: its first byte is the key", "s\r", [0x73, 0x0a], ["\n"]],
+    ["two lines: the key from the first", "s\rq\r", [0x73, 0x0a, 0x71, 0x0a], ["\nq\n"]],
+    ["a line still being edited is readable too", "a\rbc", [0x61, 0x0a, 0x62, 0x63], ["\nbc"]],
+    ["only a started line", "x", [0x78], []],
+    ["an edit made before the pause stays made", "ab\x7fc\r", [0x61, 0x63, 0x0a], ["c\n"]],
+  ];
+  for (const [cosa, prima, leggibili, dopo] of kAnticipo) {
+    test("typed ahead, " + cosa, () => {
+      const d = new Disciplina();
+      d.digita(Byte(prima));
+      d.modoTasto(true);
+      assert.equal(d.haRiga(), false);
+      const tutti = Tasti(d);
+      assert.deepEqual(tutti, leggibili);
+      // Again, the pause taking only its key: the rest goes back to line
+      // mode as one answer.
+      const e = new Disciplina();
+      e.digita(Byte(prima));
+      e.modoTasto(true);
+      if (e.haByte()) assert.equal(e.prendiByte(), leggibili[0]);
+      e.modoTasto(false);
+      assert.deepEqual(Risposte(e), dopo);
+    });
+  }
+
+  test("keys typed at a pause and not taken are the next answer, and editing goes on", () => {
+    const d = new Disciplina();
+    d.modoTasto(true);
+    d.digita(Byte(" ab"));
+    assert.equal(d.prendiByte(), 0x20);
+    d.modoTasto(false);
+    // The bytes left make an answer already; what is typed now is a new line.
+    assert.equal(Testo(d.digita(Byte("c\x7fd\r"))), "c" + kCancella + "d\r\n");
+    assert.deepEqual(Risposte(d), ["ab", "d\n"]);
+  });
+
+  test("switching to the mode it is in changes nothing", () => {
+    const d = new Disciplina();
+    d.digita(Byte("a\rb"));
+    d.modoTasto(false);
+    assert.deepEqual(Risposte(d), ["a\n"]);
+    d.modoTasto(true);
+    d.modoTasto(true);
+    assert.deepEqual(Tasti(d), [0x62]);
+  });
+});

@@ -1,0 +1,142 @@
+// The bridge between the program and the page's terminal: what the program
+// writes, and what is typed, as the line discipline (web/disciplina.js)
+// takes it. The program reads a line at a time (riga), or a byte (byte);
+// each answers a promise, that resolves when there is something to hand over.
+import { Disciplina } from "./disciplina.js";
+
+const kTurnoMs = 50;
+
+// Bytes as a string of one character each (0 to 255).
+export function TestoDeiByte(byte) {
+  let testo = "";
+  for (let i = 0; i < byte.length; i += 8192) {
+    testo += String.fromCharCode.apply(null, byte.subarray(i, i + 8192));
+  }
+  return testo;
+}
+
+export class Ponte {
+  // `terminale` shows bytes on the page's terminal (its write method);
+  // `suErrore` is told a line the program wrote on standard error;
+  // `suFine` is told the program's status when the session ends.
+  constructor(terminale, suErrore, suFine) {
+    this.terminale = terminale;
+    this.suErrore = suErrore;
+    this.suFine = suFine;
+    this.codificatore = new TextEncoder();
+    this.disciplina = new Disciplina();
+    this.scritto = []; // the program's output, as strings of bytes
+    this.recenti = []; // the same, since the last call of recente()
+    this.attesa = null; // the program's wait: { tipo, risolvi, n, timer }
+    this.stato = null; // the program's status once ended
+    this.turno = 0; // when the page last had a turn, the program waiting or set aside
+  }
+
+  // --- The program's side (src/comune/web/) ---
+
+  // A write on descriptor `fd`, shown on the terminal; an exception says
+  // that it could not be, and the program then ends with its error.
+  scrivi(fd, byte) {
+    if (fd !== 1) this.suErrore(new TextDecoder().decode(byte));
+    this.terminale.write(byte);
+    if (fd === 1) {
+      const testo = TestoDeiByte(byte);
+      this.scritto.push(testo);
+      this.recenti.push(testo);
+    }
+  }
+
+  modoTasto(acceso) {
+    this.disciplina.modoTasto(acceso);
+  }
+
+  byte(attesaMs) {
+    const d = this.disciplina;
+    if (d.haByte()) return this.Subito(() => d.prendiByte());
+    return new Promise((risolvi) => {
+      const attesa = { tipo: "tasto", risolvi, timer: null };
+      if (attesaMs >= 0) {
+        attesa.timer = setTimeout(() => {
+          this.attesa = null;
+          risolvi(-1);
+        }, attesaMs);
+      }
+      this.attesa = attesa;
+    });
+  }
+
+  riga(n) {
+    const d = this.disciplina;
+    if (d.haRiga()) return this.Subito(() => d.prendiRiga(n));
+    return new Promise((risolvi) => {
+      this.attesa = { tipo: "riga", risolvi, n };
+    });
+  }
+
+  // What was typed ahead is handed over at once; but while the program
+  // works through it the page gets a turn every kTurnoMs, to draw the
+  // terminal and the panel and to take keys.
+  Subito(prendi) {
+    if (performance.now() - this.turno < kTurnoMs) return Promise.resolve(prendi());
+    return new Promise((risolvi) => {
+      setTimeout(() => {
+        this.turno = performance.now();
+        risolvi(prendi());
+      }, 0);
+    });
+  }
+
+  finita(stato) {
+    if (this.stato !== null) return;
+    this.stato = stato;
+    this.attesa = null;
+    this.suFine(stato);
+  }
+
+  // --- The page's side ---
+
+  // Everything the program has written on standard output so far.
+  uscita() {
+    if (this.scritto.length > 1) this.scritto = [this.scritto.join("")];
+    return this.scritto.length > 0 ? this.scritto[0] : "";
+  }
+
+  // What the program has written on standard output since the last call,
+  // without joining all it wrote before (the panel asks after every command).
+  recente() {
+    const testo = this.recenti.join("");
+    this.recenti = [];
+    return testo;
+  }
+
+  // What the program waits for: "riga", "tasto", or null while it runs
+  // or once it has ended.
+  inAttesa() {
+    return this.attesa === null ? null : this.attesa.tipo;
+  }
+
+  // Text typed at the terminal (what the terminal sends for the keys); the
+  // echo is shown once it is all taken.
+  digita(testo) {
+    if (this.stato !== null) return;
+    const eco = this.disciplina.digita(this.codificatore.encode(testo));
+    if (eco.length > 0) this.terminale.write(Uint8Array.from(eco));
+    this.Servi();
+  }
+
+  // Answers the program's wait, if what it waits for is there.
+  Servi() {
+    const attesa = this.attesa;
+    if (attesa === null) return;
+    this.turno = performance.now();
+    const d = this.disciplina;
+    if (attesa.tipo === "tasto" && d.haByte()) {
+      if (attesa.timer !== null) clearTimeout(attesa.timer);
+      this.attesa = null;
+      attesa.risolvi(d.prendiByte());
+    } else if (attesa.tipo === "riga" && d.haRiga()) {
+      this.attesa = null;
+      attesa.risolvi(d.prendiRiga(attesa.n));
+    }
+  }
+}
