@@ -57,7 +57,16 @@ class Stato {
     c.ordine = this.ordine.slice();
     c.dist = this.dist.slice();
     c.done = this.done.slice();
-    for (const k of ["size", "scansionate", "scambi", "estratti", "corrente", "cercata", "vicino", "passo"]) {
+    for (const k of [
+      "size",
+      "scansionate",
+      "scambi",
+      "estratti",
+      "corrente",
+      "cercata",
+      "vicino",
+      "passo",
+    ]) {
       c[k] = this[k];
     }
     return c;
@@ -225,7 +234,8 @@ export function Descrivi(ev, corsa) {
     case "estratto":
       return `GetMin estrae ${ev.label}: la sua distanza è ora definitiva.`;
     case "cerca":
-      if (ev.posizione === null) return `TrovaCorr non trova ${ev.label} in nessuna delle ${corsa.n} posizioni.`;
+      if (ev.posizione === null)
+        return `TrovaCorr non trova ${ev.label} in nessuna delle ${corsa.n} posizioni.`;
       return `TrovaCorr trova ${ev.label} alla posizione ${ev.posizione} (${ev.posizione + 1} posizioni scorse).`;
     case "abbassa":
       return `La dist di ${ev.label} scende da ${Dist(ev.da)} a ${ev.a}.`;

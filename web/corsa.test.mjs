@@ -96,7 +96,14 @@ test("a state asked out of order is the state reached in order", () => {
     attesi.push(a.join());
   }
   for (const k of [300, 0, 129, 64, 63, 65, 1, 299, 128, 200]) {
-    assert.equal(c.vista(k).celle.map((x) => x.label).join(), attesi[k], `after ${k} events`);
+    assert.equal(
+      c
+        .vista(k)
+        .celle.map((x) => x.label)
+        .join(),
+      attesi[k],
+      `after ${k} events`,
+    );
     assert.equal(c.vista(k).scambi, k);
   }
 });
@@ -131,7 +138,11 @@ test("the extraction's question: the root, or an entry at its distance", () => {
   ];
   for (const [k, label, atteso] of casi) {
     const r = c.risposta(k, label);
-    assert.deepEqual({ giusta: r.giusta, esatta: r.esatta, pari: r.pari }, atteso, `${label} before event ${k}`);
+    assert.deepEqual(
+      { giusta: r.giusta, esatta: r.esatta, pari: r.pari },
+      atteso,
+      `${label} before event ${k}`,
+    );
     assert.equal(r.radice.label, k === 0 ? 1 : 2);
   }
 });

@@ -25,6 +25,8 @@ export class Immagine {
     this.sorgente = null; // the airport whose distances are shown
     this.richiesta = null; // the drawing waited for while one is under way
     this.inCorso = null;
+    this.segui = null; // opens the run from an airport (its node name)
+    this.scegli = null; // takes a click on an airport as an answer: true when it did
     this.tempi = []; // ms that each drawing took, for the benchmark
     this.disegnate = 0;
     contenitore.addEventListener("click", (evento) => this.Clic(evento));
@@ -135,6 +137,10 @@ export class Immagine {
   Clic(evento) {
     const g = evento.target.closest("g.node");
     if (g === null || g.dataset.nome.endsWith("~anello")) return;
+    if (this.scegli !== null) {
+      this.scegli(g.dataset.nome);
+      return;
+    }
     if (g.dataset.nome === this.sorgente) {
       this.TogliDistanze();
     } else {
@@ -177,7 +183,48 @@ export class Immagine {
         : "nessuno oltre le 4 tratte.") +
       " Un altro clic su " +
       etichetta +
-      " o Esc per togliere.";
+      " o Esc per togliere. ";
+    if (this.segui !== null) {
+      const bottone = document.createElement("button");
+      bottone.type = "button";
+      bottone.id = "segui-da-qui";
+      bottone.textContent = "Segui Dijkstra da qui";
+      bottone.addEventListener("click", () => this.segui(nome));
+      this.didascalia.append(bottone);
+    }
+  }
+
+  // Marks a run's state (web/segui.js): the source, the settled airports,
+  // the one whose links are relaxed and the link being looked at. `nomi`
+  // gives each identity's node name.
+  SegnaCorsa(vista, dati, nomi) {
+    this.TogliCorsa();
+    const nodo = (chiave) => this.nodi.get(nomi[chiave]);
+    const sorgente = dati.iniziale.find((v) => v.done === 1);
+    if (sorgente !== undefined) nodo(sorgente.id)?.classList.add("sorgente");
+    for (const t of vista.tabella) {
+      if (t.fissata) nodo(t.chiave)?.classList.add("corsa-fissato");
+    }
+    if (vista.corrente !== null) nodo(vista.corrente.id)?.classList.add("corsa-corrente");
+    if (vista.vicino !== null) {
+      nodo(vista.vicino.id)?.classList.add("corsa-vicino");
+      const linea = this.linee.get(Linea(nomi[vista.corrente.id], nomi[vista.vicino.id]));
+      linea?.classList.add("corsa-tratta");
+    }
+  }
+
+  TogliCorsa() {
+    for (const e of this.contenitore.querySelectorAll(
+      ".corsa-fissato, .corsa-corrente, .corsa-vicino, .corsa-tratta, g.node.sorgente",
+    )) {
+      e.classList.remove(
+        "corsa-fissato",
+        "corsa-corrente",
+        "corsa-vicino",
+        "corsa-tratta",
+        "sorgente",
+      );
+    }
   }
 
   TogliDistanze() {

@@ -8,6 +8,7 @@
 // object NuovaSessione answers); window.cielovia.rete() gives what is shown.
 import { Immagine } from "./immagine.js";
 import { Ragioni } from "./ragioni.js";
+import { Lettore } from "./segui.js";
 
 function Elemento(tipo, attributi, ...figli) {
   const e = document.createElement(tipo);
@@ -21,6 +22,7 @@ function Elemento(tipo, attributi, ...figli) {
 // panel state takes its place).
 export class Pannello {
   constructor(elemento) {
+    this.elemento = elemento;
     const disegno = Elemento("div", { id: "disegno", role: "img", "aria-label": "La rete" });
     const didascalia = Elemento("p", { id: "didascalia", "aria-live": "polite" });
     const notaRagioni = Elemento("p", { class: "nota" });
@@ -38,6 +40,10 @@ export class Pannello {
       ": aggiunte da un controllo precedente; nero: della rete iniziale. ",
       "Un clic su un aeroporto mostra le sue distanze.",
     );
+    // Where a Dijkstra run is followed, in the place of the lists.
+    this.posto = Elemento("div", { id: "posto-segui" });
+    this.posto.hidden = true;
+    this.liste = Elemento("div", { id: "liste" });
     elemento.append(
       Elemento(
         "section",
@@ -46,27 +52,88 @@ export class Pannello {
         didascalia,
         legenda,
       ),
+      this.posto,
+      this.liste,
+    );
+    this.liste.append(
       Elemento(
-        "div",
-        { id: "liste" },
-        Elemento(
-          "section",
-          { id: "ragioni" },
-          Elemento("h2", {}, "Tratte aggiunte, e perche'"),
-          notaRagioni,
-          listaRagioni,
-        ),
-        Elemento(
-          "section",
-          { id: "passi" },
-          Elemento("h2", {}, "Passi della sessione"),
-          this.listaPassi,
-        ),
+        "section",
+        { id: "ragioni" },
+        Elemento("h2", {}, "Tratte aggiunte, e perche'"),
+        notaRagioni,
+        listaRagioni,
+      ),
+      Elemento(
+        "section",
+        { id: "passi" },
+        Elemento("h2", {}, "Passi della sessione"),
+        this.listaPassi,
       ),
     );
     this.immagine = new Immagine(disegno, didascalia);
     this.ragioni = new Ragioni(notaRagioni, listaRagioni, this.immagine, didascalia);
     this.stato = null;
+    this.lettore = null; // the run followed, when one is open
+    this.immagine.segui = (nome) => this.SeguiDa(nome);
+    this.ragioni.segui = (indice) => this.SeguiRagione(indice);
+  }
+
+  // Opens the run from the airport named `nome` on the network shown.
+  SeguiDa(nome) {
+    const dati = this.stato?.Dijkstra(nome) ?? null;
+    if (dati !== null) this.Segui(dati, "Dijkstra da " + dati.sorgente + " su questa rete");
+  }
+
+  // Opens the run from the source of reason `indice` of the step shown, on
+  // the network as that source's scan began.
+  SeguiRagione(indice) {
+    const dati = this.stato?.DijkstraRagione(indice) ?? null;
+    if (dati !== null) {
+      this.Segui(
+        dati,
+        "Dijkstra da " + dati.sorgente + ", come quando il controllo l'ha esaminato",
+      );
+    }
+  }
+
+  Segui(dati, titolo) {
+    this.ChiudiSegui();
+    const nomi = this.stato.Nomi();
+    this.immagine.TogliDistanze();
+    this.liste.hidden = true;
+    this.posto.hidden = false;
+    this.elemento.classList.add("con-segui");
+    this.lettore = new Lettore(this.posto, dati, {
+      titolo,
+      nome: (chiave) => nomi[chiave],
+      segna: (vista) => this.immagine.SegnaCorsa(vista, dati, nomi),
+      chiudi: () => this.ChiudiSegui(),
+    });
+    this.immagine.scegli = (nome) => {
+      const chiave = nomi.indexOf(nome);
+      return chiave >= 0 && this.lettore.Rispondi(chiave) !== null;
+    };
+    this.lettore.radice.focus();
+  }
+
+  ChiudiSegui() {
+    if (this.lettore === null) return;
+    const lettore = this.lettore;
+    this.lettore = null;
+    this.immagine.scegli = null;
+    this.immagine.TogliCorsa();
+    lettore.Chiudi();
+    this.posto.hidden = true;
+    this.liste.hidden = false;
+    this.elemento.classList.remove("con-segui");
+  }
+
+  // The run from the airport labelled `label` on the network shown, as
+  // plain data (README); null when there is none.
+  Dijkstra(label) {
+    if (this.stato === null) return null;
+    const nome = this.stato.NomeDi(Number(label));
+    return nome === null ? null : this.stato.Dijkstra(nome);
   }
 
   // A new session of the program on `ponte` (web/ponte.js): answers what
@@ -168,7 +235,33 @@ class StatoPannello {
     );
   }
 
+  // The run from the airport named `nome` on the network shown.
+  Dijkstra(nome) {
+    if (this.scelta < 0) return null;
+    const { k, prima } = this.voci[this.scelta];
+    return this.accesso.dijkstra(k, prima, nome);
+  }
+
+  // The run from the source of reason `indice` of the step shown.
+  DijkstraRagione(indice) {
+    if (this.scelta < 0) return null;
+    return this.accesso.dijkstraRagione(this.voci[this.scelta].k, indice);
+  }
+
+  // The node names of the airports shown, by identity (their index).
+  Nomi() {
+    return this.scelta < 0 ? [] : this.voci[this.scelta].dati.aeroporti.map((a) => a.nome);
+  }
+
+  // The node name of the first airport shown labelled `label`, or null.
+  NomeDi(label) {
+    if (this.scelta < 0) return null;
+    const a = this.voci[this.scelta].dati.aeroporti.find((x) => x.label === label);
+    return a === undefined ? null : a.nome;
+  }
+
   Mostra(indice) {
+    this.pannello.ChiudiSegui();
     if (this.scelta >= 0) this.voci[this.scelta].elemento.classList.remove("scelto");
     this.scelta = indice;
     const voce = this.voci[indice];

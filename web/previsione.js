@@ -65,7 +65,9 @@ export class Punteggio {
 }
 
 export const Domanda = (tipo) =>
-  tipo === "rete" ? "Quali aeroporti sono a più di 4 tratte da un altro?" : "Quale aeroporto esce ora dallo heap?";
+  tipo === "rete"
+    ? "Quali aeroporti sono a più di 4 tratte da un altro?"
+    : "Quale aeroporto esce ora dallo heap?";
 
 // What the comparison says, in Italian; `nome` gives an airport's label.
 export function Esito(c, nome) {

@@ -9,6 +9,7 @@ export class Ragioni {
     this.lista = lista;
     this.immagine = immagine;
     this.didascalia = didascalia;
+    this.segui = null; // opens the run from a reason's source (its index in the step's reasons)
   }
 
   // The reasons of step `dati` (its JSON, as src/web/vista.h writes it); with `prima`, the
@@ -39,8 +40,16 @@ export class Ragioni {
     }
     for (const ragione of aggiunte) {
       const voce = document.createElement("li");
-      voce.textContent = ragione.testo;
+      voce.textContent = ragione.testo + " ";
       voce.tabIndex = 0;
+      const segui = document.createElement("button");
+      segui.type = "button";
+      segui.className = "segui-ragione";
+      segui.textContent = "Segui Dijkstra";
+      segui.setAttribute("aria-label", "Segui Dijkstra da " + ragione.sorgente.slice(1));
+      const indice = dati.ragioni.indexOf(ragione);
+      segui.addEventListener("click", () => this.segui?.(indice));
+      voce.append(segui);
       const mostra = () => this.Evidenzia(ragione);
       const togli = () => {
         this.immagine.TogliEvidenza();

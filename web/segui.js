@@ -54,7 +54,11 @@ export class Lettore {
       tabindex: "0",
     });
     const bottone = (testo, etichetta, azione) => {
-      const b = Elemento("button", { type: "button", "aria-label": etichetta, title: etichetta }, testo);
+      const b = Elemento(
+        "button",
+        { type: "button", "aria-label": etichetta, title: etichetta },
+        testo,
+      );
       b.addEventListener("click", azione);
       return b;
     };
@@ -103,10 +107,14 @@ export class Lettore {
     this.celle = [];
     for (let pos = 0; pos < n; ++pos) {
       const cella = Elemento("li", { class: "segui-cella" });
-      const parti = ["posizione", "label", "dist", "done"].map((c) => Elemento("span", { class: c }));
+      const parti = ["posizione", "label", "dist", "done"].map((c) =>
+        Elemento("span", { class: c }),
+      );
       cella.append(...parti);
       parti[0].textContent = String(pos);
-      cella.addEventListener("click", () => this.#scelta(this.corsa.vista(this.k).celle[pos].chiave));
+      cella.addEventListener("click", () =>
+        this.#scelta(this.corsa.vista(this.k).celle[pos].chiave),
+      );
       this.riga.append(cella);
       this.celle.push({ cella, parti });
     }
@@ -118,6 +126,7 @@ export class Lettore {
     this.albero = Svg("svg", {
       class: "segui-albero",
       viewBox: `0 0 ${larghezza} ${altezza}`,
+      width: larghezza / 1.6,
       role: "img",
       "aria-label": "Lo heap come albero",
     });
@@ -150,18 +159,35 @@ export class Lettore {
     }
 
     // The distance table, one item per airport in slot order.
-    this.tabella = Elemento("ul", { class: "segui-tabella", "aria-label": "Distanze da " + dati.sorgente });
+    this.tabella = Elemento("ul", {
+      class: "segui-tabella",
+      "aria-label": "Distanze da " + dati.sorgente,
+    });
     this.righeTabella = this.corsa.voci.map((v) => {
       const valore = Elemento("span", { class: "tratte" });
-      this.tabella.append(Elemento("li", {}, Elemento("span", { class: "label" }, String(v.label)), valore));
+      this.tabella.append(
+        Elemento("li", {}, Elemento("span", { class: "label" }, String(v.label)), valore),
+      );
       return valore;
     });
 
     this.radice.append(
-      Elemento("h2", {}, "Dijkstra da " + dati.sorgente),
+      Elemento("h2", {}, this.opzioni.titolo ?? "Dijkstra da " + dati.sorgente),
       comandi,
-      Elemento("div", { class: "segui-testi" }, this.operazione, this.domandaTesto, this.costi, this.passiAlgoritmo),
-      Elemento("div", { class: "segui-heap" }, this.riga, this.albero),
+      Elemento(
+        "div",
+        { class: "segui-testi" },
+        this.operazione,
+        this.domandaTesto,
+        this.costi,
+        this.passiAlgoritmo,
+      ),
+      Elemento(
+        "div",
+        { class: "segui-heap" },
+        this.riga,
+        Elemento("div", { class: "segui-posto-albero" }, this.albero),
+      ),
       Elemento("h3", {}, "Distanze da " + dati.sorgente),
       this.tabella,
     );
@@ -304,7 +330,8 @@ export class Lettore {
         (Coinvolta(v.evento, pos) ? " mossa" : "");
       cella.setAttribute(
         "aria-label",
-        `posizione ${pos}: ${c.label}, dist ${Dist(c.dist)}, done ${c.done}` + (c.nelloHeap ? "" : ", estratta"),
+        `posizione ${pos}: ${c.label}, dist ${Dist(c.dist)}, done ${c.done}` +
+          (c.nelloHeap ? "" : ", estratta"),
       );
       const nodo = this.nodiAlbero[pos];
       const visibile = c.nelloHeap;
@@ -315,7 +342,11 @@ export class Lettore {
       nodo.g.classList.toggle("mossa", Coinvolta(v.evento, pos));
     }
     v.tabella.forEach((t, e) => {
-      this.righeTabella[e].textContent = t.fissata ? (t.tratte === null ? "irraggiungibile" : String(t.tratte)) : "…";
+      this.righeTabella[e].textContent = t.fissata
+        ? t.tratte === null
+          ? "irraggiungibile"
+          : String(t.tratte)
+        : "…";
     });
     this.vociAlgoritmo.forEach((li, i) => li.classList.toggle("corrente", i === v.passo));
     this.operazione.textContent = Descrivi(v.evento, this.corsa);

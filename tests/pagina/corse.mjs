@@ -17,7 +17,11 @@ export function ModelloCorsa(nodi, vicini, sorgente) {
     done: v.chiave === sorgente ? 1 : 0,
   }));
   const nome = (e) => e.nome;
-  const iniziale = voci.map((e) => ({ ...nome(e), dist: e.dist === Infinity ? null : e.dist, done: e.done }));
+  const iniziale = voci.map((e) => ({
+    ...nome(e),
+    dist: e.dist === Infinity ? null : e.dist,
+    done: e.done,
+  }));
   const eventi = [];
   let size = voci.length;
   const scambia = (i, j) => {
@@ -53,7 +57,12 @@ export function ModelloCorsa(nodi, vicini, sorgente) {
       let k = cerca(w);
       const e = voci[k];
       if (e.done !== 0 || du + 1 >= e.dist) continue;
-      eventi.push({ tipo: "abbassa", ...nome(e), da: e.dist === Infinity ? null : e.dist, a: du + 1 });
+      eventi.push({
+        tipo: "abbassa",
+        ...nome(e),
+        da: e.dist === Infinity ? null : e.dist,
+        a: du + 1,
+      });
       e.dist = du + 1;
       while (k > 0 && voci[k].dist < voci[Math.floor((k - 1) / 2)].dist) {
         scambia(k, Math.floor((k - 1) / 2));
@@ -87,7 +96,11 @@ export function Ampiezza(vicini, sorgente) {
 // the replay holds to the extracted airport's dist and one link, along a
 // link of it. The final distances must be the breadth-first ones.
 export function VerificaReplay(corsa, vicini) {
-  const voci = corsa.iniziale.map((v) => ({ chiave: Chiave(v), dist: v.dist ?? Infinity, done: v.done }));
+  const voci = corsa.iniziale.map((v) => ({
+    chiave: Chiave(v),
+    dist: v.dist ?? Infinity,
+    done: v.done,
+  }));
   let size = voci.length;
   let estratto = null;
   let parcheggio = false; // the swap that parks the extracted entry comes next
@@ -142,7 +155,12 @@ export function VerificaReplay(corsa, vicini) {
   const sorgente = Chiave(corsa.iniziale.find((v) => v.done === 1));
   const bfs = Ampiezza(vicini, sorgente);
   for (const d of corsa.distanze) {
-    assert.equal(d.tratte, bfs.has(Chiave(d)) ? bfs.get(Chiave(d)) : null, `distance of ${Chiave(d)}`);
+    assert.equal(
+      d.tratte,
+      bfs.has(Chiave(d)) ? bfs.get(Chiave(d)) : null,
+      `distance of ${Chiave(d)}`,
+    );
   }
-  for (const e of voci) assert.equal(e.dist === Infinity ? null : e.dist, bfs.has(e.chiave) ? bfs.get(e.chiave) : null);
+  for (const e of voci)
+    assert.equal(e.dist === Infinity ? null : e.dist, bfs.has(e.chiave) ? bfs.get(e.chiave) : null);
 }
