@@ -27,6 +27,7 @@ export class Immagine {
     this.inCorso = null;
     this.segui = null; // opens the run from an airport (its node name)
     this.scegli = null; // takes a click on an airport as an answer: true when it did
+    this.ridisegnata = null; // told after every drawing, to mark it again
     this.tempi = []; // ms that each drawing took, for the benchmark
     this.disegnate = 0;
     contenitore.addEventListener("click", (evento) => this.Clic(evento));
@@ -91,6 +92,13 @@ export class Immagine {
     const sorgente = this.sorgente;
     this.sorgente = null;
     if (sorgente !== null && this.nodi.has(sorgente)) this.MostraDistanze(sorgente);
+    this.ridisegnata?.();
+  }
+
+  // Marks the airports named `nomi` with `classe` (none: takes it off all).
+  Segna(classe, nomi = []) {
+    for (const g of this.nodi.values()) g.classList.remove(classe);
+    for (const nome of nomi) this.nodi.get(nome)?.classList.add(classe);
   }
 
   // Where each node went, and the elements of nodes and links by name.

@@ -8,6 +8,7 @@
 // object NuovaSessione answers); window.cielovia.rete() gives what is shown.
 import { Immagine } from "./immagine.js";
 import { Ragioni } from "./ragioni.js";
+import { Confronta, Domanda, Esatta, Esito, Punteggio } from "./previsione.js";
 import { Lettore } from "./segui.js";
 
 function Elemento(tipo, attributi, ...figli) {
@@ -40,6 +41,13 @@ export class Pannello {
       ": aggiunte da un controllo precedente; nero: della rete iniziale. ",
       "Un clic su un aeroporto mostra le sue distanze.",
     );
+    // Predictions: the switch, the question and its answer, the score.
+    this.prevedi = new URLSearchParams(window.location.hash.slice(1)).get("prevedi") === "1";
+    this.bPrevedi = Elemento("button", { type: "button", id: "prevedi", "aria-pressed": "false" });
+    this.bPrevedi.addEventListener("click", () => this.Prevedi(!this.prevedi));
+    this.domanda = Elemento("div", { id: "domanda", "aria-live": "polite" });
+    this.domanda.hidden = true;
+    this.punteggio = Elemento("p", { id: "punteggio" });
     // Where a Dijkstra run is followed, in the place of the lists.
     this.posto = Elemento("div", { id: "posto-segui" });
     this.posto.hidden = true;
@@ -48,7 +56,9 @@ export class Pannello {
       Elemento(
         "section",
         { id: "immagine", "aria-label": "Immagine della rete" },
+        Elemento("div", { class: "barra" }, this.bPrevedi, this.punteggio),
         disegno,
+        this.domanda,
         didascalia,
         legenda,
       ),
@@ -75,7 +85,24 @@ export class Pannello {
     this.stato = null;
     this.lettore = null; // the run followed, when one is open
     this.immagine.segui = (nome) => this.SeguiDa(nome);
+    this.Prevedi(this.prevedi);
     this.ragioni.segui = (indice) => this.SeguiRagione(indice);
+  }
+
+  // Turns predictions on or off.
+  Prevedi(si) {
+    this.prevedi = si;
+    this.bPrevedi.setAttribute("aria-pressed", si ? "true" : "false");
+    this.bPrevedi.textContent = "Prevedi: " + (si ? "sì" : "no");
+    this.ScriviPunteggio();
+  }
+
+  ScriviPunteggio() {
+    const p = this.stato?.punteggio;
+    this.punteggio.textContent =
+      p === undefined || p.voci.length === 0
+        ? ""
+        : `Previsioni: ${p.risposte} risposte su ${p.voci.length}, ${p.giuste} giuste.`;
   }
 
   // Opens the run from the airport named `nome` on the network shown.
@@ -103,8 +130,11 @@ export class Pannello {
     this.liste.hidden = true;
     this.posto.hidden = false;
     this.elemento.classList.add("con-segui");
+    const passo = this.stato.scelta;
     this.lettore = new Lettore(this.posto, dati, {
       titolo,
+      prevedi: this.prevedi,
+      punteggio: (esito) => this.stato.Estrazione(passo, esito),
       nome: (chiave) => nomi[chiave],
       segna: (vista) => this.immagine.SegnaCorsa(vista, dati, nomi),
       chiudi: () => this.ChiudiSegui(),
@@ -168,6 +198,8 @@ class StatoPannello {
     this.voci = []; // { k, prima, dati, titolo, messaggio, elemento }
     this.scelta = -1;
     this.inVista = null; // the step list's scroll to the chosen step, when one waits
+    this.punteggio = new Punteggio();
+    this.chiesta = null; // the network question waiting for an answer: { indice, voce, marcati }
   }
 
   // What the program calls (src/web/vista.cpp).
@@ -222,8 +254,107 @@ class StatoPannello {
     this.voci.push(voce);
     this.Scrivi(voce);
     this.pannello.listaPassi.append(voce.elemento);
-    // A new step is shown as it comes, whatever step was chosen before.
-    if (mostra) this.Mostra(indice);
+    // A question still open when the next step comes stays unanswered: the
+    // terminal never waits for the panel.
+    if (this.chiesta !== null) this.Lascia();
+    // A new step is shown as it comes, whatever step was chosen before;
+    // with predictions on, a command's check waits for the student's guess.
+    if (mostra && this.pannello.prevedi && voce.k > 0 && voce.dati.controllo) {
+      this.Chiedi(indice);
+    } else if (mostra) {
+      this.Mostra(indice);
+    }
+  }
+
+  // Shows the network as the command left it, before its check, and asks
+  // which airports are now more than four legs from some other.
+  Chiedi(indice) {
+    this.Mostra(indice, true);
+    const voce = this.voci[indice];
+    const domanda = this.punteggio.Chiedi(indice, "rete");
+    this.chiesta = { indice, domanda, marcati: new Set() };
+    const nomi = voce.dati.aeroporti.map((a) => a.nome);
+    const immagine = this.pannello.immagine;
+    immagine.scegli = (nome) => {
+      const m = this.chiesta.marcati;
+      if (m.has(nome)) m.delete(nome);
+      else m.add(nome);
+      immagine.Segna("previsto", [...m]);
+      return true;
+    };
+    immagine.ridisegnata = () => immagine.Segna("previsto", [...(this.chiesta?.marcati ?? [])]);
+    const conferma = Elemento("button", { type: "button", id: "conferma" }, "Conferma");
+    conferma.addEventListener("click", () => this.Conferma(nomi));
+    const p = this.pannello.domanda;
+    p.replaceChildren(
+      Elemento("strong", {}, Domanda("rete") + " "),
+      "La rete come l'ha lasciata il comando, prima del controllo: segna gli aeroporti con un clic sull'immagine, poi ",
+      conferma,
+    );
+    p.hidden = false;
+    this.ScriviPasso(indice);
+  }
+
+  // The student's marks against the airports that really were far on that
+  // network (the program's answer), then the check's links and reasons.
+  Conferma(nomi) {
+    const { indice, domanda, marcati } = this.chiesta;
+    const voce = this.voci[indice];
+    const lontani = (this.accesso.lontani(voce.k) ?? []).map((a) => nomi[a.id]);
+    const c = Confronta(marcati, lontani, nomi);
+    const etichetta = (nome) => nome.slice(1);
+    const testo = Esito(c, etichetta);
+    this.punteggio.Rispondi(domanda, [...marcati].map(etichetta), Esatta(c), testo);
+    this.Chiuso();
+    const immagine = this.pannello.immagine;
+    immagine.ridisegnata = () => {
+      immagine.Segna("colpito", c.colpiti);
+      immagine.Segna("mancato", c.mancati);
+      immagine.Segna("falso", c.falsi);
+    };
+    const p = this.pannello.domanda;
+    p.replaceChildren(
+      Elemento("strong", {}, "Risposta: "),
+      testo +
+        " Contorno verde: presi; arancio: mancati; viola: falsi allarmi. In rosso le tratte aggiunte dal controllo.",
+    );
+    p.hidden = false;
+    this.Mostra(indice);
+    this.ScriviPasso(indice);
+  }
+
+  // The question left unanswered: a command came first.
+  Lascia() {
+    const { indice } = this.chiesta;
+    this.Chiuso();
+    this.pannello.domanda.hidden = true;
+    this.ScriviPasso(indice);
+  }
+
+  Chiuso() {
+    this.chiesta = null;
+    this.pannello.immagine.scegli = null;
+    this.pannello.immagine.ridisegnata = null;
+    for (const c of ["previsto", "colpito", "mancato", "falso"]) this.pannello.immagine.Segna(c);
+  }
+
+  // An answer to the question before an extraction, in a run opened at
+  // step `indice`.
+  Estrazione(indice, esito) {
+    const domanda = this.punteggio.Chiedi(indice, "estrazione");
+    const radice = esito.radice.label;
+    const testo = esito.esatta
+      ? `Esce ${radice}: giusto.`
+      : esito.pari
+        ? `Scelto ${esito.scelta}, alla stessa dist di ${radice}, che esce: giusto.`
+        : `Scelto ${esito.scelta}, esce ${radice}: sbagliato.`;
+    this.punteggio.Rispondi(domanda, esito.scelta, esito.giusta, testo);
+    this.ScriviPasso(indice);
+  }
+
+  ScriviPasso(indice) {
+    this.Scrivi(this.voci[indice]);
+    this.pannello.ScriviPunteggio();
   }
 
   Scrivi(voce) {
@@ -232,6 +363,7 @@ class StatoPannello {
       Elemento("span", { class: "comando" }, voce.titolo),
       voce.messaggio ? Elemento("span", { class: "messaggio" }, " " + voce.messaggio) : "",
       Elemento("span", { class: "conto" }, aggiunte > 0 ? " (+" + aggiunte + " in rosso)" : ""),
+      PunteggioPasso(this.punteggio.DelPasso(this.voci.indexOf(voce))),
     );
   }
 
@@ -260,8 +392,17 @@ class StatoPannello {
     return a === undefined ? null : a.nome;
   }
 
-  Mostra(indice) {
+  // Shows entry `indice`: its picture and reasons, or with `prima` its
+  // network before its check, and no reasons yet.
+  Mostra(indice, prima = false) {
     this.pannello.ChiudiSegui();
+    if (this.chiesta !== null && this.chiesta.indice !== indice) this.Lascia();
+    // A prediction's answer stays with its step.
+    if (this.chiesta === null && this.pannello.domanda.dataset.indice !== String(indice)) {
+      this.pannello.domanda.hidden = true;
+      this.Chiuso();
+    }
+    this.pannello.domanda.dataset.indice = String(indice);
     if (this.scelta >= 0) this.voci[this.scelta].elemento.classList.remove("scelto");
     this.scelta = indice;
     const voce = this.voci[indice];
@@ -274,8 +415,8 @@ class StatoPannello {
         this.voci[this.scelta].elemento.scrollIntoView({ block: "nearest" });
       }, 0);
     }
-    this.pannello.ragioni.Mostra(voce.dati, voce.prima);
-    this.pannello.immagine.Disegna(voce.k, voce.prima);
+    this.pannello.ragioni.Mostra(voce.dati, voce.prima || prima, prima);
+    this.pannello.immagine.Disegna(voce.k, voce.prima || prima);
   }
 
   // The network shown, as plain data by labels (README).
@@ -310,6 +451,18 @@ class StatoPannello {
           })),
     };
   }
+}
+
+// A step's predictions in the list: answered and right of those asked.
+function PunteggioPasso({ chieste, risposte, giuste }) {
+  if (chieste === 0) return "";
+  return Elemento(
+    "span",
+    { class: "previsioni" },
+    ` [previsioni: ${giuste} giuste su ${risposte} risposte` +
+      (chieste > risposte ? `, ${chieste - risposte} senza risposta` : "") +
+      "]",
+  );
 }
 
 // The message a command ended with: its last line before the program asks

@@ -14,8 +14,14 @@ export class Ragioni {
 
   // The reasons of step `dati` (its JSON, as src/web/vista.h writes it); with `prima`, the
   // network before the check is shown, and nothing was added yet.
-  Mostra(dati, prima) {
+  // With `attesa`, the check has run but its answer waits for a prediction.
+  Mostra(dati, prima, attesa = false) {
     this.lista.replaceChildren();
+    if (attesa) {
+      this.nota.textContent =
+        "Il controllo ha risposto: le sue tratte si vedono dopo la previsione.";
+      return;
+    }
     const aggiunte = prima ? [] : dati.ragioni.filter((r) => r.sorte === "aggiunta");
     const lontane = dati.ragioni.length;
     if (prima) {

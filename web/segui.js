@@ -30,7 +30,7 @@ function Svg(tipo, attributi = {}) {
 
 export class Lettore {
   // `contenitore`: where the player goes; `opzioni`: { segna(vista, corsa),
-  // chiudi(), prevedi (bool), punteggio(giusta) }.
+  // chiudi(), prevedi (bool), punteggio(esito), titolo, nome(chiave) }.
   constructor(contenitore, dati, opzioni = {}) {
     this.corsa = new Corsa(dati);
     this.opzioni = opzioni;
@@ -301,7 +301,7 @@ export class Lettore {
     esito.scelta = scelta ? scelta.label : null;
     this.risposte.set(k, esito);
     this.domanda = -1;
-    this.opzioni.punteggio?.(esito.giusta);
+    this.opzioni.punteggio?.(esito);
     this.Vai(k + 1);
     return esito;
   }
