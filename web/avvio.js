@@ -7,6 +7,7 @@
 import { Terminal } from "@xterm/xterm";
 import CieloviaProgramma from "cielovia";
 
+import { LeggiAspetto } from "./aspetto.js";
 import { Pannello } from "./passi.js";
 import { Ponte } from "./ponte.js";
 
@@ -72,7 +73,7 @@ function Avvia(frammento) {
     },
   );
   ponte = questo;
-  CieloviaProgramma({
+  const programma = {
     ponte: questo,
     vista: pannello.NuovaSessione(questo), // the panel (web/passi.js)
     arguments: [frammento],
@@ -80,7 +81,10 @@ function Avvia(frammento) {
     printErr: (riga) => console.error(riga),
     onAbort: (cosa) => Guasto(String(cosa)),
     onExit: (stato) => questo.finita(stato),
-  }).catch((errore) => {
+    // Before the program starts: the panel draws by what it decides.
+    onRuntimeInitialized: () => pannello.Aspetto(LeggiAspetto(programma)),
+  };
+  CieloviaProgramma(programma).catch((errore) => {
     if (!Uscito(errore)) Guasto(String(errore));
   });
   terminale.focus();

@@ -6,7 +6,11 @@
 // from an airport on a click, which the program computes.
 import { instance } from "@viz-js/viz";
 
-// Fills by number of legs, 0 to 4; beyond four, and unreachable.
+import { DidascaliaDistanze } from "./parole.js";
+import { CentroEllisse, CentroPoligono, TestoPosti } from "./posti.js";
+
+// Fills by number of legs from 0 up to the limit (the last one again for
+// any more there are than fills); beyond the limit, and unreachable.
 const kColoriTratte = ["#ffd54f", "#c5e1a5", "#81c784", "#4db6ac", "#4fc3f7"];
 const kColoreOltre = "#f06292";
 const kColoreIrraggiungibile = "#bdbdbd";
@@ -30,6 +34,7 @@ export class Immagine {
     this.ridisegnata = null; // told after every drawing, to mark it again
     this.tempi = []; // ms that each drawing took, for the benchmark
     this.disegnate = 0;
+    this.limite = 0; // a route's most legs (web/aspetto.js)
     contenitore.addEventListener("click", (evento) => this.Clic(evento));
     document.addEventListener("keydown", (evento) => {
       if (evento.key === "Escape" && this.sorgente !== null) this.TogliDistanze();
@@ -79,9 +84,7 @@ export class Immagine {
 
   async Fai(k, prima) {
     const viz = await this.viz;
-    let testo = "";
-    for (const [nome, p] of this.posizioni) testo += nome + " " + p.x + " " + p.y + "\n";
-    const dot = this.accesso.dot(k, prima, testo);
+    const dot = this.accesso.dot(k, prima, TestoPosti(this.posizioni));
     const svg = viz.renderSVGElement(dot);
     svg.removeAttribute("width");
     svg.removeAttribute("height");
@@ -171,27 +174,22 @@ export class Immagine {
       if (!forma.dataset.riempimento) forma.dataset.riempimento = forma.getAttribute("fill");
       g.dataset.tratte = d === null ? "irraggiungibile" : String(d);
       g.classList.add("con-distanza");
-      if (d === null || d > 4) {
+      if (d === null || d > this.limite) {
         g.classList.add("oltre");
         oltre += 1;
       }
       forma.setAttribute(
         "fill",
-        d === null ? kColoreIrraggiungibile : d > 4 ? kColoreOltre : kColoriTratte[d],
+        d === null
+          ? kColoreIrraggiungibile
+          : d > this.limite
+            ? kColoreOltre
+            : kColoriTratte[Math.min(d, kColoriTratte.length - 1)],
       );
     }
     this.nodi.get(nome).classList.add("sorgente");
-    const etichetta = nome.slice(1);
-    this.didascalia.textContent =
-      "Tratte da " +
-      etichetta +
-      ": giallo 0, poi dal verde chiaro (1) all'azzurro (4); " +
-      (oltre > 0
-        ? oltre + " oltre le 4 tratte (rosa, bordo spesso)."
-        : "nessuno oltre le 4 tratte.") +
-      " Un altro clic su " +
-      etichetta +
-      " o Esc per togliere. ";
+    this.didascalia.textContent = DidascaliaDistanze(nome.slice(1), oltre, this.limite);
+    this.didascalia.append(" ");
     if (this.segui !== null) {
       const bottone = document.createElement("button");
       bottone.type = "button";
@@ -255,23 +253,12 @@ function Linea(a, b) {
   return a < b ? a + "--" + b : b + "--" + a;
 }
 
-// The centre of a node in Graphviz's own coordinates (points, y upwards),
-// as its SVG draws it (y downwards).
+// The centre of a node in Graphviz's own coordinates, or null for a node
+// with no shape.
 function Centro(g) {
   const ellisse = g.querySelector("ellipse");
-  if (ellisse !== null) {
-    return { x: Number(ellisse.getAttribute("cx")), y: -Number(ellisse.getAttribute("cy")) };
-  }
+  if (ellisse !== null)
+    return CentroEllisse(ellisse.getAttribute("cx"), ellisse.getAttribute("cy"));
   const poligono = g.querySelector("polygon");
-  if (poligono === null) return null;
-  const punti = poligono
-    .getAttribute("points")
-    .trim()
-    .split(/\s+/)
-    .map((p) => p.split(",").map(Number));
-  // The first point closes the polygon again.
-  const lati = punti.length > 1 ? punti.slice(0, -1) : punti;
-  const x = lati.reduce((s, p) => s + p[0], 0) / lati.length;
-  const y = lati.reduce((s, p) => s + p[1], 0) / lati.length;
-  return { x: Math.round(x * 100) / 100, y: -Math.round(y * 100) / 100 };
+  return poligono === null ? null : CentroPoligono(poligono.getAttribute("points"));
 }

@@ -6,7 +6,9 @@
 // and the newest is shown again as soon as one comes.
 // The program tells of each step as it comes (src/web/vista.h, through the
 // object NuovaSessione answers); window.cielovia.rete() gives what is shown.
+import { ProprietaColori } from "./aspetto.js";
 import { Immagine } from "./immagine.js";
+import { ContoAggiunte, Messaggio } from "./parole.js";
 import { Ragioni } from "./ragioni.js";
 import { Confronta, Domanda, Esatta, Esito, Punteggio } from "./previsione.js";
 import { Lettore } from "./segui.js";
@@ -166,6 +168,15 @@ export class Pannello {
     return nome === null ? null : this.stato.Dijkstra(nome);
   }
 
+  // What the program decides of the drawing (web/aspetto.js).
+  Aspetto(aspetto) {
+    this.immagine.limite = aspetto.limite;
+    this.ragioni.limite = aspetto.limite;
+    for (const [nome, valore] of Object.entries(ProprietaColori(aspetto.colori))) {
+      this.elemento.style.setProperty(nome, valore);
+    }
+  }
+
   // A new session of the program on `ponte` (web/ponte.js): answers what
   // the program's Module carries as "vista".
   NuovaSessione(ponte) {
@@ -271,7 +282,8 @@ class StatoPannello {
   Chiedi(indice) {
     this.Mostra(indice, true);
     const voce = this.voci[indice];
-    const domanda = this.punteggio.Chiedi(indice, "rete");
+    const testo = Domanda("rete", this.pannello.immagine.limite);
+    const domanda = this.punteggio.Chiedi(indice, "rete", testo);
     this.chiesta = { indice, domanda, marcati: new Set() };
     const nomi = voce.dati.aeroporti.map((a) => a.nome);
     const immagine = this.pannello.immagine;
@@ -287,7 +299,7 @@ class StatoPannello {
     conferma.addEventListener("click", () => this.Conferma(nomi));
     const p = this.pannello.domanda;
     p.replaceChildren(
-      Elemento("strong", {}, Domanda("rete") + " "),
+      Elemento("strong", {}, testo + " "),
       "La rete come l'ha lasciata il comando, prima del controllo: segna gli aeroporti con un clic sull'immagine, poi ",
       conferma,
     );
@@ -341,7 +353,7 @@ class StatoPannello {
   // An answer to the question before an extraction, in a run opened at
   // step `indice`.
   Estrazione(indice, esito) {
-    const domanda = this.punteggio.Chiedi(indice, "estrazione");
+    const domanda = this.punteggio.Chiedi(indice, "estrazione", Domanda("estrazione"));
     const radice = esito.radice.label;
     const testo = esito.esatta
       ? `Esce ${radice}: giusto.`
@@ -362,7 +374,7 @@ class StatoPannello {
     voce.bottone.replaceChildren(
       Elemento("span", { class: "comando" }, voce.titolo),
       voce.messaggio ? Elemento("span", { class: "messaggio" }, " " + voce.messaggio) : "",
-      Elemento("span", { class: "conto" }, aggiunte > 0 ? " (+" + aggiunte + " in rosso)" : ""),
+      Elemento("span", { class: "conto" }, ContoAggiunte(aggiunte)),
       PunteggioPasso(this.punteggio.DelPasso(this.voci.indexOf(voce))),
     );
   }
@@ -463,17 +475,4 @@ function PunteggioPasso({ chieste, risposte, giuste }) {
       (chieste > risposte ? `, ${chieste - risposte} senza risposta` : "") +
       "]",
   );
-}
-
-// The message a command ended with: its last line before the program asks
-// to use the listing, or the last refusal, or nothing.
-function Messaggio(testo) {
-  const righe = testo
-    .split(/\r?\n/)
-    .map((r) => r.trim())
-    .filter((r) => r.length > 0);
-  const stampa = righe.lastIndexOf("Utilizzare la funzione di Stampa");
-  if (stampa > 0) return righe[stampa - 1];
-  const errore = righe.filter((r) => r.startsWith("ERRORE:")).pop();
-  return errore || "";
 }

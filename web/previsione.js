@@ -21,13 +21,13 @@ export const Esatta = (c) => c.mancati.length === 0 && c.falsi.length === 0;
 
 export class Punteggio {
   constructor() {
-    this.voci = []; // { passo, tipo: "rete" | "estrazione", risposta, giusta, testo }
+    this.voci = []; // { passo, tipo: "rete" | "estrazione", domanda, risposta, giusta, testo }
   }
 
-  // A question asked at step `passo`; answered later, or never (a command
+  // A question asked at step `passo`, in the words `domanda`; answered later, or never (a command
   // typed before the answer moves on and leaves it unanswered).
-  Chiedi(passo, tipo) {
-    const voce = { passo, tipo, risposta: null, giusta: false, testo: "" };
+  Chiedi(passo, tipo, domanda) {
+    const voce = { passo, tipo, domanda, risposta: null, giusta: false, testo: "" };
     this.voci.push(voce);
     return voce;
   }
@@ -60,13 +60,14 @@ export class Punteggio {
   Righe(passo) {
     return this.voci
       .filter((x) => x.passo === passo)
-      .map((x) => (x.risposta === null ? Domanda(x.tipo) + ": senza risposta" : x.testo));
+      .map((x) => (x.risposta === null ? x.domanda + ": senza risposta" : x.testo));
   }
 }
 
-export const Domanda = (tipo) =>
+// The question, in Italian; `limite` is a route's most legs.
+export const Domanda = (tipo, limite) =>
   tipo === "rete"
-    ? "Quali aeroporti sono a più di 4 tratte da un altro?"
+    ? `Quali aeroporti sono a più di ${limite} tratte da un altro?`
     : "Quale aeroporto esce ora dallo heap?";
 
 // What the comparison says, in Italian; `nome` gives an airport's label.

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { Confronta, Esatta, Esito, Punteggio } from "./previsione.js";
+import { Confronta, Domanda, Esatta, Esito, Punteggio } from "./previsione.js";
 
 test("marks set against the far airports", () => {
   const ordine = [100, 101, 120, 121, 140];
@@ -25,10 +25,10 @@ test("marks set against the far airports", () => {
 
 test("the score counts answers and right ones, by step", () => {
   const p = new Punteggio();
-  const a = p.Chiedi(1, "rete");
-  p.Chiedi(2, "rete"); // a command typed before the answer: never answered
-  const c = p.Chiedi(2, "estrazione");
-  const d = p.Chiedi(2, "estrazione");
+  const a = p.Chiedi(1, "rete", Domanda("rete", 4));
+  p.Chiedi(2, "rete", Domanda("rete", 4)); // a command typed before the answer: never answered
+  const c = p.Chiedi(2, "estrazione", Domanda("estrazione", 4));
+  const d = p.Chiedi(2, "estrazione", Domanda("estrazione", 4));
   p.Rispondi(a, [120], true, "Esatto.");
   p.Rispondi(c, 101, false, "No: esce 100.");
   p.Rispondi(d, 100, true, "Giusto.");

@@ -3,6 +3,8 @@
 // (or giving it the focus) marks on the picture the two airports that were
 // too far apart and the shortest path between them then, or says that no
 // path joined them.
+import { DidascaliaRagione, NotaRagioni } from "./parole.js";
+
 export class Ragioni {
   constructor(nota, lista, immagine, didascalia) {
     this.nota = nota;
@@ -10,6 +12,7 @@ export class Ragioni {
     this.immagine = immagine;
     this.didascalia = didascalia;
     this.segui = null; // opens the run from a reason's source (its index in the step's reasons)
+    this.limite = 0; // a route's most legs (web/aspetto.js)
   }
 
   // The reasons of step `dati` (its JSON, as src/web/vista.h writes it); with `prima`, the
@@ -23,27 +26,10 @@ export class Ragioni {
       return;
     }
     const aggiunte = prima ? [] : dati.ragioni.filter((r) => r.sorte === "aggiunta");
-    const lontane = dati.ragioni.length;
-    if (prima) {
-      this.nota.textContent =
-        "La rete come l'hanno fatta i collegamenti casuali, prima del controllo.";
-    } else if (!dati.controllo) {
-      this.nota.textContent = "Nessun controllo dei percorsi in questo passo.";
-    } else if (aggiunte.length === 0) {
-      this.nota.textContent =
-        lontane === 0
-          ? "Il controllo non ha trovato aeroporti oltre le 4 tratte: nessuna tratta aggiunta."
-          : "Il controllo ha incontrato " +
-            lontane +
-            " aeroporti lontani, senza aggiungere tratte.";
-    } else {
-      this.nota.textContent =
-        aggiunte.length +
-        (aggiunte.length === 1 ? " tratta aggiunta" : " tratte aggiunte") +
-        " (in rosso), su " +
-        lontane +
-        " aeroporti lontani incontrati. Puntare una riga per vederla.";
-    }
+    this.nota.textContent = NotaRagioni(
+      { prima, controllo: dati.controllo, aggiunte: aggiunte.length, lontani: dati.ragioni.length },
+      this.limite,
+    );
     for (const ragione of aggiunte) {
       const voce = document.createElement("li");
       voce.textContent = ragione.testo + " ";
@@ -71,19 +57,12 @@ export class Ragioni {
 
   Evidenzia(ragione) {
     this.immagine.Evidenzia([ragione.sorgente, ragione.lontano], ragione.percorso);
-    const da = ragione.sorgente.slice(1);
-    const a = ragione.lontano.slice(1);
-    this.didascalia.textContent =
-      ragione.percorso === null
-        ? "Nessun percorso univa " + da + " e " + a + "."
-        : "Il percorso piu' breve da " +
-          da +
-          " a " +
-          a +
-          " era di " +
-          ragione.tratte +
-          " tratte: " +
-          ragione.percorso.map((n) => n.slice(1)).join(" - ") +
-          ".";
+    const etichetta = (nome) => nome.slice(1);
+    this.didascalia.textContent = DidascaliaRagione(
+      etichetta(ragione.sorgente),
+      etichetta(ragione.lontano),
+      ragione.tratte,
+      ragione.percorso === null ? null : ragione.percorso.map(etichetta),
+    );
   }
 }

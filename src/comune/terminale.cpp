@@ -48,12 +48,22 @@ Stato reale;
 Stato* attuale = &reale;
 // Where the bytes taken are kept while a RisposteRaccolte lives.
 std::string* risposte = nullptr;
+// Where the bytes written are kept while an UscitaRaccolta lives.
+std::string* scritti = nullptr;
 
 // Keeps a byte taken. They are only shown: should there be no memory for
 // one, the session goes on without it.
 void Tieni(int c) {
   try {
     risposte->push_back(static_cast<char>(c));
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+// Keeps bytes written, as Tieni keeps those taken.
+void TieniScritti(std::string_view testo) {
+  try {
+    scritti->append(testo);
   } catch (const std::bad_alloc&) {
   }
 }
@@ -165,6 +175,7 @@ const std::string& TerminaleScritto::Uscita() {
 
 void Scrivi(std::string_view testo) {
   Stato& s = *attuale;
+  if (scritti != nullptr) TieniScritti(testo);
   s.uscita.append(testo);
   if (s.uscita.size() >= kBlocco) SvuotaUscita();
 }
@@ -174,7 +185,11 @@ void ScriviNumero(int n, int larghezza) {
   auto* fine = std::to_chars(cifre, cifre + sizeof cifre, n).ptr;
   auto lunghezza = static_cast<int>(fine - cifre);
   Stato& s = *attuale;
-  if (lunghezza < larghezza) s.uscita.append(static_cast<std::size_t>(larghezza - lunghezza), ' ');
+  if (lunghezza < larghezza) {
+    const auto spazi = static_cast<std::size_t>(larghezza - lunghezza);
+    if (scritti != nullptr) TieniScritti(std::string(spazi, ' '));
+    s.uscita.append(spazi, ' ');
+  }
   Scrivi(std::string_view(cifre, static_cast<std::size_t>(lunghezza)));
 }
 
@@ -283,4 +298,14 @@ std::string RisposteRaccolte::Presi() {
   std::string presi;
   presi.swap(presi_);
   return presi;
+}
+
+UscitaRaccolta::UscitaRaccolta() { scritti = &scritti_; }
+
+UscitaRaccolta::~UscitaRaccolta() { scritti = nullptr; }
+
+std::string UscitaRaccolta::Scritti() {
+  std::string testo;
+  testo.swap(scritti_);
+  return testo;
 }

@@ -85,3 +85,19 @@ class RisposteRaccolte {
  private:
   std::string presi_;
 };
+
+// While it lives, the bytes written through Scrivi and ScriviNumero are kept
+// too, for the same view (what each command ended with); Scritti() hands over
+// those kept since its last call. One lives at a time.
+class UscitaRaccolta {
+ public:
+  UscitaRaccolta();
+  ~UscitaRaccolta();
+  UscitaRaccolta(const UscitaRaccolta&) = delete;
+  UscitaRaccolta& operator=(const UscitaRaccolta&) = delete;
+
+  std::string Scritti();
+
+ private:
+  std::string scritti_;
+};

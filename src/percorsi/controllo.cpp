@@ -246,10 +246,11 @@ bool Ripara(Grafo* g, int i, const int* d, int& ancora, Anticipo* avanti,
 // comes from them (computed again here, with its report, should they have
 // found no memory), and they are stopped before the scan of a source first
 // changes the network and set going again on the changed network after it.
-// An observer, when set, is told of every far airport; without one the scan
-// runs as it always did.
+// Observers, when set, are told as each source's scan begins and of every
+// far airport; without them the scan runs as it always did.
 void Scansiona(Grafo* g, Anticipo* avanti) {
   const OsservaControllo* osserva = OsservatoreControllo();
+  const IniziaSorgente* inizia = OsservatoreInizio();
   int ancora = -1;
   int k = -1;  // how many live slots come before i
   for (int i = 0; i < g->dimensione; ++i) {
@@ -259,6 +260,7 @@ void Scansiona(Grafo* g, Anticipo* avanti) {
     if (!d) d = Dijkstra(g, i);
     if (ancora == -1) ancora = i;
     if (!d) continue;
+    if (inizia != nullptr) (*inizia)(g, i, d.get());
     if (Ripara(g, i, d.get(), ancora, avanti, osserva)) avanti->Riprendi(k + 1);
   }
   if (const ConcludiControllo* concludi = OsservatoreFine()) (*concludi)(g);

@@ -28,6 +28,12 @@ struct Lontano {
                    // both ways when nothing was asked (NonChiesto)
 };
 
+// Told as the scan of each source begins, before any far airport of it: the
+// network as it stands then, the source's slot and its hop distances on that
+// network (one entry per slot, in Dijkstra's layout), valid until the call
+// returns. It only looks, as the others do.
+using IniziaSorgente = std::function<void(const Grafo*, int sorgente, const int* distanze)>;
+
 // Told of every far airport as the scan meets it, with the network, once
 // link insertion (and its refusal message, if any) is done. It only looks:
 // the network must not be changed from inside it.
@@ -37,12 +43,13 @@ using OsservaControllo = std::function<void(const Grafo*, const Lontano&)>;
 // before it returns), with the network it leaves.
 using ConcludiControllo = std::function<void(const Grafo*)>;
 
-// Every route check made while it lives tells `osserva` and `concludi` (each
-// when set); its end puts back the observers that were there before. With
-// none set the check does no work for them.
+// Every route check made while it lives tells `osserva`, `concludi` and
+// `inizia` (each when set); its end puts back the observers that were there
+// before. With none set the check does no work for them.
 class ControlloOsservato {
  public:
-  explicit ControlloOsservato(OsservaControllo osserva, ConcludiControllo concludi = nullptr);
+  explicit ControlloOsservato(OsservaControllo osserva, ConcludiControllo concludi = nullptr,
+                              IniziaSorgente inizia = nullptr);
   ~ControlloOsservato();
   ControlloOsservato(const ControlloOsservato&) = delete;
   ControlloOsservato& operator=(const ControlloOsservato&) = delete;
@@ -50,12 +57,15 @@ class ControlloOsservato {
  private:
   OsservaControllo precedente_;
   ConcludiControllo precedenteFine_;
+  IniziaSorgente precedenteInizio_;
 };
 
 // The observer of far airports now set, or null when none is.
 const OsservaControllo* OsservatoreControllo();
 // The observer of the checks' ends now set, or null when none is.
 const ConcludiControllo* OsservatoreFine();
+// The observer of each source's scan beginning now set, or null when none is.
+const IniziaSorgente* OsservatoreInizio();
 
 // What `esito`, answered by link insertion, made of the link: Aggiunto,
 // Presente or Rifiutato.

@@ -10,10 +10,7 @@
 
 namespace {
 
-constexpr const char* kColoreNuovo = "#d62728";
 constexpr const char* kColoreHub = "#eaf0f8";
-constexpr const char* kColoreUtente = "#1f77b4";
-constexpr const char* kColoreControllo = "#9467bd";
 
 // A local airport's link: long enough for a few dashes to show between the
 // hub's box and the small ellipse, and still far shorter than a hub link,
@@ -21,7 +18,16 @@ constexpr const char* kColoreControllo = "#9467bd";
 constexpr const char* kLunghezzaLocale = "0.8";
 constexpr const char* kLunghezzaHub = "1.6";
 
-std::string Citato(const std::string& nome) { return "\"" + nome + "\""; }
+std::string TraVirgolette(const std::string& nome) { return "\"" + nome + "\""; }
+
+// The name of the node of airport i: the one given, or NomeNodo.
+std::string NodoDi(const Listato& rete, const OpzioniDot& opzioni, std::size_t i) {
+  return i < opzioni.nomi.size() ? opzioni.nomi[i] : NomeNodo(rete.aeroporti[i]);
+}
+
+std::string AnelloDi(const Listato& rete, const OpzioniDot& opzioni, std::size_t i) {
+  return NodoDi(rete, opzioni, i) + "~anello";
+}
 
 // x with two decimals, as "%.2f" writes it.
 std::string Numero(double x) {
@@ -101,7 +107,7 @@ std::string Attributi(const std::vector<std::string>& attributi) {
 class Posti {
  public:
   Posti(const Listato& rete, const OpzioniDot& opzioni)
-      : rete_(rete), posti_(opzioni.posizioni), vicini_(rete.aeroporti.size()) {
+      : rete_(rete), opzioni_(opzioni), posti_(opzioni.posizioni), vicini_(rete.aeroporti.size()) {
     if (posti_.empty()) return;
     std::vector<bool> anello(rete.aeroporti.size(), false);
     for (const TrattaListata& t : rete.tratte) {
@@ -111,7 +117,7 @@ class Posti {
       vicini_[static_cast<std::size_t>(t.a)].push_back(t.da);
     }
     for (std::size_t i = 0; i < rete.aeroporti.size(); ++i) {
-      const std::string nome = NomeNodo(rete.aeroporti[i]);
+      const std::string nome = NodoDi(rete, opzioni, i);
       if (posti_.contains(nome)) continue;
       int accanto = -1;
       for (int v : vicini_[i]) {
@@ -125,9 +131,8 @@ class Posti {
                                    : Fuori();
     }
     for (std::size_t i = 0; i < rete.aeroporti.size(); ++i) {
-      if (!anello[i] || posti_.contains(NomeAnello(rete.aeroporti[i]))) continue;
-      posti_[NomeAnello(rete.aeroporti[i])] =
-          Libero(static_cast<int>(i), kFormaAnello, kGambo, false);
+      if (!anello[i] || posti_.contains(AnelloDi(rete, opzioni, i))) continue;
+      posti_[AnelloDi(rete, opzioni, i)] = Libero(static_cast<int>(i), kFormaAnello, kGambo, false);
     }
   }
 
@@ -179,7 +184,7 @@ class Posti {
   }
 
   [[nodiscard]] const Punto* Posto(int i) const {
-    auto p = posti_.find(NomeNodo(rete_.aeroporti[static_cast<std::size_t>(i)]));
+    auto p = posti_.find(NodoDi(rete_, opzioni_, static_cast<std::size_t>(i)));
     return p != posti_.end() ? &p->second : nullptr;
   }
 
@@ -280,6 +285,7 @@ class Posti {
   static constexpr double kSpazioLinee = 3;
 
   const Listato& rete_;
+  const OpzioniDot& opzioni_;
   std::map<std::string, Punto> posti_;
   std::vector<std::vector<int>> vicini_;  // per airport: the other ends of its links
 };
@@ -338,16 +344,21 @@ std::string ScriviDot(const Listato& rete, const OpzioniDot& opzioni) {
                               "shape=box, width=0.5, height=0.32, margin=\"0.06,0.03\", "
                               "fillcolor=\"") +
                           kColoreHub + "\"";
-  for (const AeroportoListato& a : rete.aeroporti) {
-    dot += "  " + Citato(NomeNodo(a)) + " [label=\"" + std::to_string(a.label) + "\", ";
+  for (std::size_t i = 0; i < rete.aeroporti.size(); ++i) {
+    const AeroportoListato& a = rete.aeroporti[i];
+    const std::string nome = NodoDi(rete, opzioni, i);
+    dot += "  " + TraVirgolette(nome) + " [label=\"" + std::to_string(a.label) + "\", ";
+    if (i < opzioni.nomi.size()) dot += "id=" + TraVirgolette(nome) + ", ";
     dot += a.tipo == HUB ? hub : "shape=ellipse, fontsize=9, width=0.3, height=0.2, margin=0.02";
-    const std::string pos = posti.Di(NomeNodo(a));
+    const std::string pos = posti.Di(nome);
     dot += (pos.empty() ? "" : ", " + pos) + "];\n";
   }
   for (std::size_t k = 0; k < rete.tratte.size(); ++k) {
     const TrattaListata& t = rete.tratte[k];
-    const AeroportoListato& da = rete.aeroporti[static_cast<std::size_t>(t.da)];
+    const auto da = static_cast<std::size_t>(t.da);
     std::vector<std::string> linea;
+    if (k < opzioni.nomiTratte.size())
+      linea.push_back("id=" + TraVirgolette(opzioni.nomiTratte[k]));
     if (t.tipo == LNA) linea.emplace_back("style=dashed");
     const std::vector<std::string> tratto = Tratto(t, opzioni, k);
     if (t.da == t.a) {
@@ -359,18 +370,18 @@ std::string ScriviDot(const Listato& rete, const OpzioniDot& opzioni) {
                                       "height=0.22", "fixedsize=true", "fillcolor=none"};
       anello.insert(anello.end(), linea.begin(), linea.end());
       anello.insert(anello.end(), tratto.begin(), tratto.end());
-      if (auto pos = posti.Di(NomeAnello(da)); !pos.empty()) anello.push_back(pos);
-      dot += "  " + Citato(NomeAnello(da)) + Attributi(anello) + ";\n";
+      if (auto pos = posti.Di(AnelloDi(rete, opzioni, da)); !pos.empty()) anello.push_back(pos);
+      dot += "  " + TraVirgolette(AnelloDi(rete, opzioni, da)) + Attributi(anello) + ";\n";
       linea.emplace_back("len=0.05");
       linea.insert(linea.end(), tratto.begin(), tratto.end());
-      dot +=
-          "  " + Citato(NomeNodo(da)) + " -- " + Citato(NomeAnello(da)) + Attributi(linea) + ";\n";
+      dot += "  " + TraVirgolette(NodoDi(rete, opzioni, da)) + " -- " +
+             TraVirgolette(AnelloDi(rete, opzioni, da)) + Attributi(linea) + ";\n";
       continue;
     }
     if (t.tipo == LNA) linea.emplace_back(std::string("len=") + kLunghezzaLocale);
     linea.insert(linea.end(), tratto.begin(), tratto.end());
-    dot += "  " + Citato(NomeNodo(da)) + " -- " +
-           Citato(NomeNodo(rete.aeroporti[static_cast<std::size_t>(t.a)])) + Attributi(linea) +
+    dot += "  " + TraVirgolette(NodoDi(rete, opzioni, da)) + " -- " +
+           TraVirgolette(NodoDi(rete, opzioni, static_cast<std::size_t>(t.a))) + Attributi(linea) +
            ";\n";
   }
   return dot + "}\n";

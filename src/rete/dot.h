@@ -27,6 +27,13 @@ enum class Origine {
   Controllo,  // made by a route check before the last one
 };
 
+// The colours of the links the picture marks: those the last route check
+// added, and by their origin those of the user and of an earlier check (the
+// page's legend shows them too).
+inline constexpr const char* kColoreNuovo = "#d62728";
+inline constexpr const char* kColoreUtente = "#1f77b4";
+inline constexpr const char* kColoreControllo = "#9467bd";
+
 // Where the layout put a node, in points, as Graphviz writes positions.
 struct Punto {
   double x;
@@ -43,12 +50,18 @@ struct OpzioniDot {
   // colour (empty: all Ignota, drawn alike).
   std::vector<Origine> origini;
   // Where an earlier drawing put each node, by node name (NomeNodo, or
-  // NomeAnello for a loop): those are pinned there, and a node not in it
-  // that has a pinned neighbour starts beside that neighbour. Empty: a
-  // layout of its own.
+  // NomeAnello for a loop; the names given in `nomi` when given): those are pinned there, and a
+  // node not in it that has a pinned neighbour starts beside that neighbour. Empty: a layout of its
+  // own.
   std::map<std::string, Punto> posizioni;
   // Whether the picture carries its legend.
   bool legenda = true;
+  // Per airport of the listing: the name of its node, and its id in the
+  // picture (empty: NomeNodo, and no id), for a drawer that tells two
+  // airports of one label apart; its loop's ring is that name and "~anello".
+  std::vector<std::string> nomi;
+  // Per link of the listing: its id in the picture (empty: none).
+  std::vector<std::string> nomiTratte;
 };
 
 // The name of the picture's node for `a`: "H" or "L", then the label.

@@ -7,11 +7,14 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "comune/terminale.h"
 #include "console/menu.h"
 #include "grafo/iniziale.h"
+#include "percorsi/controllo.h"
+#include "rete/dot.h"
 #include "web/vista.h"
 
 namespace {
@@ -44,6 +47,19 @@ void OsservaNellaPagina(const Grafo* g) { ComandoConcluso(g); }
 EM_JS(void, SessioneFinita, (int stato), { Module["ponte"].finita(stato); });
 
 }  // namespace
+
+extern "C" {
+
+// What the page draws by that the program decides, as JSON: the most legs a
+// route may take, and the colours of the links by what made them.
+EMSCRIPTEN_KEEPALIVE const char* cielovia_aspetto() {
+  static const std::string aspetto =
+      "{\"limite\":" + std::to_string(MAX_TRATTE) + ",\"colori\":{\"nuova\":\"" + kColoreNuovo +
+      "\",\"utente\":\"" + kColoreUtente + "\",\"controllo\":\"" + kColoreControllo + "\"}}";
+  return aspetto.c_str();
+}
+
+}  // extern "C"
 
 int main(int argc, char** argv) {
   if (argc > 1) {

@@ -9,6 +9,11 @@ import { describe, test } from "node:test";
 import { BrowserDeiTest, kCartellaBuild, Scrivi, Uscita } from "./pagina.mjs";
 
 const kRosso = "#d62728";
+const kBlu = "#1f77b4";
+const kViola = "#9467bd";
+// A colour "#rrggbb" as the browser computes a style's: "rgb(r, g, b)".
+const Rgb = (colore) =>
+  "rgb(" + [1, 3, 5].map((i) => parseInt(colore.slice(i, i + 2), 16)).join(", ") + ")";
 // The start-up network of seed 1 anchors its repairs on hub 100.
 const kFrammento = "#seme=1";
 
@@ -284,6 +289,13 @@ describe("the panel beside the terminal", () => {
       );
       assert.deepEqual(await RosseDisegnate(pagina), rosse.map((t) => Chiave(t.da, t.a)).sort());
       assert.equal((await Nodi(pagina)).length, 60);
+      // The legend and the step's count name the picture's colours.
+      const colori = await pagina.evaluate(() =>
+        ["#legenda .rossa", "#legenda .blu", "#legenda .viola", "#lista-passi .conto"].map(
+          (scelto) => getComputedStyle(document.querySelector(scelto)).color,
+        ),
+      );
+      assert.deepEqual(colori, [kRosso, kBlu, kViola, kRosso].map(Rgb));
       // Every link the check added is red: the random network, the step
       // before, is the one shown less exactly its red links.
       await Scegli(pagina, 1);

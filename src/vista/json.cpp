@@ -1,0 +1,170 @@
+#include "vista/json.h"
+
+#include <climits>
+#include <cstddef>
+#include <map>
+
+#include "grafo/grafo.h"
+
+namespace {
+
+const char* NomeSorte(Sorte s) {
+  switch (s) {
+    case Sorte::Aggiunto:
+      return "aggiunta";
+    case Sorte::Presente:
+      return "presente";
+    case Sorte::Rifiutato:
+      return "rifiutata";
+    case Sorte::NonChiesto:
+      return "nessuna";
+  }
+  return "";
+}
+
+const char* NomeOrigine(Origine o) {
+  switch (o) {
+    case Origine::Avvio:
+    case Origine::Ignota:
+      return "avvio";
+    case Origine::Utente:
+      return "utente";
+    case Origine::Controllo:
+      return "controllo";
+  }
+  return "";
+}
+
+const char* Vero(bool b) { return b ? "true" : "false"; }
+
+// A list of JSON values; or null when it has none.
+std::string Lista(const std::vector<std::string>& valori) {
+  std::string j = "[";
+  for (std::size_t k = 0; k < valori.size(); ++k) {
+    if (k > 0) j += ',';
+    j += valori[k];
+  }
+  return j + "]";
+}
+
+std::string ListaONull(const std::vector<std::string>& valori) {
+  return valori.empty() ? "null" : Lista(valori);
+}
+
+// A JSON object, one field at a time.
+class Oggetto {
+ public:
+  Oggetto& Campo(std::string_view nome, std::string_view valore) {
+    if (testo_.size() > 1) testo_ += ',';
+    testo_ += StringaJson(nome);
+    testo_ += ':';
+    testo_ += valore;
+    return *this;
+  }
+  std::string Fine() { return testo_ + "}"; }
+
+ private:
+  std::string testo_ = "{";
+};
+
+std::string NomeONull(int id) { return id < 0 ? "null" : StringaJson(NomeAeroporto(id)); }
+
+}  // namespace
+
+std::string StringaJson(std::string_view testo) {
+  static constexpr char kCifre[] = "0123456789abcdef";
+  std::string json = "\"";
+  for (const char c : testo) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (c == '\n') {
+      json += "\\n";
+    } else if (byte < 0x20) {
+      json += "\\u00";
+      json += kCifre[byte >> 4];
+      json += kCifre[byte & 0xf];
+    } else {
+      json += c;
+    }
+  }
+  return json + "\"";
+}
+
+std::string JsonDellaVoce(int voce, const Voce& v, const VoceMostrata& m) {
+  const ReteMostrata& r = m.rete;
+  std::vector<std::string> aeroporti;
+  for (const AeroportoVisto& a : r.aeroporti) {
+    const bool hub = a.tipo == HUB;
+    aeroporti.push_back(
+        Oggetto()
+            .Campo("id", StringaJson(NomeAeroporto(a.id)))
+            .Campo("label", std::to_string(a.label))
+            .Campo("tipo", StringaJson(hub ? "HUB" : "LOCALE"))
+            .Campo("titolo", StringaJson((hub ? "HUB " : "Locale ") + std::to_string(a.label)))
+            .Fine());
+  }
+  std::vector<std::string> tratte;
+  std::map<CapiTratta, std::size_t> indice;  // by the identities of its ends
+  for (std::size_t k = 0; k < r.tratte.size(); ++k) {
+    const TrattaMostrata& t = r.tratte[k];
+    const AeroportoVisto& da = r.aeroporti[static_cast<std::size_t>(t.da)];
+    const AeroportoVisto& a = r.aeroporti[static_cast<std::size_t>(t.a)];
+    indice[{std::min(da.id, a.id), std::max(da.id, a.id)}] = k;
+    tratte.push_back(Oggetto()
+                         .Campo("id", StringaJson(NomeTratta(k)))
+                         .Campo("da", StringaJson(NomeAeroporto(da.id)))
+                         .Campo("a", StringaJson(NomeAeroporto(a.id)))
+                         .Campo("tipo", StringaJson(t.tipo == LDA ? "LDA" : "LNA"))
+                         .Campo("origine", StringaJson(NomeOrigine(t.origine)))
+                         .Campo("aggiunta", Vero(t.aggiunta))
+                         .Campo("titolo", StringaJson(std::to_string(da.label) + " - " +
+                                                      std::to_string(a.label)))
+                         .Fine());
+  }
+  std::vector<std::string> ragioni;
+  for (const Ragione& x : m.ragioni) {
+    std::vector<std::string> percorso;
+    std::vector<std::string> lungo;  // the links of the path
+    for (std::size_t p = 0; p < x.percorso.size(); ++p) {
+      percorso.push_back(StringaJson(NomeAeroporto(x.percorso[p])));
+      if (p == 0) continue;
+      const int u = x.percorso[p - 1];
+      const int w = x.percorso[p];
+      auto t = indice.find({std::min(u, w), std::max(u, w)});
+      if (t != indice.end()) lungo.push_back(StringaJson(NomeTratta(t->second)));
+    }
+    ragioni.push_back(Oggetto()
+                          .Campo("sorgente", NomeONull(x.sorgente))
+                          .Campo("lontano", NomeONull(x.lontano))
+                          .Campo("tratte", x.tratte < 0 ? "null" : std::to_string(x.tratte))
+                          .Campo("hub", NomeONull(x.hub))
+                          .Campo("ancora", NomeONull(x.ancora))
+                          .Campo("sorte", StringaJson(NomeSorte(x.sorte)))
+                          .Campo("testo", StringaJson(x.testo))
+                          .Campo("didascalia", StringaJson(x.didascalia))
+                          .Campo("percorso", ListaONull(percorso))
+                          .Campo("percorsoTratte", ListaONull(lungo))
+                          .Fine());
+  }
+  return Oggetto()
+      .Campo("voce", std::to_string(voce))
+      .Campo("passo", std::to_string(v.passo))
+      .Campo("prima", Vero(v.prima))
+      .Campo("controllo", Vero(m.controllo))
+      .Campo("nota", StringaJson(m.nota))
+      .Campo("aeroporti", Lista(aeroporti))
+      .Campo("tratte", Lista(tratte))
+      .Campo("ragioni", Lista(ragioni))
+      .Fine();
+}
+
+std::string JsonDelleDistanze(const ReteMostrata& rete, const std::vector<int>& d) {
+  if (d.empty()) return "null";
+  Oggetto j;
+  for (std::size_t i = 0; i < rete.aeroporti.size(); ++i) {
+    j.Campo(NomeAeroporto(rete.aeroporti[i].id), d[i] == INT_MAX ? "null" : std::to_string(d[i]));
+  }
+  return j.Fine();
+}

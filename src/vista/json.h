@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vista/passi.h"
+
+// The JSON that a page reads of the steps; its shape is written down once,
+// beside the module that reads it (web/passi.js).
+
+// `testo` as a JSON string: between quotes, with quotes, backslashes and
+// control characters escaped; every other byte as it is (the texts are UTF-8).
+std::string StringaJson(std::string_view testo);
+
+// Entry `voce` as it shows `m`: its airports, its links, its reasons.
+std::string JsonDellaVoce(int voce, const Voce& v, const VoceMostrata& m);
+
+// The hop distances `d` of the airports of `rete` (DistanzeDa), by name:
+// {"a3": 2, "a7": null, ...}, null for unreachable; null when `d` is empty.
+std::string JsonDelleDistanze(const ReteMostrata& rete, const std::vector<int>& d);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "percorsi/osservazione.h"
+
+struct Grafo;
+
+// The Italian wording of what the page says of a route check: each far
+// airport's reason, the line that points at its path, the note above them.
+
+// Why the check met a far airport, and what it did, by the identities of the
+// airports (vista/rete.h) and in words.
+struct Ragione {
+  int sorgente;
+  int lontano;
+  int tratte;  // legs, -1 when no path reached it
+  int hub;     // -1 when there is none
+  int ancora;  // -1 when there is none
+  Sorte sorte;
+  std::vector<int> percorso;  // a shortest path as the source's scan began, source first;
+                              // empty when none was there
+  std::string testo;          // the reason, as the list of reasons shows it
+  std::string didascalia;     // what the picture's caption says while it is pointed at
+};
+
+// The reason of `l` in words, with the airports' labels in `g`.
+std::string TestoDellaRagione(const Grafo* g, const Lontano& l);
+
+// The caption of a reason whose far airport's path, by labels from the
+// source, is `percorso` (empty: none was there).
+std::string DidascaliaDellaRagione(int sorgente, int lontano, int tratte,
+                                   const std::vector<int>& percorso);
+
+// The note above the list of a step's reasons: before its check (`prima`),
+// with no check, or how many links the check added out of how many far
+// airports it met.
+std::string NotaDelleRagioni(bool prima, bool controllo, int aggiunte, int lontani);
