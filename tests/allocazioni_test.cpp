@@ -11,6 +11,7 @@
 #include "grafo/invarianti.h"
 #include "percorsi/controllo.h"
 #include "supporto/rete.h"
+#include "supporto/sanitizzatori.h"
 #include "supporto/sessione.h"
 
 namespace {
@@ -62,6 +63,7 @@ TEST_F(Allocazioni, UnArcoRifiutatoNonLasciaIlGemello) {
 }
 
 TEST_F(Allocazioni, OgniRifiutoFinisceBene) {
+  if (kSottoThreadSanitizer) GTEST_SKIP() << "a session per allocation: too slow for the sanitizer";
   const AllocazioniContate contate;
   const EsitoSessione normale = EseguiSessione(kSessione, 1);
   ASSERT_EQ(normale.stato, 0);

@@ -1,7 +1,6 @@
 #include "percorsi/anticipo.h"
 
 #include <algorithm>
-#include <chrono>
 #include <system_error>
 #include <utility>
 
@@ -23,12 +22,6 @@ constexpr std::int64_t kAttesaAttiva = 100'000;
 constexpr std::int64_t kMargineRitardo = 10'000;
 // The same wait while no table has been timed yet.
 constexpr std::int64_t kRitardoIgnoto = 1'000'000;
-
-std::int64_t Adesso() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 }  // namespace
 
@@ -75,7 +68,7 @@ void Anticipo::Lavora(int w) {
     if (visto == 0) return;
     // The workers wake each other in a binary tree: the calling thread
     // wakes one and goes on computing, each woken one wakes two more.
-    for (int figlio : {2 * w + 1, 2 * w + 2}) Desta(figlio);
+    for (int figlio : {2 * w + 1, 2 * w + 2}) Desta(figlio, w);
     Prendine(p);
   }
 }
@@ -143,12 +136,13 @@ void Anticipo::Sveglia() {
   unsigned turno = turno_.load(std::memory_order_relaxed) + 1;
   if (turno == 0) turno = 1;  // 0 answers that the threads end
   turno_.store(turno, std::memory_order_seq_cst);
-  Desta(0);
+  Desta(0, kChiamante);
 }
 
-void Anticipo::Desta(int w) {
+void Anticipo::Desta(int w, int da) {
   if (w >= attivi_.load(std::memory_order_relaxed)) return;
   Posto& p = PostoDi(w);
+  p.destatoDa.store(da, std::memory_order_relaxed);
   if (!p.dorme.load(std::memory_order_seq_cst)) return;  // it sees the turn by itself
   {
     const std::lock_guard<std::mutex> chiave(p.mutex);
@@ -170,9 +164,11 @@ void Anticipo::Avvia(const Grafo* g, const std::vector<int>& sorgenti, int attiv
     PostoDi(w).arrivo = -1;
     PostoDi(w).lavoro = 0;
     PostoDi(w).tabelle = 0;
+    PostoDi(w).destatoDa.store(kNessuno, std::memory_order_relaxed);
   }
   lavoroQui_ = 0;
   tabelleQui_ = 0;
+  attese_ = 0;
   attivi_.store(attivi < 0 ? Lavoratori() : std::min(attivi, Lavoratori()),
                 std::memory_order_relaxed);
   // The first source is the calling thread's own: it computes it at once,
@@ -233,7 +229,10 @@ std::unique_ptr<int[]> Anticipo::Prendi(int k) {
     const std::int64_t ritardo =
         stima > 0 ? static_cast<std::int64_t>(2 * stima) + kMargineRitardo : kRitardoIgnoto;
     // The worker lags: its table, when it comes, is dropped with the rest.
-    if (ora - inizioAttesa > ritardo) return CalcolaQui(k);
+    if (ora - inizioAttesa > ritardo) {
+      ++attese_;
+      return CalcolaQui(k);
+    }
   }
 }
 
@@ -272,6 +271,7 @@ MisureAnticipo Anticipo::Concludi() {
   MisureAnticipo m;
   std::int64_t lavoro = lavoroQui_;
   m.tabelle = tabelleQui_;
+  m.attese = attese_;
   std::vector<std::int64_t> arrivi;
   const int attivi = attivi_.load(std::memory_order_relaxed);
   for (int w = 0; w < Lavoratori(); ++w) {
@@ -291,14 +291,15 @@ MisureAnticipo Anticipo::Concludi() {
     m.risveglio = static_cast<double>(arrivi.front());
     // How much later each further worker came: the median of the i-th's
     // delay over i, which one worker that lost its core does not move.
-    std::vector<double> passi;
+    std::vector<double> incrementi;
     for (std::size_t i = 1; i < arrivi.size(); ++i) {
-      passi.push_back(static_cast<double>(arrivi[i] - arrivi.front()) / static_cast<double>(i));
+      incrementi.push_back(static_cast<double>(arrivi[i] - arrivi.front()) /
+                           static_cast<double>(i));
     }
-    if (!passi.empty()) {
-      std::nth_element(passi.begin(), passi.begin() + static_cast<std::ptrdiff_t>(passi.size() / 2),
-                       passi.end());
-      m.passo = passi[passi.size() / 2];
+    if (!incrementi.empty()) {
+      const auto mezzo = incrementi.begin() + static_cast<std::ptrdiff_t>(incrementi.size() / 2);
+      std::nth_element(incrementi.begin(), mezzo, incrementi.end());
+      m.incremento = *mezzo;
     }
   }
   rete_ = nullptr;
@@ -319,6 +320,26 @@ int Anticipo::Pronte() {
   int n = 0;
   for (int k = 0; k < nSorgenti_; ++k) n += CasellaDi(k).tabella ? 1 : 0;
   return n;
+}
+
+std::vector<int> Anticipo::Risvegli() {
+  for (unsigned giri = 1;; ++giri) {
+    bool quieti = true;
+    for (int w = 0; quieti && w < Lavoratori(); ++w) {
+      Posto& p = PostoDi(w);
+      // Under its lock a worker marked asleep waits on its condition.
+      const std::lock_guard<std::mutex> chiave(p.mutex);
+      quieti = p.dorme.load(std::memory_order_relaxed) && !p.svegliato;
+    }
+    if (quieti) break;
+    if (giri % 64 == 0) std::this_thread::yield();
+  }
+  std::vector<int> da;
+  da.reserve(static_cast<std::size_t>(Lavoratori()));
+  for (int w = 0; w < Lavoratori(); ++w) {
+    da.push_back(PostoDi(w).destatoDa.load(std::memory_order_relaxed));
+  }
+  return da;
 }
 
 FiliRifiutati::FiliRifiutati(int concessi) : concessi_(concessi), precedente_(rifiuto) {

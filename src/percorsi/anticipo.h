@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -10,13 +11,24 @@
 
 #include "grafo/grafo.h"
 
+// The steady clock in ns: the clock of every figure the workers, and the
+// choice of them, measure.
+inline std::int64_t Adesso() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 // What the workers of one check cost, as measured while it ran.
 struct MisureAnticipo {
-  long tabelle = 0;      // tables computed whole, on any thread
-  double tabella = 0;    // mean ns of one of them; 0 when none was
-  int arrivati = 0;      // workers woken at the check's start that measured their arrival
-  double risveglio = 0;  // ns from the start to the first worker's first source
-  double passo = 0;      // ns more for each further worker, on average
+  long tabelle = 0;       // tables computed whole, on any thread
+  double tabella = 0;     // mean ns of one of them; 0 when none was
+  int arrivati = 0;       // workers woken at the check's start that measured their arrival
+  double risveglio = 0;   // ns from the start to the first worker's first source
+  double incremento = 0;  // ns more for each further worker, on average
+  // Tables the calling thread computed itself after waiting in vain for the
+  // worker that had taken them, or for one to take them.
+  int attese = 0;
 };
 
 // Worker threads that compute the distance tables of a route check ahead of
@@ -64,6 +76,15 @@ class Anticipo {
   // computes, then answers how many tables they computed and kept for Prendi.
   int Pronte();
 
+  // Who asked a worker to wake: the calling thread, or nobody.
+  static constexpr int kChiamante = -1;
+  static constexpr int kNessuno = -2;
+  // For tests, once a check is over: waits until every worker sleeps and
+  // none has been asked to wake, then answers, worker by worker, who last
+  // asked it to wake since the check began (another worker's index,
+  // kChiamante or kNessuno).
+  std::vector<int> Risvegli();
+
  private:
   // One table of the check, on a cache line of its own.
   struct alignas(64) Casella {
@@ -76,7 +97,8 @@ class Anticipo {
     std::atomic<bool> dorme{false};     // it sleeps, or is about to
     std::mutex mutex;                   // guards `svegliato`
     std::condition_variable sveglia;
-    bool svegliato = false;  // woken since it went to sleep
+    bool svegliato = false;                // woken since it went to sleep
+    std::atomic<int> destatoDa{kNessuno};  // who last asked it to wake in this check
     // Written by the worker during a check, read once no worker computes.
     std::int64_t arrivo = -1;  // ns from the check's start to its first source; -1: none
     std::int64_t lavoro = 0;   // ns spent on whole tables in this check
@@ -95,8 +117,9 @@ class Anticipo {
   void Prendine(Posto& p);
   // A new turn for the active workers: wakes the first, should it sleep.
   void Sveglia();
-  // Wakes worker w, should it take part in this check and sleep.
-  void Desta(int w);
+  // Worker w is asked by `da` to wake: woken, should it take part in this
+  // check and sleep.
+  void Desta(int w, int da);
   // Computes the k-th source's table on the calling thread, timed.
   std::unique_ptr<int[]> CalcolaQui(int k);
   // Stops the hand-out and waits until no worker computes; drops every table.
@@ -113,6 +136,7 @@ class Anticipo {
   const Grafo* rete_ = nullptr;
   std::vector<int> sorgenti_;
   int nSorgenti_ = 0;
+  int attese_ = 0;  // the calling thread's: tables waited for in vain in this check
   std::unique_ptr<Casella[]> caselle_;  // one per source, kept from check to check
   int capacita_ = 0;                    // caselle_ allocated
   int riservata_ = -1;                  // the source left to the calling thread, if any

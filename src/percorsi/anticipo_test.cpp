@@ -10,12 +10,17 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "comune/memoria.h"
+#include "comune/processori.h"
 #include "comune/terminale.h"
 #include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
 #include "supporto/rete.h"
+#include "supporto/sanitizzatori.h"
 
 namespace {
 
@@ -29,6 +34,20 @@ Esito Controlla(Grafo* g, int lavoratori) {
   TerminaleScritto t("");
   ControllaPercorsi(g);
   return {TestoDaGrafo(g), t.Uscita()};
+}
+
+// Whether a thread can be started here: a page has one thread, and its
+// checks run on it whatever the workers asked for.
+bool FiliPossibili() {
+  static const bool possibili = [] {
+    try {
+      std::thread([] {}).join();
+      return true;
+    } catch (const std::system_error&) {
+      return false;
+    }
+  }();
+  return possibili;
 }
 
 using Crea = std::function<std::unique_ptr<Grafo>()>;
@@ -64,8 +83,11 @@ TEST(Parallelo, StartUpNetworksOf240) {
   }
 }
 
-// Kept apart, so that the ThreadSanitizer run can leave it out and stay short.
-TEST(Parallelo, StartUpNetworkOf960) { Confronta(ReteDi(960, 7)); }
+// Kept apart: the ThreadSanitizer run leaves it out, and stays short.
+TEST(Parallelo, StartUpNetworkOf960) {
+  if (kSottoThreadSanitizer) GTEST_SKIP() << "too slow for the sanitizer";
+  Confronta(ReteDi(960, 7));
+}
 
 // Slots of every kind in random order: hubs, local airports hung from a
 // random hub or from none (each then costs two refusals per other source),
@@ -162,6 +184,7 @@ TEST(Parallelo, WhateverTheMachineChooses) {
 // the same network and bytes as on the calling thread, and no thread asked
 // for again, even once the system would grant it.
 TEST(Parallelo, RefusedThreadsAreNotAskedForAgain) {
+  if (!FiliPossibili()) GTEST_SKIP() << "no thread can be started here";
   for (int concessi : {0, 2}) {
     SCOPED_TRACE(std::to_string(concessi) + " threads granted");
     auto solo = ReteIniziale(20, 3);
@@ -192,6 +215,7 @@ TEST(Parallelo, RefusedThreadsAreNotAskedForAgain) {
 // they give up instead, the calling thread would compute every table itself:
 // right, and many times slower.)
 TEST(Parallelo, WorkersDeliverEveryTableAfterARepair) {
+  if (!FiliPossibili()) GTEST_SKIP() << "no thread can be started here";
   auto g = GrafoDaTesto("H1 H2 H3 H4 H5 H6 L7 L8 ; 1-2 2-3 3-4 4-5 5-6 7-1 8-6");
   std::vector<int> sorgenti;
   for (int i = 0; i < g->dimensione; ++i) sorgenti.push_back(i);
@@ -211,13 +235,47 @@ TEST(Parallelo, WorkersDeliverEveryTableAfterARepair) {
     EXPECT_EQ(std::vector<int>(d.get(), d.get() + g->dimensione), DistanzeAmpiezza(g.get(), k))
         << "source " << k;
   }
-  avanti.Concludi();
+  // Every table was there to take at once: none was waited for in vain.
+  EXPECT_EQ(avanti.Concludi().attese, 0);
+}
+
+// Who asks each worker to wake, once every worker sleeps again: the calling
+// thread the first, and each woken worker the next two, a tree that wakes w
+// workers in log w steps; nobody the workers beyond those the check chose,
+// which sleep on. The check repairs, so each restart wakes them again.
+TEST(Parallelo, WorkersWakeInATreeAndOnlyThoseChosen) {
+  if (!FiliPossibili()) GTEST_SKIP() << "no thread can be started here";
+  constexpr int C = Anticipo::kChiamante;
+  constexpr int N = Anticipo::kNessuno;
+  {
+    SCOPED_TRACE("seven workers fixed");
+    const LavoratoriFissi sette(7);
+    auto g = ReteIniziale(20, 3);
+    Controlla(g.get(), 7);
+    ASSERT_NE(LavoratoriDellaCorsa(), nullptr);
+    EXPECT_EQ(LavoratoriDellaCorsa()->Risvegli(), (std::vector<int>{C, 0, 0, 1, 1, 2, 2}));
+  }
+  // Workers late enough that one of them pays at 60 airports, and no more
+  // (percorsi/convenienza_test.cpp): one woken, a thread for every core but one.
+  const int core = ProcessoriDisponibili();
+  if (core < 3) GTEST_SKIP() << "the choice has a worker for each of " << core - 1 << " cores";
+  SCOPED_TRACE("one worker chosen of " + std::to_string(core - 1));
+  const CostiFissi costi({1'000, 60, 24'000, 30'000});
+  auto g = ReteIniziale(20, 3);
+  TerminaleScritto t("");
+  ControllaPercorsi(g.get());
+  EXPECT_EQ(LavoratoriUsati(), 1);
+  ASSERT_NE(LavoratoriDellaCorsa(), nullptr);
+  std::vector<int> attesi(static_cast<std::size_t>(core - 1), N);
+  attesi[0] = C;
+  EXPECT_EQ(LavoratoriDellaCorsa()->Risvegli(), attesi);
 }
 
 // Wherever the refused allocation falls, on a worker or on the calling
 // thread computing ahead, the table is computed again with its report, which
 // then finds memory: the check reads as if nothing had been refused.
 TEST(Parallelo, ARefusedTableIsComputedAgain) {
+  if (!FiliPossibili()) GTEST_SKIP() << "no thread can be started here";
   auto modello = ReteIniziale(20, 5);
   Controlla(modello.get(), 0);
   const std::string steady = TestoDaGrafo(modello.get());

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "percorsi/anticipo.h"
 
 namespace {
 
 // Every expected figure below is worked out by hand from the model: the
-// calling thread computes from 0, the i-th worker from risveglio + i * passo.
+// calling thread computes from 0, the i-th worker from risveglio + i * incremento.
 TEST(Convenienza, ExpectedDurations) {
   const struct {
     const char* nome;
@@ -65,6 +68,53 @@ TEST(Convenienza, WorkersChosen) {
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
     EXPECT_EQ(LavoratoriConvenienti(c.costi, c.sorgenti, c.processori), c.lavoratori);
+  }
+}
+
+// The run's figures, fed by hand in place of the clock: each kind counts
+// only for checks of networks within a quarter of the size it was measured
+// on, and a figure of another size replaces the older ones of its kind.
+TEST(Convenienza, FiguresCountForNetworksOfTheirSize) {
+  enum Tipo { kSoli, kTabella, kCon };
+  struct Figura {
+    Tipo tipo;
+    int aeroporti;
+    double valore;  // ns over the cube of the sources; ns of a table
+  };
+  // At 240 airports: a table of 1 ms, workers that come within a microsecond
+  // and checks with them twice as quick as without. Wherever they count, 14
+  // workers (every core but one) end the check soonest, at 60 airports too,
+  // where a table costs a sixteenth.
+  const std::vector<Figura> a240 = {{kTabella, 240, 1e6}, {kSoli, 240, 1.0}, {kCon, 240, 0.5}};
+  const struct {
+    const char* nome;
+    std::vector<Figura> figure;
+    int aeroporti;
+    int lavoratori;
+  } casi[] = {
+      {"figures of the same size", a240, 240, 14},
+      {"figures of a network a sixth larger", a240, 200, 14},
+      {"figures of a network four times larger: nothing measured yet", a240, 60, 0},
+      // Checks alone timed at 1 then, at 240 airports, checks with workers
+      // timed at 2: no quicker, whatever the older figure of 60 airports said.
+      {"a figure of another size replaces the older ones",
+       {{kSoli, 60, 100}, {kSoli, 240, 1.0}, {kTabella, 240, 1e6}, {kCon, 240, 2.0}},
+       240,
+       0},
+  };
+  MisureAnticipo arrivi;
+  arrivi.arrivati = 14;
+  arrivi.risveglio = 1'000;
+  arrivi.incremento = 100;
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Convenienza convenienza;
+    for (const Figura& f : c.figure) {
+      if (f.tipo == kSoli) convenienza.ControlloSoli(f.aeroporti, f.valore);
+      if (f.tipo == kTabella) convenienza.TabellaSola(f.aeroporti, f.valore);
+      if (f.tipo == kCon) convenienza.ControlloCon(f.aeroporti, f.valore, arrivi);
+    }
+    EXPECT_EQ(convenienza.Scegli(c.aeroporti, [] { return 15; }).attivi, c.lavoratori);
   }
 }
 
