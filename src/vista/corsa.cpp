@@ -8,6 +8,7 @@
 
 #include "grafo/grafo.h"
 #include "percorsi/registro.h"
+#include "vista/ragioni.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "grafo/grafo.h"
 #include "supporto/rete.h"
+#include "vista/ragioni.h"
 
 namespace {
 
