@@ -141,6 +141,24 @@ describe("the console in the page", () => {
       assert.ok(uscita.endsWith(kMenu), JSON.stringify(uscita.slice(-80)));
     }));
 
+  // Edits typed with a pause's key, in one write: edited as the line mode
+  // would have edited them after the pause. "k" ends the pause; the line
+  // left lists the network again instead of quitting, and Ctrl-D on the line
+  // after the next key ends the input instead of reaching the menu.
+  test("edits typed with a pause's key are made as after the pause", () =>
+    ConPagina({ frammento: "#seme=1" }, async (pagina) => {
+      assert.equal(await Scrivi(pagina, "s\r"), "tasto");
+      const prima = (await Uscita(pagina)).length;
+      assert.equal(await Scrivi(pagina, "kq\x7fs\r"), "tasto");
+      assert.equal(await Scrivi(pagina, "kqq\x15s\r"), "tasto");
+      assert.equal(await Scrivi(pagina, "k\x04"), null);
+      assert.ok(await pagina.evaluate(() => window.cielovia.finita()));
+      const uscita = (await Uscita(pagina)).slice(prima);
+      assert.equal(Conta(uscita, "Ci sono 60 Aereoporti ( HUB e Locali )"), 2, uscita);
+      assert.equal(Conta(uscita, kMenu), 3, uscita);
+      assert.ok(uscita.endsWith(kMenu + "\n"), JSON.stringify(uscita.slice(-80)));
+    }));
+
   // Each command through the page, on the network of seed 1.
   const kComandi = [
     ["a", ["a\r", "500\r"], "Inserimento Terminato."],
