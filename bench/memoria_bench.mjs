@@ -41,8 +41,12 @@ try {
   const secondi = (Date.now() - t) / 1000;
   await pagina.waitForTimeout(1000);
   const fine = await Misura();
-  const menu = await pagina.evaluate(() => window.cielovia.uscita().split("Scegli: ").length - 1);
-  if (menu !== n + 1) throw new Error(`${n} commands: ${menu} menus shown, not ${n + 1}`);
+  const fatti = await pagina.evaluate(
+    () =>
+      window.cielovia.uscita().split(/Inserimento Terminato\.|Eliminazione Terminata\./).length - 1,
+  );
+  if (fatti !== n) throw new Error(`${n} commands: ${fatti} ended`);
+  const scritti = await pagina.evaluate(() => window.cielovia.uscita().length);
   const MB = (b) => (b / 1e6).toFixed(1) + " MB";
   console.log(`${n} commands in ${secondi.toFixed(1)} s`);
   console.log("| | At start | After | Grown by |\n|---|---:|---:|---:|");
@@ -56,7 +60,9 @@ try {
     `| Page's elements | ${inizio.elementi} | ${fine.elementi} | ${fine.elementi - inizio.elementi} |`,
   );
   const totale = fine.heap - inizio.heap + (fine.programma - inizio.programma);
-  console.log(`Grown in all: ${MB(totale)}`);
+  console.log(
+    `Grown in all: ${MB(totale)}; the program wrote ${MB(scritti)}, which uscita() keeps.`,
+  );
 } finally {
   await chiudi();
   await browser.close();

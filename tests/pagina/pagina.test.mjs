@@ -168,6 +168,17 @@ describe("the page on every screen", () => {
 });
 
 describe("the console in the page", () => {
+  // U+009D raw would start a control string in the terminal, which would
+  // swallow all the program writes after it, the pause's prompt too.
+  test("a C1 control typed into an answer is echoed visibly, and the terminal goes on", () =>
+    ConPagina({ frammento: "#seme=1" }, async (pagina) => {
+      await pagina.evaluate(() => window.cielovia.scrivi("\u009d\u0085"));
+      assert.ok((await AttendiRiga(pagina, kMenu + "^\u00dd^\u00c5")).length > 0);
+      assert.equal(await Scrivi(pagina, "\x7f\x7fs\r"), "tasto");
+      const righe = await AttendiRiga(pagina, kPausa.trimEnd());
+      assert.equal(righe[0], "Sono stampati solo gli Aereoporti HUB.", righe.join("\n"));
+    }));
+
   test("a line is echoed and edited with Backspace, and given at Enter; the echo is not output", () =>
     ConPagina({ frammento: "#seme=1" }, async (pagina) => {
       const prima = (await Uscita(pagina)).length;
