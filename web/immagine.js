@@ -36,9 +36,6 @@ export class Immagine {
     this.disegnate = 0;
     this.limite = 0; // a route's most legs (web/aspetto.js)
     contenitore.addEventListener("click", (evento) => this.Clic(evento));
-    document.addEventListener("keydown", (evento) => {
-      if (evento.key === "Escape" && this.sorgente !== null) this.TogliDistanze();
-    });
   }
 
   // A new session: nothing of the last one's places is kept.

@@ -19,6 +19,13 @@ Module["ponte"] = {
     const riga = this.righe.shift() ?? "";
     return Promise.resolve(new TextEncoder().encode(riga));
   },
+  // No page to give a turn to.
+  turnoDovuto() {
+    return false;
+  },
+  turno() {
+    return Promise.resolve();
+  },
   finita(stato) {
     process.stdout.write(Buffer.from(this.scritto));
     process.stdout.write("\nstato " + stato + "\n");
