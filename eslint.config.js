@@ -17,6 +17,20 @@ module.exports = [
     languageOptions: { sourceType: "module", globals: { ...globals.node, ...globals.browser } },
   },
   {
+    // A library of the runtime's, for the tests under Node: its names.
+    files: ["tests/supporto/*.js"],
+    languageOptions: {
+      sourceType: "script",
+      globals: {
+        ...globals.node,
+        mergeInto: "readonly",
+        LibraryManager: "readonly",
+        Module: "readonly",
+        HEAPU8: "readonly",
+      },
+    },
+  },
+  {
     files: ["eslint.config.js"],
     languageOptions: { sourceType: "commonjs", globals: globals.node },
   },

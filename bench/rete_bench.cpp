@@ -10,6 +10,11 @@
 //                  million links, every row shows each link again)
 //   Rete/Stella/n  one hub and n local airports on it, in one row: 80,000
 //                  make 800 KB, 400,000 a single line of 4 MB
+//   Rete/Collisioni/n  the same star, its labels made to share a run of 80
+//                  places in a label table of 2^20 under the fixed hash the
+//                  tool once used (MurmurHash3's finaliser): 4,096 labels for
+//                  each place
+//   Rete/Casuali/n  the same star, its labels drawn at random (a fixed seed)
 //
 // The first two are the program's own listing of each network; the last two
 // are written out directly, as a hostile input would be, since the graph
@@ -24,8 +29,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -92,19 +100,62 @@ std::string ScriviCompleta(int n) {
   return ListatoScritto(n, righe);
 }
 
-std::string ScriviStella(int n) {
+std::string ScriviStellaDi(const std::vector<int>& locali) {
   std::string riga;
   AggiungiCampo(riga, BASE_LABEL);
   riga += " ->";
-  for (int k = 1; k <= n; ++k) {
+  for (int label : locali) {
     riga += ' ';
-    AggiungiCampo(riga, BASE_LABEL + k);
+    AggiungiCampo(riga, label);
     riga += "-[2]";
   }
-  return ListatoScritto(n + 1, {riga});
+  return ListatoScritto(static_cast<int>(locali.size()) + 1, {riga});
 }
 
-enum class Forma { Catena, Avvio, Completa, Stella };
+std::string ScriviStella(int n) {
+  std::vector<int> locali;
+  for (int k = 1; k <= n; ++k) locali.push_back(BASE_LABEL + k);
+  return ScriviStellaDi(locali);
+}
+
+// The inverse of an odd number modulo 2^32 (Newton's iteration).
+std::uint32_t Inverso(std::uint32_t c) {
+  std::uint32_t x = c;
+  for (int i = 0; i < 5; ++i) x *= 2 - c * x;
+  return x;
+}
+
+// The label that MurmurHash3's finaliser turns into `h`: its steps undone.
+int LabelDi(std::uint32_t h) {
+  h ^= h >> 16;
+  h *= Inverso(0xc2b2ae35U);
+  h ^= (h >> 13) ^ (h >> 26);
+  h *= Inverso(0x85ebca6bU);
+  h ^= h >> 16;
+  return static_cast<int>(h);
+}
+
+// n labels (n at most 80 * 4,096) whose hashes end in 20 bits below 80.
+std::string ScriviCollisioni(int n) {
+  std::vector<int> locali;
+  for (std::uint32_t i = 0; static_cast<int>(locali.size()) < n; ++i) {
+    locali.push_back(LabelDi(((i / 80) << 20) | (i % 80)));
+  }
+  return ScriviStellaDi(locali);
+}
+
+std::string ScriviCasuali(int n) {
+  std::mt19937 caso(kSeme);
+  std::set<int> visti;
+  std::vector<int> locali;
+  while (static_cast<int>(locali.size()) < n) {
+    const auto label = static_cast<int>(caso());
+    if (visti.insert(label).second) locali.push_back(label);
+  }
+  return ScriviStellaDi(locali);
+}
+
+enum class Forma { Catena, Avvio, Completa, Stella, Collisioni, Casuali };
 
 // Transcripts are made once per network and size, outside the timing.
 const std::string& TrascrizioneDi(Forma forma, int n) {
@@ -125,6 +176,12 @@ const std::string& TrascrizioneDi(Forma forma, int n) {
     case Forma::Stella:
       dove->second = ScriviStella(n);
       break;
+    case Forma::Collisioni:
+      dove->second = ScriviCollisioni(n);
+      break;
+    case Forma::Casuali:
+      dove->second = ScriviCasuali(n);
+      break;
   }
   return dove->second;
 }
@@ -137,6 +194,8 @@ int DistanzaAttesa(Forma forma, int n) {
     case Forma::Completa:
       return 1;
     case Forma::Stella:
+    case Forma::Collisioni:
+    case Forma::Casuali:
       return 2;
     case Forma::Avvio:
       break;
@@ -187,6 +246,8 @@ void Catena(benchmark::State& state) { Rete(state, Forma::Catena); }
 void Avvio(benchmark::State& state) { Rete(state, Forma::Avvio); }
 void Completa(benchmark::State& state) { Rete(state, Forma::Completa); }
 void Stella(benchmark::State& state) { Rete(state, Forma::Stella); }
+void Collisioni(benchmark::State& state) { Rete(state, Forma::Collisioni); }
+void Casuali(benchmark::State& state) { Rete(state, Forma::Casuali); }
 
 }  // namespace
 
@@ -199,5 +260,11 @@ BENCHMARK(Catena)
 BENCHMARK(Avvio)->Name("Rete/Avvio")->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Completa)->Name("Rete/Completa")->Arg(1500)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stella)->Name("Rete/Stella")->Arg(80000)->Arg(400000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Collisioni)
+    ->Name("Rete/Collisioni")
+    ->Arg(40000)
+    ->Arg(320000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Casuali)->Name("Rete/Casuali")->Arg(40000)->Arg(320000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

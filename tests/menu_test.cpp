@@ -6,11 +6,14 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "comune/console.h"
 #include "comune/memoria.h"
 #include "comune/terminale.h"
 #include "console/listati.h"
+#include "grafo/iniziale.h"
 #include "grafo/rimozione.h"
 #include "supporto/listato.h"
 #include "supporto/rete.h"
@@ -246,5 +249,128 @@ TEST(Listati, NoHubsGiveOnlyTheLineBreak) {
   StampaHUBAdiacenti(g.get(), TrovaLabel(g.get(), 999));
   EXPECT_EQ(terminale.Uscita(), "\nGrafo Vuoto\n");
 }
+
+// A user at a terminal in line mode whose every write comes once the program
+// waits for it: at an answer ('r'), a line as the terminal hands it over,
+// already edited; at a pause ('t'), raw bytes, of which the first is the key
+// and the rest was typed on before the program read it. A key typed ahead
+// is taken where the program has it. Linux's characters edit the lines.
+class Utente : public ConsoleSimulata {
+ public:
+  explicit Utente(std::vector<std::pair<char, std::string>> scritture)
+      : scritture_(std::move(scritture)) {}
+  ~Utente() override { EXPECT_EQ(prossima_, scritture_.size()) << "writes never read"; }
+  Utente(const Utente&) = delete;
+  Utente& operator=(const Utente&) = delete;
+
+  std::size_t Risposta(char* dati, std::size_t n) override {
+    const std::string* scrittura = Prossima('r');
+    if (scrittura == nullptr) return 0;
+    EXPECT_LE(scrittura->size(), n);
+    scrittura->copy(dati, n);
+    return scrittura->size();
+  }
+
+  TastoPreso Tasto(std::string& ingresso, std::size_t daTasto) override {
+    TastoPreso preso{1, Linux()};
+    if (daTasto == ingresso.size()) {
+      const std::string* scrittura = Prossima('t');
+      if (scrittura == nullptr) return {};
+      ingresso += *scrittura;
+    }
+    ingresso.erase(daTasto, 1);
+    return preso;
+  }
+
+  static Disciplina Linux() {
+    Disciplina d;
+    d.cancella = 0x7F;
+    d.cancellaParola = 0x17;
+    d.cancellaRiga = 0x15;
+    d.fine = 0x04;
+    d.letterale = 0x16;
+    d.ristampa = 0x12;
+    d.utf8 = true;
+    return d;
+  }
+
+ private:
+  // The next write, which must be of the kind the program waits for; null
+  // once none is left (the terminal hung up).
+  const std::string* Prossima(char tipo) {
+    if (prossima_ == scritture_.size()) return nullptr;
+    const auto& [atteso, scrittura] = scritture_[prossima_];
+    EXPECT_EQ(atteso, tipo) << "write " << prossima_ << " came at the wrong wait";
+    ++prossima_;
+    return &scrittura;
+  }
+
+  std::vector<std::pair<char, std::string>> scritture_;
+  std::size_t prossima_ = 0;
+};
+
+// What a session on the terminal draws, screen by screen, as MenuTest's
+// sessions do, with F for the menu after which the input ended. Every one
+// ends with status 0.
+struct Battitura {
+  const char* nome;
+  std::vector<std::pair<char, std::string>> scritture;
+  const char* schermate;
+};
+
+void PrintTo(const Battitura& battitura, std::ostream* os) { *os << battitura.nome; }
+
+class SulTerminale : public ::testing::TestWithParam<Battitura> {};
+
+TEST_P(SulTerminale, TypedAheadGoesAsTypedOneKeyAtATime) {
+  const SemeFisso fisso(kSeme);
+  std::string uscita;
+  int stato = -1;
+  {
+    Utente utente(GetParam().scritture);
+    TerminaleScritto terminale(utente);
+    stato = AvviaCielovia();
+    uscita = terminale.Uscita();
+  }
+  EXPECT_EQ(stato, 0);
+  const std::string menu = Menu();
+  const std::string& listato = kElencoIniziale;
+  std::string viste;
+  for (const auto& schermata : Schermi(uscita)) {
+    viste += schermata == menu          ? 'M'
+             : schermata == menu + "\n" ? 'F'
+             : schermata == listato     ? 'S'
+                                        : '?';
+  }
+  EXPECT_EQ(viste, GetParam().schermate) << uscita;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ingressi, SulTerminale,
+    ::testing::Values(
+        // Typed one key at a time.
+        Battitura{"OneAtATime", {{'r', "s\n"}, {'t', "x"}, {'r', "q\n"}}, "MSM"},
+        // After the key: a character erased, the line killed, two words erased, as the
+        // terminal would have before handing the line over; the listing, not a quit.
+        Battitura{"Erase", {{'r', "s\n"}, {'t', "kq\x7fs\n"}, {'t', "x"}, {'r', "q\n"}}, "MSMSM"},
+        Battitura{"Kill", {{'r', "s\n"}, {'t', "kqq\x15s\n"}, {'t', "x"}, {'r', "q\n"}}, "MSMSM"},
+        Battitura{"WordErase",
+                  {{'r', "s\n"}, {'t', "kq q\x17\x17s\n"}, {'t', "x"}, {'r', "q\n"}},
+                  "MSMSM"},
+        // A character erased whole, all its bytes; an erase on an empty line erases nothing.
+        Battitura{"ErasesACharacterWhole",
+                  {{'r', "s\n"}, {'t', "k\x7f\xc3\xa8\x7fs\n"}, {'t', "x"}, {'r', "q\n"}},
+                  "MSMSM"},
+        // Ctrl-D on an empty line ends the input; what came after it is never read.
+        Battitura{"EndOfInput", {{'r', "s\n"}, {'t', "k\x04q\n"}}, "MSF"},
+        // Ctrl-D on a started line hands it over without its Enter, which it waits for.
+        Battitura{
+            "EndCharacterOnAStartedLine", {{'r', "s\n"}, {'t', "kq\x04"}, {'r', "\n"}}, "MSM"},
+        // A Backspace after the key's line is the next pause's key, not an erase of it.
+        Battitura{"NextPausesKeyIsNoEdit", {{'r', "s\n"}, {'t', "xs\n\x7fq\n"}}, "MSMSM"},
+        // Whole lines and a letter with a key: the letter waits for its Enter.
+        Battitura{
+            "ALetterWaitsForItsEnter", {{'r', "s\n"}, {'t', "xs\ny\nq"}, {'r', "\n"}}, "MSMSMM"}),
+    [](const auto& esempio) { return std::string(esempio.param.nome); });
 
 }  // namespace

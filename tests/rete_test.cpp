@@ -2,10 +2,14 @@
 // start-up network of a fixed seed and on transcripts written out here.
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstddef>
@@ -538,6 +542,41 @@ TEST(CieloviaRete, OptionsFollowTheUsualConventions) {
     EXPECT_EQ(errato.uscita, "");
     EXPECT_EQ(errato.errore, std::string("cielovia-rete: ") + kMessaggi[k] + "\n" + aiuto.uscita);
   }
+}
+
+// With no file and a terminal as its input, the tool says how to use it
+// instead of waiting for a transcript nobody types; everything it writes
+// comes, within the bound, on the terminal, and then it ends.
+TEST(CieloviaRete, FromATerminalWithNoFileItSaysHowToUseIt) {
+  if (kProgrammiWindows) GTEST_SKIP() << "a pseudo-terminal is no console under Wine";
+  int padrone = -1;
+  const pid_t figlio = ::forkpty(&padrone, nullptr, nullptr, nullptr);
+  ASSERT_GE(figlio, 0);
+  if (figlio == 0) {
+    ::execl(CIELOVIA_RETE, CIELOVIA_RETE, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  std::string scritto;
+  const auto limite = std::chrono::steady_clock::now() + kAttesaMassima;
+  while (std::chrono::steady_clock::now() < limite) {
+    pollfd pronto = {padrone, POLLIN, 0};
+    if (::poll(&pronto, 1, 100) <= 0) continue;
+    char blocco[4096];
+    const ssize_t letti = ::read(padrone, blocco, sizeof blocco);
+    if (letti <= 0 && errno != EINTR) break;  // EIO: the program has ended
+    if (letti > 0) scritto.append(blocco, static_cast<std::size_t>(letti));
+  }
+  ::kill(figlio, SIGKILL);
+  int stato = 0;
+  ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+  ::close(padrone);
+  ASSERT_TRUE(WIFEXITED(stato)) << scritto;
+  EXPECT_EQ(WEXITSTATUS(stato), 2);
+  EXPECT_EQ(scritto.rfind("cielovia-rete: manca la trascrizione: lo standard input e' un "
+                          "terminale\r\nUso: cielovia-rete [FILE]\r\n",
+                          0),
+            0U)
+      << scritto;
 }
 
 TEST(CieloviaRete, ReadsTheFileItIsGivenOrStandardInputForADash) {

@@ -724,6 +724,61 @@ TEST(TerminaleReale, ALetterAfterThePauseKeyWaitsForItsEnter) {
   EXPECT_EQ(esito.stato, 0);
 }
 
+// Edits typed with a pause's key, in the same write: the program reads them
+// raw, and takes them as the terminal would have edited them had they come
+// after the pause, with the characters its settings name. "k" ends the
+// pause, and the line left lists the network again instead of quitting.
+struct CasoModifica {
+  const char* nome;
+  const char* scritto;  // what the user types at the pause, all at once
+  int cancella = 0;     // the terminal's erase and kill characters (0: as they are)
+  int cancellaRiga = 0;
+};
+
+void PrintTo(const CasoModifica& caso, std::ostream* os) { *os << caso.nome; }
+
+class ModificheConIlTasto : public testing::TestWithParam<CasoModifica> {};
+
+TEST_P(ModificheConIlTasto, AreEditedAsAfterThePause) {
+  PseudoTerminale t;
+  ASSERT_TRUE(t.Avviato());
+  if (GetParam().cancella != 0) {
+    termios modo = t.Impostazioni();
+    modo.c_cc[VERASE] = static_cast<cc_t>(GetParam().cancella);
+    modo.c_cc[VKILL] = static_cast<cc_t>(GetParam().cancellaRiga);
+    ASSERT_TRUE(t.Imposta(modo));
+  }
+  ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
+  t.Invia(GetParam().scritto);
+  ASSERT_TRUE(t.Attendi("Ci sono ")) << t.Resto();
+  ASSERT_TRUE(t.Attendi(kInvito)) << t.Resto();
+  ASSERT_NO_FATAL_FAILURE(TastoPoiEsci(t));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TerminaleReale, ModificheConIlTasto,
+    testing::Values(CasoModifica{"Erase", "kq\x7fs\r"}, CasoModifica{"Kill", "kqq\x15s\r"},
+                    CasoModifica{"WordErase", "kq q\x17\x17s\r"},
+                    // Erase and kill characters of the user's own: # and @.
+                    CasoModifica{"ErasesWithItsOwnCharacter", "kq#s\r", '#', '@'},
+                    CasoModifica{"KillsWithItsOwnCharacter", "kqq@s\r", '#', '@'}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+// Ctrl-D with a pause's key, on the empty line after it, is the end of the
+// input: the program ends at the menu, as when it is typed there, and the
+// bytes after it are not read as answers.
+TEST(TerminaleReale, CtrlDWithThePauseKeyEndsTheInput) {
+  PseudoTerminale t;
+  ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
+  t.Invia("k\x04s\r");
+  auto esito = t.Fine();
+  ASSERT_TRUE(esito.concluso) << esito.uscita;
+  EXPECT_EQ(esito.stato, 0);
+  std::string dopoLaPausa = esito.uscita.substr(esito.uscita.rfind(kInvito));
+  EXPECT_EQ(Conta(dopoLaPausa, kInvitoMenu), 1u) << dopoLaPausa;
+  EXPECT_TRUE(dopoLaPausa.ends_with(std::string(kInvitoMenu) + "\r\n")) << dopoLaPausa;
+}
+
 // Ctrl-D on a started line hands the letter over without an Enter: it waits
 // for one; a second Ctrl-D ends the input, and the letter is the last answer.
 TEST(TerminaleReale, CtrlDOnAStartedLineGivesNoAnswerUntilTheInputEnds) {

@@ -123,6 +123,9 @@ window.cielovia = {
   nuova: () => Avvia(""),
   // The network the panel shows, as plain data (web/passi.js, README).
   rete: () => pannello.Rete(),
+  // The hop-distance computation from the airport labelled `label` on the
+  // network the panel shows, step by step (web/passi.js, README).
+  dijkstra: (label) => pannello.Dijkstra(label),
   // The drawings of the picture done so far, what each took (ms), and
   // whether one is under way.
   disegni: () => pannello.Disegni(),

@@ -71,6 +71,12 @@ export class Disciplina {
     return this.grezzi.shift();
   }
 
+  // At most `n` of the bytes of key mode not yet taken, all at once: the
+  // rest of what came with a pause's key, which the program edits itself.
+  prendiResto(n) {
+    return Uint8Array.from(this.grezzi.splice(0, n));
+  }
+
   // Whether an answer is ready, and the next one, at most `n` bytes of it
   // (the rest is the next answer).
   haRiga() {

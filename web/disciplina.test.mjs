@@ -168,6 +168,18 @@ describe("key mode (a pause)", () => {
     assert.deepEqual(Risposte(d), ["ab", "d\n"]);
   });
 
+  test("what came with a pause's key is taken at once, in pieces, raw", () => {
+    const d = new Disciplina();
+    d.modoTasto(true);
+    d.digita(Byte("kq\x7fs\r"));
+    assert.equal(d.prendiByte(), 0x6b);
+    assert.deepEqual([...d.prendiResto(2)], [0x71, 0x7f]);
+    assert.deepEqual([...d.prendiResto(8)], [0x73, 0x0a]);
+    assert.deepEqual([...d.prendiResto(8)], []);
+    d.modoTasto(false);
+    assert.equal(d.haRiga(), false);
+  });
+
   test("switching to the mode it is in changes nothing", () => {
     const d = new Disciplina();
     d.digita(Byte("a\rb"));

@@ -29,6 +29,9 @@ export class Immagine {
     this.sorgente = null; // the airport whose distances are shown
     this.richiesta = null; // the drawing waited for while one is under way
     this.inCorso = null;
+    this.segui = null; // opens the run from an airport (its node name)
+    this.scegli = null; // takes a click on an airport as an answer: true when it did
+    this.ridisegnata = null; // told after every drawing, to mark it again
     this.tempi = []; // ms that each drawing took, for the benchmark
     this.disegnate = 0;
     this.limite = 0; // a route's most legs (web/aspetto.js)
@@ -92,6 +95,13 @@ export class Immagine {
     const sorgente = this.sorgente;
     this.sorgente = null;
     if (sorgente !== null && this.nodi.has(sorgente)) this.MostraDistanze(sorgente);
+    this.ridisegnata?.();
+  }
+
+  // Marks the airports named `nomi` with `classe` (none: takes it off all).
+  Segna(classe, nomi = []) {
+    for (const g of this.nodi.values()) g.classList.remove(classe);
+    for (const nome of nomi) this.nodi.get(nome)?.classList.add(classe);
   }
 
   // Where each node went, and the elements of nodes and links by name.
@@ -138,6 +148,10 @@ export class Immagine {
   Clic(evento) {
     const g = evento.target.closest("g.node");
     if (g === null || g.dataset.nome.endsWith("~anello")) return;
+    if (this.scegli !== null) {
+      this.scegli(g.dataset.nome);
+      return;
+    }
     if (g.dataset.nome === this.sorgente) {
       this.TogliDistanze();
     } else {
@@ -175,6 +189,48 @@ export class Immagine {
     }
     this.nodi.get(nome).classList.add("sorgente");
     this.didascalia.textContent = DidascaliaDistanze(nome.slice(1), oltre, this.limite);
+    this.didascalia.append(" ");
+    if (this.segui !== null) {
+      const bottone = document.createElement("button");
+      bottone.type = "button";
+      bottone.id = "segui-da-qui";
+      bottone.textContent = "Segui Dijkstra da qui";
+      bottone.addEventListener("click", () => this.segui(nome));
+      this.didascalia.append(bottone);
+    }
+  }
+
+  // Marks a run's state (web/segui.js): the source, the settled airports,
+  // the one whose links are relaxed and the link being looked at. `nomi`
+  // gives each identity's node name.
+  SegnaCorsa(vista, dati, nomi) {
+    this.TogliCorsa();
+    const nodo = (chiave) => this.nodi.get(nomi[chiave]);
+    const sorgente = dati.iniziale.find((v) => v.done === 1);
+    if (sorgente !== undefined) nodo(sorgente.id)?.classList.add("sorgente");
+    for (const t of vista.tabella) {
+      if (t.fissata) nodo(t.chiave)?.classList.add("corsa-fissato");
+    }
+    if (vista.corrente !== null) nodo(vista.corrente.id)?.classList.add("corsa-corrente");
+    if (vista.vicino !== null) {
+      nodo(vista.vicino.id)?.classList.add("corsa-vicino");
+      const linea = this.linee.get(Linea(nomi[vista.corrente.id], nomi[vista.vicino.id]));
+      linea?.classList.add("corsa-tratta");
+    }
+  }
+
+  TogliCorsa() {
+    for (const e of this.contenitore.querySelectorAll(
+      ".corsa-fissato, .corsa-corrente, .corsa-vicino, .corsa-tratta, g.node.sorgente",
+    )) {
+      e.classList.remove(
+        "corsa-fissato",
+        "corsa-corrente",
+        "corsa-vicino",
+        "corsa-tratta",
+        "sorgente",
+      );
+    }
   }
 
   TogliDistanze() {

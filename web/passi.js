@@ -10,6 +10,8 @@ import { ProprietaColori } from "./aspetto.js";
 import { Immagine } from "./immagine.js";
 import { ContoAggiunte, Messaggio } from "./parole.js";
 import { Ragioni } from "./ragioni.js";
+import { Confronta, Domanda, Esatta, Esito, Punteggio } from "./previsione.js";
+import { Lettore } from "./segui.js";
 
 function Elemento(tipo, attributi, ...figli) {
   const e = document.createElement(tipo);
@@ -41,35 +43,129 @@ export class Pannello {
       ": aggiunte da un controllo precedente; nero: della rete iniziale. ",
       "Un clic su un aeroporto mostra le sue distanze.",
     );
+    // Predictions: the switch, the question and its answer, the score.
+    this.prevedi = new URLSearchParams(window.location.hash.slice(1)).get("prevedi") === "1";
+    this.bPrevedi = Elemento("button", { type: "button", id: "prevedi", "aria-pressed": "false" });
+    this.bPrevedi.addEventListener("click", () => this.Prevedi(!this.prevedi));
+    this.domanda = Elemento("div", { id: "domanda", "aria-live": "polite" });
+    this.domanda.hidden = true;
+    this.punteggio = Elemento("p", { id: "punteggio" });
+    // Where a Dijkstra run is followed, in the place of the lists.
+    this.posto = Elemento("div", { id: "posto-segui" });
+    this.posto.hidden = true;
+    this.liste = Elemento("div", { id: "liste" });
     elemento.append(
       Elemento(
         "section",
         { id: "immagine", "aria-label": "Immagine della rete" },
+        Elemento("div", { class: "barra" }, this.bPrevedi, this.punteggio),
         disegno,
+        this.domanda,
         didascalia,
         legenda,
       ),
+      this.posto,
+      this.liste,
+    );
+    this.liste.append(
       Elemento(
-        "div",
-        { id: "liste" },
-        Elemento(
-          "section",
-          { id: "ragioni" },
-          Elemento("h2", {}, "Tratte aggiunte, e perche'"),
-          notaRagioni,
-          listaRagioni,
-        ),
-        Elemento(
-          "section",
-          { id: "passi" },
-          Elemento("h2", {}, "Passi della sessione"),
-          this.listaPassi,
-        ),
+        "section",
+        { id: "ragioni" },
+        Elemento("h2", {}, "Tratte aggiunte, e perche'"),
+        notaRagioni,
+        listaRagioni,
+      ),
+      Elemento(
+        "section",
+        { id: "passi" },
+        Elemento("h2", {}, "Passi della sessione"),
+        this.listaPassi,
       ),
     );
     this.immagine = new Immagine(disegno, didascalia);
     this.ragioni = new Ragioni(notaRagioni, listaRagioni, this.immagine, didascalia);
     this.stato = null;
+    this.lettore = null; // the run followed, when one is open
+    this.immagine.segui = (nome) => this.SeguiDa(nome);
+    this.Prevedi(this.prevedi);
+    this.ragioni.segui = (indice) => this.SeguiRagione(indice);
+  }
+
+  // Turns predictions on or off.
+  Prevedi(si) {
+    this.prevedi = si;
+    this.bPrevedi.setAttribute("aria-pressed", si ? "true" : "false");
+    this.bPrevedi.textContent = "Prevedi: " + (si ? "sì" : "no");
+    this.ScriviPunteggio();
+  }
+
+  ScriviPunteggio() {
+    const p = this.stato?.punteggio;
+    this.punteggio.textContent =
+      p === undefined || p.voci.length === 0
+        ? ""
+        : `Previsioni: ${p.risposte} risposte su ${p.voci.length}, ${p.giuste} giuste.`;
+  }
+
+  // Opens the run from the airport named `nome` on the network shown.
+  SeguiDa(nome) {
+    const dati = this.stato?.Dijkstra(nome) ?? null;
+    if (dati !== null) this.Segui(dati, "Dijkstra da " + dati.sorgente + " su questa rete");
+  }
+
+  // Opens the run from the source of reason `indice` of the step shown, on
+  // the network as that source's scan began.
+  SeguiRagione(indice) {
+    const dati = this.stato?.DijkstraRagione(indice) ?? null;
+    if (dati !== null) {
+      this.Segui(
+        dati,
+        "Dijkstra da " + dati.sorgente + ", come quando il controllo l'ha esaminato",
+      );
+    }
+  }
+
+  Segui(dati, titolo) {
+    this.ChiudiSegui();
+    const nomi = this.stato.Nomi();
+    this.immagine.TogliDistanze();
+    this.liste.hidden = true;
+    this.posto.hidden = false;
+    this.elemento.classList.add("con-segui");
+    const passo = this.stato.scelta;
+    this.lettore = new Lettore(this.posto, dati, {
+      titolo,
+      prevedi: this.prevedi,
+      punteggio: (esito) => this.stato.Estrazione(passo, esito),
+      nome: (chiave) => nomi[chiave],
+      segna: (vista) => this.immagine.SegnaCorsa(vista, dati, nomi),
+      chiudi: () => this.ChiudiSegui(),
+    });
+    this.immagine.scegli = (nome) => {
+      const chiave = nomi.indexOf(nome);
+      return chiave >= 0 && this.lettore.Rispondi(chiave) !== null;
+    };
+    this.lettore.radice.focus();
+  }
+
+  ChiudiSegui() {
+    if (this.lettore === null) return;
+    const lettore = this.lettore;
+    this.lettore = null;
+    this.immagine.scegli = null;
+    this.immagine.TogliCorsa();
+    lettore.Chiudi();
+    this.posto.hidden = true;
+    this.liste.hidden = false;
+    this.elemento.classList.remove("con-segui");
+  }
+
+  // The run from the airport labelled `label` on the network shown, as
+  // plain data (README); null when there is none.
+  Dijkstra(label) {
+    if (this.stato === null) return null;
+    const nome = this.stato.NomeDi(Number(label));
+    return nome === null ? null : this.stato.Dijkstra(nome);
   }
 
   // What the program decides of the drawing (web/aspetto.js).
@@ -113,6 +209,8 @@ class StatoPannello {
     this.voci = []; // { k, prima, dati, titolo, messaggio, elemento }
     this.scelta = -1;
     this.inVista = null; // the step list's scroll to the chosen step, when one waits
+    this.punteggio = new Punteggio();
+    this.chiesta = null; // the network question waiting for an answer: { indice, voce, marcati }
   }
 
   // What the program calls (src/web/vista.cpp).
@@ -167,8 +265,108 @@ class StatoPannello {
     this.voci.push(voce);
     this.Scrivi(voce);
     this.pannello.listaPassi.append(voce.elemento);
-    // A new step is shown as it comes, whatever step was chosen before.
-    if (mostra) this.Mostra(indice);
+    // A question still open when the next step comes stays unanswered: the
+    // terminal never waits for the panel.
+    if (this.chiesta !== null) this.Lascia();
+    // A new step is shown as it comes, whatever step was chosen before;
+    // with predictions on, a command's check waits for the student's guess.
+    if (mostra && this.pannello.prevedi && voce.k > 0 && voce.dati.controllo) {
+      this.Chiedi(indice);
+    } else if (mostra) {
+      this.Mostra(indice);
+    }
+  }
+
+  // Shows the network as the command left it, before its check, and asks
+  // which airports are now more than four legs from some other.
+  Chiedi(indice) {
+    this.Mostra(indice, true);
+    const voce = this.voci[indice];
+    const testo = Domanda("rete", this.pannello.immagine.limite);
+    const domanda = this.punteggio.Chiedi(indice, "rete", testo);
+    this.chiesta = { indice, domanda, marcati: new Set() };
+    const nomi = voce.dati.aeroporti.map((a) => a.nome);
+    const immagine = this.pannello.immagine;
+    immagine.scegli = (nome) => {
+      const m = this.chiesta.marcati;
+      if (m.has(nome)) m.delete(nome);
+      else m.add(nome);
+      immagine.Segna("previsto", [...m]);
+      return true;
+    };
+    immagine.ridisegnata = () => immagine.Segna("previsto", [...(this.chiesta?.marcati ?? [])]);
+    const conferma = Elemento("button", { type: "button", id: "conferma" }, "Conferma");
+    conferma.addEventListener("click", () => this.Conferma(nomi));
+    const p = this.pannello.domanda;
+    p.replaceChildren(
+      Elemento("strong", {}, testo + " "),
+      "La rete come l'ha lasciata il comando, prima del controllo: segna gli aeroporti con un clic sull'immagine, poi ",
+      conferma,
+    );
+    p.hidden = false;
+    this.ScriviPasso(indice);
+  }
+
+  // The student's marks against the airports that really were far on that
+  // network (the program's answer), then the check's links and reasons.
+  Conferma(nomi) {
+    const { indice, domanda, marcati } = this.chiesta;
+    const voce = this.voci[indice];
+    const lontani = (this.accesso.lontani(voce.k) ?? []).map((a) => nomi[a.id]);
+    const c = Confronta(marcati, lontani, nomi);
+    const etichetta = (nome) => nome.slice(1);
+    const testo = Esito(c, etichetta);
+    this.punteggio.Rispondi(domanda, [...marcati].map(etichetta), Esatta(c), testo);
+    this.Chiuso();
+    const immagine = this.pannello.immagine;
+    immagine.ridisegnata = () => {
+      immagine.Segna("colpito", c.colpiti);
+      immagine.Segna("mancato", c.mancati);
+      immagine.Segna("falso", c.falsi);
+    };
+    const p = this.pannello.domanda;
+    p.replaceChildren(
+      Elemento("strong", {}, "Risposta: "),
+      testo +
+        " Contorno verde: presi; arancio: mancati; viola: falsi allarmi. In rosso le tratte aggiunte dal controllo.",
+    );
+    p.hidden = false;
+    this.Mostra(indice);
+    this.ScriviPasso(indice);
+  }
+
+  // The question left unanswered: a command came first.
+  Lascia() {
+    const { indice } = this.chiesta;
+    this.Chiuso();
+    this.pannello.domanda.hidden = true;
+    this.ScriviPasso(indice);
+  }
+
+  Chiuso() {
+    this.chiesta = null;
+    this.pannello.immagine.scegli = null;
+    this.pannello.immagine.ridisegnata = null;
+    for (const c of ["previsto", "colpito", "mancato", "falso"]) this.pannello.immagine.Segna(c);
+  }
+
+  // An answer to the question before an extraction, in a run opened at
+  // step `indice`.
+  Estrazione(indice, esito) {
+    const domanda = this.punteggio.Chiedi(indice, "estrazione", Domanda("estrazione"));
+    const radice = esito.radice.label;
+    const testo = esito.esatta
+      ? `Esce ${radice}: giusto.`
+      : esito.pari
+        ? `Scelto ${esito.scelta}, alla stessa dist di ${radice}, che esce: giusto.`
+        : `Scelto ${esito.scelta}, esce ${radice}: sbagliato.`;
+    this.punteggio.Rispondi(domanda, esito.scelta, esito.giusta, testo);
+    this.ScriviPasso(indice);
+  }
+
+  ScriviPasso(indice) {
+    this.Scrivi(this.voci[indice]);
+    this.pannello.ScriviPunteggio();
   }
 
   Scrivi(voce) {
@@ -177,10 +375,46 @@ class StatoPannello {
       Elemento("span", { class: "comando" }, voce.titolo),
       voce.messaggio ? Elemento("span", { class: "messaggio" }, " " + voce.messaggio) : "",
       Elemento("span", { class: "conto" }, ContoAggiunte(aggiunte)),
+      PunteggioPasso(this.punteggio.DelPasso(this.voci.indexOf(voce))),
     );
   }
 
-  Mostra(indice) {
+  // The run from the airport named `nome` on the network shown.
+  Dijkstra(nome) {
+    if (this.scelta < 0) return null;
+    const { k, prima } = this.voci[this.scelta];
+    return this.accesso.dijkstra(k, prima, nome);
+  }
+
+  // The run from the source of reason `indice` of the step shown.
+  DijkstraRagione(indice) {
+    if (this.scelta < 0) return null;
+    return this.accesso.dijkstraRagione(this.voci[this.scelta].k, indice);
+  }
+
+  // The node names of the airports shown, by identity (their index).
+  Nomi() {
+    return this.scelta < 0 ? [] : this.voci[this.scelta].dati.aeroporti.map((a) => a.nome);
+  }
+
+  // The node name of the first airport shown labelled `label`, or null.
+  NomeDi(label) {
+    if (this.scelta < 0) return null;
+    const a = this.voci[this.scelta].dati.aeroporti.find((x) => x.label === label);
+    return a === undefined ? null : a.nome;
+  }
+
+  // Shows entry `indice`: its picture and reasons, or with `prima` its
+  // network before its check, and no reasons yet.
+  Mostra(indice, prima = false) {
+    this.pannello.ChiudiSegui();
+    if (this.chiesta !== null && this.chiesta.indice !== indice) this.Lascia();
+    // A prediction's answer stays with its step.
+    if (this.chiesta === null && this.pannello.domanda.dataset.indice !== String(indice)) {
+      this.pannello.domanda.hidden = true;
+      this.Chiuso();
+    }
+    this.pannello.domanda.dataset.indice = String(indice);
     if (this.scelta >= 0) this.voci[this.scelta].elemento.classList.remove("scelto");
     this.scelta = indice;
     const voce = this.voci[indice];
@@ -193,8 +427,8 @@ class StatoPannello {
         this.voci[this.scelta].elemento.scrollIntoView({ block: "nearest" });
       }, 0);
     }
-    this.pannello.ragioni.Mostra(voce.dati, voce.prima);
-    this.pannello.immagine.Disegna(voce.k, voce.prima);
+    this.pannello.ragioni.Mostra(voce.dati, voce.prima || prima, prima);
+    this.pannello.immagine.Disegna(voce.k, voce.prima || prima);
   }
 
   // The network shown, as plain data by labels (README).
@@ -229,4 +463,16 @@ class StatoPannello {
           })),
     };
   }
+}
+
+// A step's predictions in the list: answered and right of those asked.
+function PunteggioPasso({ chieste, risposte, giuste }) {
+  if (chieste === 0) return "";
+  return Elemento(
+    "span",
+    { class: "previsioni" },
+    ` [previsioni: ${giuste} giuste su ${risposte} risposte` +
+      (chieste > risposte ? `, ${chieste - risposte} senza risposta` : "") +
+      "]",
+  );
 }

@@ -65,6 +65,11 @@ export class Ponte {
     });
   }
 
+  // At most `n` of the bytes typed in key mode and not yet taken, at once.
+  resto(n) {
+    return this.disciplina.prendiResto(n);
+  }
+
   riga(n) {
     const d = this.disciplina;
     if (d.haRiga()) return this.Subito(() => d.prendiRiga(n));

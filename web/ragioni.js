@@ -11,13 +11,20 @@ export class Ragioni {
     this.lista = lista;
     this.immagine = immagine;
     this.didascalia = didascalia;
+    this.segui = null; // opens the run from a reason's source (its index in the step's reasons)
     this.limite = 0; // a route's most legs (web/aspetto.js)
   }
 
   // The reasons of step `dati` (its JSON, as src/web/vista.h writes it); with `prima`, the
   // network before the check is shown, and nothing was added yet.
-  Mostra(dati, prima) {
+  // With `attesa`, the check has run but its answer waits for a prediction.
+  Mostra(dati, prima, attesa = false) {
     this.lista.replaceChildren();
+    if (attesa) {
+      this.nota.textContent =
+        "Il controllo ha risposto: le sue tratte si vedono dopo la previsione.";
+      return;
+    }
     const aggiunte = prima ? [] : dati.ragioni.filter((r) => r.sorte === "aggiunta");
     this.nota.textContent = NotaRagioni(
       { prima, controllo: dati.controllo, aggiunte: aggiunte.length, lontani: dati.ragioni.length },
@@ -25,8 +32,16 @@ export class Ragioni {
     );
     for (const ragione of aggiunte) {
       const voce = document.createElement("li");
-      voce.textContent = ragione.testo;
+      voce.textContent = ragione.testo + " ";
       voce.tabIndex = 0;
+      const segui = document.createElement("button");
+      segui.type = "button";
+      segui.className = "segui-ragione";
+      segui.textContent = "Segui Dijkstra";
+      segui.setAttribute("aria-label", "Segui Dijkstra da " + ragione.sorgente.slice(1));
+      const indice = dati.ragioni.indexOf(ragione);
+      segui.addEventListener("click", () => this.segui?.(indice));
+      voce.append(segui);
       const mostra = () => this.Evidenzia(ragione);
       const togli = () => {
         this.immagine.TogliEvidenza();

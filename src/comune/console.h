@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "comune/disciplina.h"
+
 // The console under the real session, one file per platform, chosen by the
 // build: the session (terminale.h) reaches the platform only through here.
 
@@ -18,10 +20,16 @@ bool ApriConsole();
 // Starts a new screen on the console, keeping its scrollback.
 void PulisciConsole();
 // Waits for one key without echo and without Enter, and leaves the console
-// as it found it. The key is the first in `ingresso` from `anticipo` on (typed
+// as it found it. The key is the first in `ingresso` from `daTasto` on (typed
 // ahead, already read), else the first one typed; its bytes leave `ingresso`,
-// and whatever else is read meanwhile goes to its end, for the input reader.
-void AttendiTasto(std::string& ingresso, std::size_t anticipo);
+// and whatever else is read meanwhile goes to its end, for the input reader:
+// those bytes came raw, and the console's line discipline says how they are
+// to be edited as answers.
+struct TastoPreso {
+  std::size_t lunghezza = 0;  // how many bytes of `ingresso` the key had
+  Disciplina disciplina;      // none where nothing is read but the key
+};
+TastoPreso AttendiTasto(std::string& ingresso, std::size_t daTasto);
 
 // Reads an answer typed at the console into `dati` (room for `n` bytes),
 // `uscita` being the output not yet handed over, which it hands over first:

@@ -16,6 +16,7 @@
 
 #include "comune/console.h"
 #include "comune/descrittori.h"
+#include "comune/disciplina.h"
 
 struct Stato {
   bool interattivo = false;
@@ -33,6 +34,14 @@ struct Stato {
   // take only these, and all that is left once the input has ended. Bytes
   // after them are typed ahead (a pause's key read with more behind it).
   std::size_t righeIntere = 0;
+  // How many bytes at the end of `ingresso` came raw, read with a pause's
+  // key, and are not yet edited as `disciplina` says: each line of them is
+  // edited once the reads come to it, as the terminal would have edited it
+  // had it come after the pause (a byte that turns out to be the key of a
+  // later pause is that key, whatever it is).
+  std::size_t grezzi = 0;
+  Disciplina disciplina;
+  ConsoleSimulata* simulata = nullptr;  // answers in place of the console when given
 
   // Output: bytes not yet handed over; they go to `fdUscita` when it is not
   // -1, else to `raccolta` when collecting, else nowhere.
@@ -75,9 +84,32 @@ std::size_t Disponibili(const Stato& s) {
   return s.interattivo ? s.righeIntere : s.ingresso.size();
 }
 
+// Edits the first line of the raw bytes: once it has ended, it counts as a
+// whole line; the end character on an empty line ends the input there, and
+// what came after it is never read, as on the terminal.
+void ModificaGrezzi(Stato& s) {
+  const std::size_t da = s.ingresso.size() - s.grezzi;
+  std::string riga;
+  const RigaModificata modificata =
+      ModificaRiga(std::string_view(s.ingresso).substr(da), s.disciplina, riga);
+  s.ingresso.replace(da, modificata.presi, riga);
+  s.grezzi -= modificata.presi;
+  if (modificata.fine == FineRiga::ACapo) s.righeIntere = da + riga.size();
+  if (modificata.fine == FineRiga::FineInput) {
+    s.ingresso.resize(da);
+    s.grezzi = 0;
+    s.fdIngresso = -1;
+    s.righeIntere = da;
+  }
+}
+
 // Makes at least one more byte available; false at end of input.
 bool Riempi(Stato& s) {
   while (s.pos >= Disponibili(s)) {
+    if (s.grezzi > 0) {
+      ModificaGrezzi(s);
+      continue;
+    }
     if (s.fdIngresso < 0) return false;
     // What is left (a line not yet ended) stays, and the read goes after it,
     // straight into the buffer: a block this size has no place on the stack,
@@ -89,7 +121,10 @@ bool Riempi(Stato& s) {
     s.ingresso.resize(resto + kBlocco);
     char* dove = s.ingresso.data() + resto;
     std::size_t letti = 0;
-    if (s.interattivo) {
+    if (s.simulata != nullptr) {
+      SvuotaUscita();
+      letti = s.simulata->Risposta(dove, kBlocco);
+    } else if (s.interattivo) {
       letti = LeggiRisposta(s.uscita, s.fdIngresso, dove, kBlocco);
     } else {
       SvuotaUscita();
@@ -164,6 +199,12 @@ TerminaleScritto::TerminaleScritto(std::string ingresso, bool raccogli)
   attuale = proprio_.get();
 }
 
+TerminaleScritto::TerminaleScritto(ConsoleSimulata& console) : TerminaleScritto("") {
+  proprio_->interattivo = true;
+  proprio_->simulata = &console;
+  proprio_->fdIngresso = kIngressoStandard;  // never read: the console answers
+}
+
 TerminaleScritto::~TerminaleScritto() { attuale = precedente_; }
 
 const std::string& TerminaleScritto::Uscita() {
@@ -206,7 +247,7 @@ void SvuotaUscita() {
 
 // Home and erase the screen; the scrollback keeps what was there before.
 void PulisciSchermo() {
-  if (attuale->interattivo) {
+  if (attuale->interattivo && attuale->simulata == nullptr) {
     PulisciConsole();
   } else {
     Scrivi(kPulisciScritto);
@@ -224,16 +265,26 @@ void Pausa() {
     // What was typed ahead begins after the line of the answer before, whose
     // rest (its Enter at least) is that answer's own; the key is taken from
     // there before any is waited for.
-    std::size_t anticipo = s.pos;
+    std::size_t daTasto = s.pos;
     if (s.aMetaRiga) {
       const auto a_capo = s.ingresso.find('\n', s.pos);
-      anticipo = a_capo == std::string::npos ? s.ingresso.size() : a_capo + 1;
+      daTasto = a_capo == std::string::npos ? s.ingresso.size() : a_capo + 1;
     }
-    const std::size_t intere = std::min(s.righeIntere, anticipo);
-    AttendiTasto(s.ingresso, anticipo);
-    // Whatever came after the key counts only up to a line break.
-    const auto a_capo = s.ingresso.rfind('\n');
-    s.righeIntere = std::max(intere, a_capo == std::string::npos ? 0 : a_capo + 1);
+    std::size_t grezziDa = s.ingresso.size() - s.grezzi;
+    const TastoPreso preso = s.simulata != nullptr ? s.simulata->Tasto(s.ingresso, daTasto)
+                                                   : AttendiTasto(s.ingresso, daTasto);
+    // The raw bytes are those that were and those read meanwhile, less the
+    // key's where it took some of theirs.
+    if (grezziDa > daTasto) {
+      grezziDa = std::max(daTasto, grezziDa - std::min(grezziDa, preso.lunghezza));
+    }
+    s.grezzi = s.ingresso.size() - grezziDa;
+    s.disciplina = preso.disciplina;
+    // The key's bytes have left: whole lines are counted again, from those
+    // before the answer's end up to the raw bytes, which count once edited.
+    s.righeIntere = std::min(s.righeIntere, daTasto);
+    const auto a_capo = std::string_view(s.ingresso).substr(0, grezziDa).rfind('\n');
+    if (a_capo != std::string_view::npos && a_capo >= daTasto) s.righeIntere = a_capo + 1;
     Scrivi("\n");
   } else {
     Scrivi("\n");

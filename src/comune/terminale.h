@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,12 +20,26 @@
 // Opens the session on the process's standard input and output.
 void ApriTerminale();
 
+// A console that a test plays in place of the user's (comune/console.h): it
+// answers an interactive session's reads of answers and its pauses.
+struct TastoPreso;
+class ConsoleSimulata {
+ public:
+  virtual ~ConsoleSimulata() = default;
+  // As LeggiRisposta: at most `n` bytes into `dati`, how many, 0 at end of input.
+  virtual std::size_t Risposta(char* dati, std::size_t n) = 0;
+  // As AttendiTasto.
+  virtual TastoPreso Tasto(std::string& ingresso, std::size_t daTasto) = 0;
+};
+
 // A scripted session over a string, for tests, fuzzing and benchmarks. While
 // it lives it replaces the current session; it collects what is written
-// unless told to discard it.
+// unless told to discard it. Over a simulated console, the session is an
+// interactive one instead, whose clears are written as a scripted one's.
 class TerminaleScritto {
  public:
   explicit TerminaleScritto(std::string ingresso, bool raccogli = true);
+  explicit TerminaleScritto(ConsoleSimulata& console);
   ~TerminaleScritto();
   TerminaleScritto(const TerminaleScritto&) = delete;
   TerminaleScritto& operator=(const TerminaleScritto&) = delete;

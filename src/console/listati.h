@@ -7,6 +7,9 @@
 // The fixed lines of the full listing, without their line breaks, and the
 // two halves of its count line around the number.
 inline constexpr std::string_view kTestataListato = "Sono stampati solo gli Aereoporti HUB.";
+// The menu's rule between its groups, and its prompt after the last one.
+inline constexpr std::string_view kTrattoMenu = "------------------------------";
+inline constexpr std::string_view kInvitoScelta = "Scegli: ";
 inline constexpr std::string_view kLegendaListato =
     "Tra parentesi quadre si indica il tipo di tratta: 1 se LDA, 2 se LNA.";
 inline constexpr std::string_view kContoPrima = "Ci sono ";

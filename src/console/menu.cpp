@@ -29,17 +29,20 @@ void DisegnaMenu() {
     Scrivi(" *\n");
   }
   Scrivi("************************************************\n\n");
-  constexpr const char* kTratto = "------------------------------\n";
-  Scrivi(kTratto);
+  const auto tratto = [] {
+    Scrivi(kTrattoMenu);
+    Scrivi("\n");
+  };
+  tratto();
   Scrivi("a: Inserisci Aereoporto HUB\nb: Inserisci Aereoporto Locale\n");
-  Scrivi(kTratto);
+  tratto();
   Scrivi("c: Elimina Aereoporto HUB\nd: Elimina Aereoporto Locale\n");
-  Scrivi(kTratto);
+  tratto();
   Scrivi("e: Inserisci Arco LDA\nf: Elimina Arco LDA\n");
-  Scrivi(kTratto);
+  tratto();
   Scrivi("s: Stampa Situazione\nq: Quit\n");
-  Scrivi(kTratto);
-  Scrivi("Scegli: ");
+  tratto();
+  Scrivi(kInvitoScelta);
 }
 
 using Comando = void (*)(Grafo*);

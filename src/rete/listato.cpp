@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
+#include <exception>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -42,11 +45,15 @@ int InizioDa(const Riga& r, std::string_view resto) {
 
 // 1 when the line opens a listing, 2 when the input ends inside the first
 // line of one, else 0. A terminal that cannot clear its screen gets a line
-// break instead, which leaves the first line of the listing a line of its own.
-int InizioListato(const Riga& r) {
+// break instead, which leaves the first line of the listing a line of its
+// own. The menu's prompt begins as that line does: a line the input ends
+// inside, with no clear in it, right after the menu's last rule, is the
+// prompt cut short.
+int InizioListato(const Riga& r, bool dopoTratto) {
   // Every line goes through here: most are told apart by their end alone.
   if (r.chiusa && !r.testo.ends_with(kTestataListato)) return 0;
-  int inizio = InizioDa(r, r.testo);
+  const bool invito = !r.chiusa && dopoTratto && kInvitoScelta.starts_with(r.testo);
+  int inizio = invito ? 0 : InizioDa(r, r.testo);
   for (std::string_view pulizia : kPulizie) {
     auto dove = r.testo.rfind(pulizia);
     if (inizio == 0 && dove != std::string_view::npos) {
@@ -129,43 +136,74 @@ bool CiSono(std::string_view s, int& n) {
   return !s.empty() && s.front() != '-' && Intero(s, n);
 }
 
+// The key of the label table's hash: a random odd multiplier drawn once per
+// run, so that no listing can be made in advance whose labels all share a
+// place (with a fixed hash, 320,000 crafted labels took minutes to read).
+std::uint64_t Moltiplicatore() {
+  static const std::uint64_t moltiplicatore = [] {
+    std::uint64_t m = 0x9E3779B97F4A7C15ULL;
+    try {
+      std::random_device caso;
+      m ^= (static_cast<std::uint64_t>(caso()) << 32) ^ caso();
+    } catch (const std::exception&) {
+      // No source of randomness: the clock, which no one can foresee either.
+      m ^= static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+    return m | 1;
+  }();
+  return moltiplicatore;
+}
+
 // The airports of one kind by label: open addressing over a table of at
 // least twice as many places as airports, each place an index in
 // `aeroporti` or -1. A lookup costs a few probes whatever the labels, where
-// a tree would cost its depth and a node of its own per airport.
+// a tree would cost its depth and a node of its own per airport: the place
+// is the top bits of the label times a random odd number, which any two
+// labels share with a chance of two in the table's size, whoever chose them.
 class IndiceLabel {
  public:
   IndiceLabel(const std::vector<AeroportoListato>& aeroporti, std::size_t quanti)
-      : aeroporti_(aeroporti) {
-    std::size_t n = 16;
-    while (n < 2 * quanti) n *= 2;
-    posti_.assign(n, -1);
+      : aeroporti_(aeroporti), moltiplicatore_(Moltiplicatore()), bits_(Bit(quanti)) {
+    posti_.assign(std::size_t{1} << bits_, -1);
   }
   // The index of `label`, or -1.
-  [[nodiscard]] int Trova(int label) const { return posti_[Posto(label)]; }
-  // Files `indice` under `label`, which Trova does not know yet.
-  void Aggiungi(int label, int indice) { posti_[Posto(label)] = indice; }
+  [[nodiscard]] int Trova(int label) const {
+    const std::size_t posto = Posto(label);
+    return posto < posti_.size() ? posti_[posto] : -1;
+  }
+  // Files `indice` under `label`, which Trova does not know yet; the table
+  // always has room for it.
+  void Aggiungi(int label, int indice) {
+    const std::size_t posto = Posto(label);
+    if (posto < posti_.size()) posti_[posto] = indice;
+  }
 
  private:
-  // The place of `label`, or the free one where it would go.
+  // The place of `label`, or the free one where it would go; past the end
+  // of the table should it have no free place and not hold `label`.
   [[nodiscard]] std::size_t Posto(int label) const {
-    // A mix of all the bits (the finaliser of MurmurHash3), so that labels
-    // that differ only high up do not share a place.
-    auto h = static_cast<std::uint32_t>(label);
-    h ^= h >> 16;
-    h *= 0x85ebca6bU;
-    h ^= h >> 13;
-    h *= 0xc2b2ae35U;
-    h ^= h >> 16;
+    const auto chiave = static_cast<std::uint64_t>(static_cast<std::uint32_t>(label));
     const std::size_t maschera = posti_.size() - 1;
-    std::size_t i = h & maschera;
-    while (posti_[i] >= 0 && aeroporti_[static_cast<std::size_t>(posti_[i])].label != label) {
+    auto i = static_cast<std::size_t>((chiave * moltiplicatore_) >> (64 - bits_));
+    for (std::size_t visti = 0; visti < posti_.size(); ++visti) {
+      const int indice = posti_[i];
+      if (indice < 0 || aeroporti_[static_cast<std::size_t>(indice)].label == label) return i;
       i = (i + 1) & maschera;
     }
-    return i;
+    return posti_.size();
+  }
+
+  // How many bits the places of `quanti` airports take: at least twice as
+  // many places, and 16 at least.
+  static int Bit(std::size_t quanti) {
+    int bits = 4;
+    while ((std::size_t{1} << bits) < 2 * quanti) ++bits;
+    return bits;
   }
 
   const std::vector<AeroportoListato>& aeroporti_;
+  std::uint64_t moltiplicatore_;
+  int bits_;
   std::vector<int> posti_;
 };
 
@@ -402,6 +440,7 @@ struct LettoreTrascrizione::Stato {
   long long numero = 0;                 // lines taken so far
   bool vuoto = true;                    // no byte came yet
   std::string errore;                   // what settled the answer before the end
+  bool dopoTratto = false;              // the line before was the menu's last rule
   std::optional<InLettura> corrente;    // the last listing begun
   std::optional<InLettura> precedente;  // the one before it
 
@@ -411,7 +450,8 @@ struct LettoreTrascrizione::Stato {
     if (!testo.empty() && testo.back() == '\r') testo.remove_suffix(1);
     const Riga r{testo, chiusa};
     if (corrente) Prosegui(*corrente, r, numero);
-    const int inizio = InizioListato(r);
+    const int inizio = InizioListato(r, dopoTratto);
+    dopoTratto = testo == kTrattoMenu;
     if (inizio == 2) {
       errore = Interrotto(numero);
     } else if (inizio == 1) {

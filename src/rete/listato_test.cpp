@@ -160,4 +160,40 @@ TEST(LettoreTrascrizione, RefusesALineLongerThanTheLimit) {
   EXPECT_EQ(lettore.Concludi().errore, "riga 10: riga troppo lunga: piu' di 16777216 caratteri");
 }
 
+// A session cut short inside the menu's prompt after its last listing: the
+// listing is whole, and the prompt begins as a listing's first line does.
+// Cut inside that first line instead, after a clear or with a dumb
+// terminal's line break, the listing is refused as cut short.
+TEST(LeggiTrascrizione, ACutInsideTheLastPromptKeepsTheListing) {
+  const std::string menu = "\f...menu...\n------------------------------\nScegli: ";
+  const std::string pipe = Listato(5, kRighe) + menu;
+  for (const std::string& pulizia :
+       {std::string("\f"), std::string("\x1b[H\x1b[2J"), std::string("\n")}) {
+    const std::string testo = pulizia == "\f" ? pipe : DaTerminale(pipe, pulizia);
+    for (std::size_t resto = 0; resto < 8; ++resto) {
+      const std::string tagliato = testo.substr(0, testo.size() - 8 + resto);
+      SCOPED_TRACE(testing::Message() << "cut: " << tagliato.substr(tagliato.size() - 12));
+      const Trascrizione t = LeggiTrascrizione(tagliato);
+      ASSERT_EQ(t.errore, "");
+      EXPECT_EQ(Descrivi(t.ultimo), kAtteso);
+    }
+    const std::string listatoTagliato = (pulizia == "\f" ? pipe : DaTerminale(pipe, pulizia)) +
+                                        (pulizia == "\f" ? std::string("\fS") : pulizia + "S");
+    SCOPED_TRACE(listatoTagliato);
+    EXPECT_NE(LeggiTrascrizione(listatoTagliato).errore.find("il listato si interrompe"),
+              std::string::npos);
+  }
+}
+
+// As many hubs as a label table has places, or half as many: an entry that
+// names a hub with no row is told, whatever room the table has left.
+TEST(LeggiTrascrizione, AHubWithNoRowInAFullTable) {
+  for (int hub : {8, 16, 32}) {
+    std::vector<std::string> righe = {"  100 ->   999-[1]"};
+    for (int h = 1; h < hub; ++h) righe.push_back("  " + std::to_string(100 + h) + " ->");
+    const Trascrizione t = LeggiTrascrizione(Listato(hub, righe));
+    EXPECT_EQ(t.errore, "riga 6: 999-[1] e' un HUB che non ha una riga nel listato") << hub;
+  }
+}
+
 }  // namespace

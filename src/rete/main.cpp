@@ -75,6 +75,15 @@ int Disegna(std::span<char*> argomenti) {
     }
   }
 
+  // Run with nothing to read, from a terminal (or by a double-click), it
+  // would wait for a transcript that nobody types.
+  if (!conFile && IngressoDaTerminale()) {
+    Messaggio("manca la trascrizione: lo standard input e' un terminale");
+    static_cast<void>(ScriviUso(STDERR_FILENO));
+    AttendiPrimaDiChiudere();
+    return 2;
+  }
+
   int fd = STDIN_FILENO;
   if (conFile && file != "-") {
     fd = ApriInLettura(file.c_str());

@@ -13,3 +13,11 @@ extern const std::string_view kUsoPiattaforma;  // the options and the example
 
 // Whether an argument, before "--", asks for the usage.
 bool ChiedeAiuto(std::string_view argomento);
+
+// Whether standard input is the user's terminal or console, from which no
+// transcript comes unless asked for with "-".
+bool IngressoDaTerminale();
+// Before the program ends having said how to use it: on Windows, where a
+// double-click gives it a console of its own that closes with it, waits for
+// a key there so that the words can be read; elsewhere nothing.
+void AttendiPrimaDiChiudere();

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include "percorsi/controllo.h"
 #include "percorsi/dijkstra.h"
 #include "rete/dot.h"
+#include "vista/corsa.h"
+#include "vista/previsione.h"
 
 namespace {
 
@@ -23,12 +26,13 @@ namespace {
 struct Ragione {
   std::string sorgente;
   std::string lontano;
-  int tratte;                         // legs, -1 when no path reached it
-  std::string hub;                    // empty when there is none
-  std::string ancora;                 // empty when there is none
-  Sorte sorte;                        // what became of the link
-  std::vector<std::string> percorso;  // a shortest path then, source first; empty: none
-  std::string testo;                  // the line the page shows
+  int tratte;                           // legs, -1 when no path reached it
+  std::string hub;                      // empty when there is none
+  std::string ancora;                   // empty when there is none
+  Sorte sorte;                          // what became of the link
+  std::vector<std::string> percorso;    // a shortest path then, source first; empty: none
+  std::string testo;                    // the line the page shows
+  std::shared_ptr<const Listato> rete;  // the network as the source's scan began
 };
 
 // One step of the session.
@@ -48,8 +52,9 @@ std::vector<Ragione> inCorso;
 // Whether a check has ended since the last command did.
 bool controllato = false;
 // The breadth-first tree of the source under way, on the network as its
-// scan began: the parent of each slot (-2: not reached).
+// scan began: the parent of each slot (-2: not reached); and that network.
 int sorgenteOra = -1;
+std::shared_ptr<const Listato> reteOra;
 std::vector<int> genitore;
 std::vector<int> distanza;
 // The answers the session's reads take, while the view lives.
@@ -71,8 +76,8 @@ std::string Nome(const Grafo* g, int i) {
 std::string Etichetta(const Grafo* g, int i) { return std::to_string(In(g, i)->label); }
 
 // The network of `g` as the picture's writer takes it: airports in slot
-// order, each link once, in the order of the lists.
-Listato ListatoDi(const Grafo* g) {
+// order, each link once, in the order of the lists; the link x-y left out.
+Listato ListatoSenza(const Grafo* g, int x, int y) {
   Listato l;
   std::vector<int> indice(static_cast<std::size_t>(g->dimensione), -1);
   for (int i = 0; i < g->dimensione; ++i) {
@@ -85,13 +90,15 @@ Listato ListatoDi(const Grafo* g) {
   for (int i = 0; i < g->dimensione; ++i) {
     if (!VerticeValido(g, i)) continue;
     for (const Arco* a = In(g, i)->adiacenti.get(); a != nullptr; a = a->next.get()) {
-      if (a->dest < i) continue;
+      if (a->dest < i || (i == std::min(x, y) && a->dest == std::max(x, y))) continue;
       l.tratte.push_back({indice[static_cast<std::size_t>(i)],
                           indice[static_cast<std::size_t>(a->dest)], a->tipo});
     }
   }
   return l;
 }
+
+Listato ListatoDi(const Grafo* g) { return ListatoSenza(g, -1, -1); }
 
 // The breadth-first tree from `src` on `g`, leaving out the link x-y (the
 // one the current report has just made, if any).
@@ -144,6 +151,8 @@ void OsservaLontano(const Grafo* g, const Lontano& l) {
     sorgenteOra = l.sorgente;
     const bool fatto = l.sorte == Sorte::Aggiunto;
     Albero(g, l.sorgente, fatto ? l.ancora : -1, fatto ? l.hub : -1);
+    reteOra =
+        std::make_shared<const Listato>(ListatoSenza(g, fatto ? l.ancora : -1, fatto ? l.hub : -1));
   }
   Ragione r{Nome(g, l.sorgente),
             Nome(g, l.lontano),
@@ -152,7 +161,8 @@ void OsservaLontano(const Grafo* g, const Lontano& l) {
             Nome(g, l.ancora),
             l.sorte,
             {},
-            Testo(g, l)};
+            Testo(g, l),
+            reteOra};
   if (genitore[static_cast<std::size_t>(l.lontano)] != -2) {
     for (int v = l.lontano; v != -1; v = genitore[static_cast<std::size_t>(v)]) {
       r.percorso.insert(r.percorso.begin(), Nome(g, v));
@@ -191,7 +201,15 @@ EM_JS(void, AvvisaPagina, (int comando, int k), {
       distanze: function(k, prima, nome) {
         const n = scrivi(nome);
         return JSON.parse(leggi(Module["_cielovia_distanze"](k, prima ? 1 : 0, n)));
-      }
+      },
+      dijkstra: function(k, prima, nome) {
+        const n = scrivi(nome);
+        return JSON.parse(leggi(Module["_cielovia_dijkstra"](k, prima ? 1 : 0, n)));
+      },
+      dijkstraRagione: function(k, r) {
+        return JSON.parse(leggi(Module["_cielovia_dijkstra_ragione"](k, r)));
+      },
+      lontani: function(k) { return JSON.parse(leggi(Module["_cielovia_lontani"](k))); }
     });
     vista.collegata = true;
   }
@@ -341,6 +359,30 @@ std::map<std::string, Punto> PosizioniPassate(const std::string& testo) {
   return posizioni;
 }
 
+// The network of a listing made again: its airports in slots 0, 1, ... in
+// order, its links made in order (so each list holds them newest first).
+// `sorgente` (when given) gets the slot of the airport named `nome`, or -1.
+// Null when memory cannot be had.
+std::unique_ptr<Grafo> GrafoDi(const Listato& l, const std::string& nome, int* sorgente) {
+  std::unique_ptr<Grafo> g = NuovoGrafo();
+  if (!g) return nullptr;
+  if (sorgente != nullptr) *sorgente = -1;
+  for (const AeroportoListato& a : l.aeroporti) {
+    const Collocazione c = AggiungiVertice(g.get(), CreaVertice(a.label, a.tipo));
+    if (c.esito != Esito::Fatto) return nullptr;
+    if (sorgente != nullptr && *sorgente == -1 && NomeNodo(a) == nome) *sorgente = c.slot;
+  }
+  for (const TrattaListata& t : l.tratte) AggiungiArcoN_O(g.get(), t.da, t.a);
+  return g;
+}
+
+// Each slot of a listing's network made again: its index in the listing.
+std::vector<int> Indici(const Listato& l) {
+  std::vector<int> indici(l.aeroporti.size());
+  for (std::size_t i = 0; i < indici.size(); ++i) indici[i] = static_cast<int>(i);
+  return indici;
+}
+
 bool PassoValido(int k) { return k >= 0 && k < static_cast<int>(passi.size()); }
 
 // The answers of a command, from the bytes the reads took while it ran (its
@@ -426,18 +468,11 @@ EMSCRIPTEN_KEEPALIVE const char* cielovia_dot(int k, int prima, int n) {
 EMSCRIPTEN_KEEPALIVE const char* cielovia_distanze(int k, int prima, int n) {
   risposta = "null";
   if (!PassoValido(k)) return risposta.data();
-  const std::string nome = spazio.substr(0, static_cast<std::size_t>(n));
   const Listato l = Vista(k, prima != 0, nullptr, nullptr);
-  std::unique_ptr<Grafo> g = NuovoGrafo();
-  if (!g) return risposta.data();
   int sorgente = -1;
-  for (const AeroportoListato& a : l.aeroporti) {
-    const Collocazione c = AggiungiVertice(g.get(), CreaVertice(a.label, a.tipo));
-    if (c.esito != Esito::Fatto) return risposta.data();
-    if (NomeNodo(a) == nome) sorgente = c.slot;
-  }
-  for (const TrattaListata& t : l.tratte) AggiungiArcoN_O(g.get(), t.da, t.a);
-  if (sorgente == -1) return risposta.data();
+  const std::unique_ptr<Grafo> g =
+      GrafoDi(l, spazio.substr(0, static_cast<std::size_t>(n)), &sorgente);
+  if (!g || sorgente == -1) return risposta.data();
   const std::unique_ptr<int[]> d = CalcolaDistanze(g.get(), sorgente);
   if (!d) return risposta.data();
   risposta = "{";
@@ -447,6 +482,47 @@ EMSCRIPTEN_KEEPALIVE const char* cielovia_distanze(int k, int prima, int n) {
                 (x == INT_MAX ? "null" : std::to_string(x));
   }
   risposta += "}";
+  return risposta.data();
+}
+
+// The hop-distance computation from the airport named as the page passed it
+// in, step by step (vista/corsa.h), on the network of step k (before its
+// check, with `prima`) made again from its listing; each airport's identity
+// is its index in the step's airports. Null when there is no such airport.
+EMSCRIPTEN_KEEPALIVE const char* cielovia_dijkstra(int k, int prima, int n) {
+  risposta = "null";
+  if (!PassoValido(k)) return risposta.data();
+  const Listato l = Vista(k, prima != 0, nullptr, nullptr);
+  int sorgente = -1;
+  const std::unique_ptr<Grafo> g =
+      GrafoDi(l, spazio.substr(0, static_cast<std::size_t>(n)), &sorgente);
+  if (g && sorgente != -1) risposta = JsonCorsa(g.get(), sorgente, Indici(l));
+  return risposta.data();
+}
+
+// The same from the source of reason r of step k, on the network as that
+// source's scan began.
+EMSCRIPTEN_KEEPALIVE const char* cielovia_dijkstra_ragione(int k, int r) {
+  risposta = "null";
+  if (!PassoValido(k)) return risposta.data();
+  const Passo& p = passi[static_cast<std::size_t>(k)];
+  if (r < 0 || r >= static_cast<int>(p.ragioni.size())) return risposta.data();
+  const Ragione& ragione = p.ragioni[static_cast<std::size_t>(r)];
+  int sorgente = -1;
+  const std::unique_ptr<Grafo> g = GrafoDi(*ragione.rete, ragione.sorgente, &sorgente);
+  if (g && sorgente != -1) risposta = JsonCorsa(g.get(), sorgente, Indici(*ragione.rete));
+  return risposta.data();
+}
+
+// The airports more than four legs from some other on the network of step k
+// as its command left it, before its check (vista/previsione.h), each with
+// its index in the step's airports as identity; null without a step.
+EMSCRIPTEN_KEEPALIVE const char* cielovia_lontani(int k) {
+  risposta = "null";
+  if (!PassoValido(k)) return risposta.data();
+  const Listato l = Vista(k, true, nullptr, nullptr);
+  const std::unique_ptr<Grafo> g = GrafoDi(l, "", nullptr);
+  if (g) risposta = JsonLontani(g.get(), Indici(l));
   return risposta.data();
 }
 

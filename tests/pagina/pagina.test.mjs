@@ -225,12 +225,15 @@ describe("sessions", () => {
   const kSuTerminale =
     process.env.CIELOVIA_SU_TERMINALE ??
     join(kRadice, "build", "test", "tests", "cielovia_su_terminale");
-  for (const [seme, comandi] of [
-    [7, 300],
-    [2026, 300],
+  // With predictions on, every command's question is left unanswered: the
+  // next command goes through all the same.
+  for (const [seme, comandi, altro] of [
+    [7, 300, ""],
+    [2026, 300, ""],
+    [7, 100, "&prevedi=1"],
   ]) {
-    test(`#seme=${seme}: a random session of ${comandi} commands gives the native program's bytes`, () =>
-      ConPagina({ frammento: `#seme=${seme}` }, async (pagina) => {
+    test(`#seme=${seme}${altro}: a random session of ${comandi} commands gives the native program's bytes`, () =>
+      ConPagina({ frammento: `#seme=${seme}${altro}` }, async (pagina) => {
         const cartella = mkdtempSync(join(tmpdir(), "cielovia-nativo-"));
         let passi;
         let attesa;

@@ -140,15 +140,47 @@ int ByteDelTasto(Lettura& l, int attesaMs) {
   return static_cast<unsigned char>(l.ingresso[l.pos++]);
 }
 
+namespace {
+
+// A character the settings name, or -1 where they disable it.
+int Carattere(const struct termios& t, int quale) {
+  const cc_t c = t.c_cc[quale];
+  return c == _POSIX_VDISABLE ? -1 : c;
+}
+
+// How the terminal edits a line under `t`: not at all out of line mode;
+// word erase, the literal next and the reprint only with its extensions on.
+Disciplina DisciplinaDi(const struct termios& t) {
+  Disciplina d;
+  if ((t.c_lflag & ICANON) == 0) return d;
+  d.cancella = Carattere(t, VERASE);
+  d.cancellaRiga = Carattere(t, VKILL);
+  d.fine = Carattere(t, VEOF);
+  d.fineRiga = Carattere(t, VEOL);
+  d.fineRiga2 = Carattere(t, VEOL2);
+  if ((t.c_lflag & IEXTEN) != 0) {
+    d.cancellaParola = Carattere(t, VWERASE);
+    d.letterale = Carattere(t, VLNEXT);
+    d.ristampa = Carattere(t, VREPRINT);
+  }
+  d.utf8 = (t.c_iflag & IUTF8) != 0;
+  return d;
+}
+
+}  // namespace
+
 // Waits for one key without echo and without Enter, and leaves the terminal
 // as it found it. All the terminal sends meanwhile is read, so that none of
 // it is left to the line mode, which would hand it over as a line of its own
-// without an Enter.
-void AttendiTasto(std::string& ingresso, std::size_t anticipo) {
+// without an Enter; those bytes are edited later, under the settings the
+// pause found.
+TastoPreso AttendiTasto(std::string& ingresso, std::size_t daTasto) {
+  TastoPreso preso;
   if (::tcgetattr(STDIN_FILENO, &impostazioniSalvate) != 0) {
     SvuotaUscita();
-    return;
+    return preso;
   }
+  preso.disciplina = DisciplinaDi(impostazioniSalvate);
   impostazioniPausa = impostazioniSalvate;
   impostazioniPausa.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
   impostazioniPausa.c_cc[VMIN] = 1;
@@ -169,9 +201,10 @@ void AttendiTasto(std::string& ingresso, std::size_t anticipo) {
   if (::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniPausa) == 0) {
     // The prompt shows only once echo is off, so no early key is echoed.
     SvuotaUscita();
-    Lettura lettura{ingresso, anticipo};
+    Lettura lettura{ingresso, daTasto};
     PrendiTasto(lettura);
-    ingresso.erase(anticipo, lettura.pos - anticipo);
+    preso.lunghezza = lettura.pos - daTasto;
+    ingresso.erase(daTasto, preso.lunghezza);
     lunghezzaInvito.store(0);
   } else {
     grezzo.store(false);
@@ -181,6 +214,7 @@ void AttendiTasto(std::string& ingresso, std::size_t anticipo) {
   for (std::size_t i = 0; i < kNumeroGestioni; ++i) {
     ::sigaction(kGestioni[i].segnale, &precedenti[i], nullptr);
   }
+  return preso;
 }
 
 namespace {

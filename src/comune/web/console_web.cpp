@@ -53,6 +53,26 @@ EM_ASYNC_JS(int, RigaDallaPagina, (char* dati, int n), {
   }
 });
 
+// Takes at most `n` of the bytes typed in key mode and not yet handed over,
+// into `dati`: how many.
+EM_JS(int, RestoDallaPagina, (char* dati, int n), {
+  const resto = Module["ponte"].resto(n);
+  HEAPU8.set(resto, dati);
+  return resto.length;
+});
+
+// The characters of the bridge's line discipline: Backspace (DEL), Ctrl-W,
+// Ctrl-U, Ctrl-D; a character is erased whole.
+Disciplina DisciplinaDelPonte() {
+  Disciplina d;
+  d.cancella = 0x7F;
+  d.cancellaParola = 0x17;
+  d.cancellaRiga = 0x15;
+  d.fine = 0x04;
+  d.utf8 = true;
+  return d;
+}
+
 bool tasto = false;  // the bridge is in key mode
 
 }  // namespace
@@ -76,15 +96,27 @@ void RipristinaConsole() {
   }
 }
 
-void AttendiTasto(std::string& ingresso, std::size_t anticipo) {
+// What is typed after the key comes raw too: it is all taken before the
+// bridge goes back to line mode, which would hand it over unedited, and the
+// session edits it as the bridge would have.
+TastoPreso AttendiTasto(std::string& ingresso, std::size_t daTasto) {
   tasto = true;
   ModoTasto(1);
   // The prompt shows only once the bridge is in key mode, so no early key is echoed.
   SvuotaUscita();
-  Lettura lettura{ingresso, anticipo};
+  Lettura lettura{ingresso, daTasto};
   PrendiTasto(lettura);
-  ingresso.erase(anticipo, lettura.pos - anticipo);
+  TastoPreso preso{lettura.pos - daTasto, DisciplinaDelPonte()};
+  ingresso.erase(daTasto, preso.lunghezza);
+  constexpr int kBlocco = 4096;
+  for (int letti = kBlocco; letti == kBlocco;) {
+    const std::size_t prima = ingresso.size();
+    ingresso.resize(prima + kBlocco);
+    letti = RestoDallaPagina(ingresso.data() + prima, kBlocco);
+    ingresso.resize(prima + static_cast<std::size_t>(letti));
+  }
   RipristinaConsole();
+  return preso;
 }
 
 std::size_t LeggiRisposta(std::string_view /*uscita*/, int /*fd*/, char* dati, std::size_t n) {

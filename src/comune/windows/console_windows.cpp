@@ -136,12 +136,14 @@ void PulisciConsole() {
 }
 
 // Line input and echo off while it waits; processed input stays on, so that
-// Ctrl-C still reaches the handler. Nothing read here is a byte of the input.
-void AttendiTasto(std::string& /*ingresso*/, std::size_t /*anticipo*/) {
+// Ctrl-C still reaches the handler. Nothing read here is a byte of the input:
+// what is typed after the key stays in the console's own buffer, which edits
+// it as it hands it over once line input is back.
+TastoPreso AttendiTasto(std::string& /*ingresso*/, std::size_t /*daTasto*/) {
   DWORD modo = 0;
   if (::GetConsoleMode(ingresso, &modo) == 0) {
     SvuotaUscita();
-    return;
+    return {};
   }
   modoIngresso = modo;
   ingressoCambiato.store(true);
@@ -156,6 +158,7 @@ void AttendiTasto(std::string& /*ingresso*/, std::size_t /*anticipo*/) {
     SvuotaUscita();
   }
   RipristinaConsole();
+  return {};
 }
 
 std::size_t LeggiRisposta(std::string_view /*uscita*/, int fd, char* dati, std::size_t n) {

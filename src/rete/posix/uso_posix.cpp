@@ -1,5 +1,7 @@
 #include "rete/uso.h"
 
+#include <unistd.h>
+
 const std::string_view kUsoPiattaforma =
     "  -h, --help   mostra questo aiuto ed esce\n"
     "\n"
@@ -7,3 +9,7 @@ const std::string_view kUsoPiattaforma =
 
 // "/?" is a file name here, as any other.
 bool ChiedeAiuto(std::string_view argomento) { return argomento == "-h" || argomento == "--help"; }
+
+bool IngressoDaTerminale() { return ::isatty(STDIN_FILENO) == 1; }
+
+void AttendiPrimaDiChiudere() {}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Grafo;
+
+// The hop-distance computation from the live slot `sorgente` of `g`, told
+// step by step (percorsi/registro.h), as the page reads it:
+//
+//   {"sorgente":L,"iniziale":[{"label":L,"dist":D,"done":0|1},...],
+//    "eventi":[...],"distanze":[{"label":L,"tratte":D},...]}
+//
+// with each event one of {"tipo":"scambio","i":P,"j":P},
+// {"tipo":"estratto","label":L}, {"tipo":"cerca","label":L,"posizione":P}
+// and {"tipo":"abbassa","label":L,"da":D,"a":D}, in the order made. Airports
+// are named by label; when `identita` is not empty (one entry per slot) each
+// object that names an airport carries its identity too, as "id" after the
+// label. A distance of none is null, and so are the label and the position of
+// a lookup that found no entry. `distanze` lists the live airports in slot
+// order. Answers "null" when memory cannot be had.
+std::string JsonCorsa(const Grafo* g, int sorgente, const std::vector<int>& identita = {});

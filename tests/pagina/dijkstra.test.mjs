@@ -1,0 +1,195 @@
+// A Dijkstra run in the page, against the tests' own oracles: a model of the
+// computation and a replay of every event on a heap of the test's own
+// (tests/pagina/modello.mjs), a breadth-first search; and the player driven
+// by keys as a person does.
+import assert from "node:assert/strict";
+import { describe, test } from "node:test";
+
+import { BrowserDeiTest, Scrivi } from "./pagina.mjs";
+import { Ampiezza, ModelloCorsa, VerificaReplay } from "./modello.mjs";
+
+const kFrammento = "#seme=1";
+
+const ConAperta = BrowserDeiTest();
+const ConPagina = (opzioni, corpo) =>
+  ConAperta(opzioni, async (aperta) => {
+    await AttendiDisegno(aperta.pagina, 0);
+    await corpo(aperta.pagina);
+    assert.deepEqual(aperta.errori, []);
+  });
+
+async function AttendiDisegno(pagina, fatti) {
+  await pagina.waitForFunction(
+    (n) => {
+      const d = window.cielovia.disegni();
+      return d.fatti > n && !d.inCorso;
+    },
+    fatti,
+    { polling: 10, timeout: 30000 },
+  );
+}
+
+const Rete = (pagina) => pagina.evaluate(() => window.cielovia.rete());
+const Dijkstra = (pagina, label) => pagina.evaluate((l) => window.cielovia.dijkstra(l), label);
+
+// Runs one command with its answers and the key of its pause; answers the
+// network shown once its picture is drawn.
+async function Comando(pagina, righe) {
+  const fatti = await pagina.evaluate(() => window.cielovia.disegni().fatti);
+  for (const riga of righe) await Scrivi(pagina, riga + "\r");
+  await AttendiDisegno(pagina, fatti);
+  const rete = await Rete(pagina);
+  await Scrivi(pagina, " ");
+  return rete;
+}
+
+// The network shown as the run is made on it: airports by their index, and
+// each one's links as the step's listing makes them one after another, each
+// new link at the front of both its ends' lists (once for a link to itself).
+function Grafo(rete) {
+  const indice = new Map(rete.aeroporti.map((a, i) => [a.label, i]));
+  const nodi = rete.aeroporti.map((a, i) => ({ chiave: i, label: a.label, id: i }));
+  const vicini = new Map(nodi.map((n) => [n.chiave, []]));
+  for (const t of rete.tratte) {
+    const da = indice.get(t.da);
+    const a = indice.get(t.a);
+    vicini.get(da).unshift(a);
+    if (a !== da) vicini.get(a).unshift(da);
+  }
+  return { nodi, vicini, indice };
+}
+
+// Every run from `sorgenti` on the network shown: replayed on the test's
+// heap, and equal event by event to the model's.
+async function VerificaCorse(pagina, sorgenti) {
+  const rete = await Rete(pagina);
+  const { nodi, vicini, indice } = Grafo(rete);
+  for (const label of sorgenti) {
+    const corsa = await Dijkstra(pagina, label);
+    assert.ok(corsa !== null, `no run from ${label}`);
+    assert.equal(corsa.sorgente, label);
+    VerificaReplay(corsa, vicini);
+    const modello = ModelloCorsa(nodi, vicini, indice.get(label));
+    assert.deepEqual(corsa.iniziale, modello.iniziale, `the entries from ${label}`);
+    assert.deepEqual(corsa.eventi, modello.eventi, `the events from ${label}`);
+    const bfs = Ampiezza(vicini, indice.get(label));
+    assert.deepEqual(
+      corsa.distanze,
+      nodi.map((n) => ({ label: n.label, id: n.id, tratte: bfs.get(n.chiave) ?? null })),
+    );
+  }
+  return rete;
+}
+
+describe("a Dijkstra run in the page", () => {
+  test("every airport of the start-up network: the run is the model's, event by event", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const rete = await Rete(pagina);
+      await VerificaCorse(
+        pagina,
+        rete.aeroporti.map((a) => a.label),
+      );
+      assert.equal(await Dijkstra(pagina, 999), null);
+    }));
+
+  test("after f, a and d, from several sources, and before a check", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const avvio = await Rete(pagina);
+      const t = avvio.tratte.find((x) => x.tipo === "LDA" && x.da !== x.a);
+      await Comando(pagina, ["f", String(t.da), String(t.a)]);
+      await VerificaCorse(pagina, [100, t.da, t.a, 120, 159]);
+      await Comando(pagina, ["a", "160"]);
+      await VerificaCorse(pagina, [160, 100, 131]);
+      await Comando(pagina, ["d", "121"]);
+      await VerificaCorse(pagina, [100, 160, 122]);
+      // The step before the start-up's check: islands, unreachable airports.
+      await pagina.click("#lista-passi li:nth-child(1) button");
+      await AttendiDisegno(
+        pagina,
+        await pagina.evaluate(() => window.cielovia.disegni().fatti - 1),
+      );
+      const prima = await VerificaCorse(pagina, [100, 125]);
+      assert.ok(prima.tratte.every((x) => !x.aggiunta));
+    }));
+
+  test("the player: forward then back gives the same cells, the end the distances, the keys drive it", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const rete = await Rete(pagina);
+      const { vicini, indice } = Grafo(rete);
+      await pagina.click("#disegno g.node:has(title:text-is('L125'))");
+      await pagina.click("#segui-da-qui");
+      const Celle = () =>
+        pagina.$$eval(".segui-cella", (c) => c.map((x) => x.textContent + "|" + x.className));
+      const Contatore = () => pagina.textContent(".segui-contatore");
+      const inizio = await Celle();
+      const lunghezza = (await Dijkstra(pagina, 125)).eventi.length;
+      assert.equal(await Contatore(), `0 / ${lunghezza}`);
+      for (let k = 0; k < 40; ++k) await pagina.keyboard.press("ArrowRight");
+      assert.equal(await Contatore(), `40 / ${lunghezza}`);
+      const a40 = await Celle();
+      assert.notDeepEqual(a40, inizio);
+      for (let k = 0; k < 15; ++k) await pagina.keyboard.press("ArrowRight");
+      for (let k = 0; k < 15; ++k) await pagina.keyboard.press("ArrowLeft");
+      assert.deepEqual(await Celle(), a40);
+      await pagina.keyboard.press("Home");
+      assert.deepEqual(await Celle(), inizio);
+      await pagina.keyboard.press("End");
+      assert.equal(await Contatore(), `${lunghezza} / ${lunghezza}`);
+      // The end: every cell settled, and the table the oracle's distances.
+      const bfs = Ampiezza(vicini, indice.get(125));
+      const tabella = await pagina.$$eval(".segui-tabella li", (l) =>
+        l.map((x) => [
+          Number(x.querySelector(".label").textContent),
+          x.querySelector(".tratte").textContent,
+        ]),
+      );
+      assert.deepEqual(
+        tabella,
+        rete.aeroporti.map((a, i) => [
+          a.label,
+          bfs.has(i) ? String(bfs.get(i)) : "irraggiungibile",
+        ]),
+      );
+      // Space plays from the start and pauses again.
+      await pagina.keyboard.press("Home");
+      await pagina.keyboard.press(" ");
+      await pagina.waitForFunction(
+        () => !document.querySelector(".segui-contatore").textContent.startsWith("0 /"),
+      );
+      await pagina.keyboard.press(" ");
+      const fermo = await Contatore();
+      await pagina.waitForTimeout(300);
+      assert.equal(await Contatore(), fermo);
+      // Every control is a button with a name.
+      const senzaNome = await pagina.$$eval(
+        ".segui button",
+        (b) => b.filter((x) => !x.getAttribute("aria-label")).length,
+      );
+      assert.equal(senzaNome, 0);
+      await pagina.click("text=Chiudi");
+      assert.equal(await pagina.isVisible(".segui"), false);
+      assert.equal(await pagina.isVisible("#lista-passi"), true);
+    }));
+
+  test("a reason's run: from its source, on the network as its scan began", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const rete = await Rete(pagina);
+      const ragione = rete.ragioni.find((r) => r.sorte === "aggiunta");
+      await pagina.click("#lista-ragioni li:first-child button.segui-ragione");
+      const titolo = await pagina.textContent(".segui h2");
+      assert.match(titolo, new RegExp("Dijkstra da " + ragione.sorgente + "\\b"));
+      // The far airport of the reason is settled at its distance then.
+      await pagina.keyboard.press("End");
+      const tabella = await pagina.$$eval(".segui-tabella li", (l) =>
+        l.map((x) => [
+          Number(x.querySelector(".label").textContent),
+          x.querySelector(".tratte").textContent,
+        ]),
+      );
+      const lontano = tabella.find(([l]) => l === ragione.lontano);
+      assert.equal(
+        lontano[1],
+        ragione.tratte === null ? "irraggiungibile" : String(ragione.tratte),
+      );
+    }));
+});

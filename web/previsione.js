@@ -1,0 +1,80 @@
+// The student's predictions and their score, with no page: which airports a
+// student marked as more than four legs from some other, set against those
+// the program found (web/avvio.js asks it), and the questions of a Dijkstra
+// run. Each is kept by the step of the session it was asked at.
+
+// The marks set against the airports that really were far: hits, misses
+// (far, not marked) and false alarms (marked, not far), each in the order of
+// `ordine` (the airports' keys as the picture lists them).
+export function Confronta(marcati, lontani, ordine) {
+  const m = new Set(marcati);
+  const l = new Set(lontani);
+  return {
+    colpiti: ordine.filter((k) => m.has(k) && l.has(k)),
+    mancati: ordine.filter((k) => !m.has(k) && l.has(k)),
+    falsi: ordine.filter((k) => m.has(k) && !l.has(k)),
+  };
+}
+
+// An answer is right when it hit every far airport and raised no false alarm.
+export const Esatta = (c) => c.mancati.length === 0 && c.falsi.length === 0;
+
+export class Punteggio {
+  constructor() {
+    this.voci = []; // { passo, tipo: "rete" | "estrazione", domanda, risposta, giusta, testo }
+  }
+
+  // A question asked at step `passo`, in the words `domanda`; answered later, or never (a command
+  // typed before the answer moves on and leaves it unanswered).
+  Chiedi(passo, tipo, domanda) {
+    const voce = { passo, tipo, domanda, risposta: null, giusta: false, testo: "" };
+    this.voci.push(voce);
+    return voce;
+  }
+
+  Rispondi(voce, risposta, giusta, testo) {
+    voce.risposta = risposta;
+    voce.giusta = giusta;
+    voce.testo = testo;
+  }
+
+  get risposte() {
+    return this.voci.filter((v) => v.risposta !== null).length;
+  }
+
+  get giuste() {
+    return this.voci.filter((v) => v.risposta !== null && v.giusta).length;
+  }
+
+  // The score of step `passo`: { chieste, risposte, giuste }.
+  DelPasso(passo) {
+    const v = this.voci.filter((x) => x.passo === passo);
+    return {
+      chieste: v.length,
+      risposte: v.filter((x) => x.risposta !== null).length,
+      giuste: v.filter((x) => x.risposta !== null && x.giusta).length,
+    };
+  }
+
+  // The lines of step `passo`, for the downloaded story.
+  Righe(passo) {
+    return this.voci
+      .filter((x) => x.passo === passo)
+      .map((x) => (x.risposta === null ? x.domanda + ": senza risposta" : x.testo));
+  }
+}
+
+// The question, in Italian; `limite` is a route's most legs.
+export const Domanda = (tipo, limite) =>
+  tipo === "rete"
+    ? `Quali aeroporti sono a più di ${limite} tratte da un altro?`
+    : "Quale aeroporto esce ora dallo heap?";
+
+// What the comparison says, in Italian; `nome` gives an airport's label.
+export function Esito(c, nome) {
+  const elenco = (k) => (k.length === 0 ? "nessuno" : k.map(nome).join(", "));
+  return (
+    (Esatta(c) ? "Esatto. " : "") +
+    `Presi: ${elenco(c.colpiti)}. Mancati: ${elenco(c.mancati)}. Falsi allarmi: ${elenco(c.falsi)}.`
+  );
+}
