@@ -66,10 +66,24 @@ try {
       tempi.push(performance.now() - inizio);
     }
     tempi.sort((a, b) => a - b);
-    return { mediana: tempi[100], peggiore: tempi[199] };
+    // The player's own work for a step, without the page's frame.
+    const lavoro = [];
+    for (let k = 0; k < 200; ++k) {
+      const inizio = performance.now();
+      radice.dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowRight", bubbles: true }));
+      lavoro.push(performance.now() - inizio);
+    }
+    lavoro.sort((a, b) => a - b);
+    return {
+      mediana: tempi[100],
+      peggiore: tempi[199],
+      lavoro: lavoro[100],
+      lavoroPeggiore: lavoro[199],
+    };
   });
   console.log(
-    `a step by key, to the next frame: median ${passi.mediana.toFixed(1)} ms, slowest ${passi.peggiore.toFixed(1)} ms`,
+    `a step by key, to the next frame: median ${passi.mediana.toFixed(1)} ms, slowest ${passi.peggiore.toFixed(1)} ms; ` +
+      `the player's own work: median ${passi.lavoro.toFixed(1)} ms, slowest ${passi.lavoroPeggiore.toFixed(1)} ms`,
   );
   const gioco = await pagina.evaluate(
     (lunghezza) =>

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { Disciplina } from "./disciplina.js";
+import { Disciplina, kRigaMassima } from "./disciplina.js";
 
 const kCodifica = new TextEncoder();
 // Bytes written as text, one character a byte when below 256 (the echo's
@@ -36,7 +36,7 @@ describe("line mode", () => {
     ["two lines at once are two answers", "a\rb\r", ["a\n", "b\n"], "a\r\nb\r\n"],
     ["an empty line is an answer of its line break", "\r", ["\n"], "\r\n"],
     ["Backspace takes back the last character", "ab\x7fc\r", ["ac\n"], "ab" + kCancella + "c\r\n"],
-    ["Ctrl-H erases as Backspace does", "ab\x08\r", ["a\n"], "ab" + kCancella + "\r\n"],
+    ["Ctrl-H is a byte, echoed ^H, as Linux keeps it", "ab\x08\r", ["ab\x08\n"], "ab^H\r\n"],
     ["Backspace on an empty line does nothing", "\x7f\x7fa\r", ["a\n"], "a\r\n"],
     ["Backspace takes a whole accented letter", "è\x7f\r", ["\n"], "è" + kCancella + "\r\n"],
     ["Backspace takes a character of four bytes", "a😀\x7f\r", ["a\n"], "a😀" + kCancella + "\r\n"],
@@ -72,6 +72,66 @@ describe("line mode", () => {
       "ab",
     ],
     ["a line still being edited is not handed over", "abc", [], "abc"],
+    [
+      "Ctrl-W takes back the word before it",
+      "ab cd\x17\r",
+      ["ab \n"],
+      "ab cd" + kCancella.repeat(2) + "\r\n",
+    ],
+    [
+      "Ctrl-W goes back over the spaces first",
+      "ab cd  \x17\r",
+      ["ab \n"],
+      "ab cd  " + kCancella.repeat(4) + "\r\n",
+    ],
+    [
+      "Ctrl-W stops at a byte of no word, as Linux does",
+      "a-b\x17\r",
+      ["a-\n"],
+      "a-b" + kCancella + "\r\n",
+    ],
+    [
+      "Ctrl-W takes what is of no word until it has taken a word",
+      "ab --\x17\r",
+      ["\n"],
+      "ab --" + kCancella.repeat(5) + "\r\n",
+    ],
+    [
+      "Ctrl-W takes an accented word whole",
+      "x dì\x17\r",
+      ["x \n"],
+      "x dì" + kCancella.repeat(2) + "\r\n",
+    ],
+    ["Ctrl-W on an empty line does nothing", "\x17\r", ["\n"], "\r\n"],
+    ["Ctrl-V takes Backspace as a byte", "a\x16\x7f\r", ["a\x7f\n"], "a^\b^?\r\n"],
+    ["Ctrl-V takes Enter as CR, not as the line's end", "a\x16\rb\r", ["a\rb\n"], "a^\b^Mb\r\n"],
+    [
+      "Ctrl-V takes Ctrl-U and Ctrl-D as bytes",
+      "\x16\x15\x16\x04\r",
+      ["\x15\x04\n"],
+      "^\b^U^\b^D\r\n",
+    ],
+    ["Ctrl-R shows the line again on a line of its own", "ab\x12c\r", ["abc\n"], "ab^R\r\nabc\r\n"],
+    ["Ctrl-S and Ctrl-Q are no input", "a\x13b\x11\r", ["ab\n"], "ab\r\n"],
+    [
+      "a C1 control is echoed ^ and the letter 64 on, and kept",
+      "\u009d\r",
+      ["\u009d\n"],
+      "^\u00dd\r\n",
+    ],
+    [
+      "Backspace takes a C1 control back in two columns",
+      "a\u0085\x7f\r",
+      ["a\n"],
+      "a^\u00c5" + kCancella.repeat(2) + "\r\n",
+    ],
+    [
+      "Ctrl-R shows a C1 control as it was echoed",
+      "\u0085\x12\r",
+      ["\u0085\n"],
+      "^\u00c5^R\r\n^\u00c5\r\n",
+    ],
+    ["a letter of the same lead byte is itself", "©\x7f©\r", ["©\n"], "©" + kCancella + "©\r\n"],
   ];
   for (const [cosa, tasti, risposte, eco] of kCasi) {
     test(cosa, () => {
@@ -89,6 +149,29 @@ describe("line mode", () => {
       assert.equal(Testo(scritto), eco, cosa);
       assert.deepEqual(Risposte(d), risposte, cosa);
     }
+  });
+
+  test("a line holds 4,095 bytes, as on Linux: what comes beyond is dropped, edits still work", () => {
+    const d = new Disciplina();
+    const piena = "a".repeat(kRigaMassima);
+    assert.equal(kRigaMassima, 4095);
+    assert.equal(Testo(d.digita(Byte(piena + "bc\r"))), piena + "\r\n");
+    assert.deepEqual(Risposte(d), [piena + "\n"]);
+    d.digita(Byte(piena + "b\x7fc\r"));
+    assert.deepEqual(Risposte(d), ["a".repeat(kRigaMassima - 1) + "c\n"]);
+  });
+
+  test("Ctrl-S holds the output until Ctrl-Q, at a pause too, and is no key", () => {
+    const d = new Disciplina();
+    d.digita(Byte("\x13"));
+    assert.equal(d.fermo, true);
+    d.modoTasto(true);
+    d.digita(Byte("\x11\x13"));
+    assert.equal(d.haByte(), false);
+    assert.equal(d.fermo, true);
+    d.digita(Byte("\x11x"));
+    assert.equal(d.fermo, false);
+    assert.deepEqual(Tasti(d), [0x78]);
   });
 
   test("an answer longer than the read is handed over in pieces, in order", () => {

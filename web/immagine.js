@@ -36,9 +36,6 @@ export class Immagine {
     this.disegnate = 0;
     this.limite = 0; // a route's most legs (web/aspetto.js)
     contenitore.addEventListener("click", (evento) => this.Clic(evento));
-    document.addEventListener("keydown", (evento) => {
-      if (evento.key === "Escape" && this.sorgente !== null) this.TogliDistanze();
-    });
   }
 
   // A new session: nothing of the last one's places is kept.
@@ -204,22 +201,35 @@ export class Immagine {
   // the one whose links are relaxed and the link being looked at. `nomi`
   // gives each identity's node name.
   SegnaCorsa(vista, dati, nomi) {
-    this.TogliCorsa();
-    const nodo = (chiave) => this.nodi.get(nomi[chiave]);
+    const segni = new Map(); // node name -> its classes; a link's key -> true
+    const aggiungi = (nome, classe) => {
+      if (!segni.has(nome)) segni.set(nome, new Set());
+      segni.get(nome).add(classe);
+    };
     const sorgente = dati.iniziale.find((v) => v.done === 1);
-    if (sorgente !== undefined) nodo(sorgente.id)?.classList.add("sorgente");
-    for (const t of vista.tabella) {
-      if (t.fissata) nodo(t.chiave)?.classList.add("corsa-fissato");
-    }
-    if (vista.corrente !== null) nodo(vista.corrente.id)?.classList.add("corsa-corrente");
+    if (sorgente !== undefined) aggiungi(nomi[sorgente.id], "sorgente");
+    for (const t of vista.tabella) if (t.fissata) aggiungi(nomi[t.chiave], "corsa-fissato");
+    if (vista.corrente !== null) aggiungi(nomi[vista.corrente.id], "corsa-corrente");
+    let tratta = null;
     if (vista.vicino !== null) {
-      nodo(vista.vicino.id)?.classList.add("corsa-vicino");
-      const linea = this.linee.get(Linea(nomi[vista.corrente.id], nomi[vista.vicino.id]));
-      linea?.classList.add("corsa-tratta");
+      aggiungi(nomi[vista.vicino.id], "corsa-vicino");
+      tratta = this.linee.get(Linea(nomi[vista.corrente.id], nomi[vista.vicino.id])) ?? null;
+    }
+    // Only the marks that changed are set or taken off: a step changes one
+    // or two, and each costs the picture its style.
+    for (const [nome, g] of this.nodi) {
+      const voluti = segni.get(nome);
+      for (const classe of kSegniCorsa) g.classList.toggle(classe, voluti?.has(classe) ?? false);
+    }
+    if (this.trattaCorsa !== tratta) {
+      this.trattaCorsa?.classList.remove("corsa-tratta");
+      tratta?.classList.add("corsa-tratta");
+      this.trattaCorsa = tratta;
     }
   }
 
   TogliCorsa() {
+    this.trattaCorsa = null;
     for (const e of this.contenitore.querySelectorAll(
       ".corsa-fissato, .corsa-corrente, .corsa-vicino, .corsa-tratta, g.node.sorgente",
     )) {
@@ -247,6 +257,9 @@ export class Immagine {
     this.didascalia.textContent = "";
   }
 }
+
+// The marks of a run on the airports.
+const kSegniCorsa = ["sorgente", "corsa-fissato", "corsa-corrente", "corsa-vicino"];
 
 // A link's key: its two names in order.
 function Linea(a, b) {

@@ -61,7 +61,7 @@ export function DidascaliaDistanze(da, oltre, limite) {
       : "nessuno oltre le " + limite + " tratte.") +
     " Un altro clic su " +
     da +
-    " o Esc per togliere."
+    ", o Esc fuori dal terminale, per togliere."
   );
 }
 

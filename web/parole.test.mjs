@@ -73,21 +73,21 @@ test("the caption of a click's distances", () => {
       47,
       4,
       "Tratte da 100: giallo 0, poi dal verde chiaro (1) all'azzurro (4); 47 oltre le 4 tratte " +
-        "(rosa, bordo spesso). Un altro clic su 100 o Esc per togliere.",
+        "(rosa, bordo spesso). Un altro clic su 100, o Esc fuori dal terminale, per togliere.",
     ],
     [
       105,
       0,
       4,
       "Tratte da 105: giallo 0, poi dal verde chiaro (1) all'azzurro (4); nessuno oltre le 4 " +
-        "tratte. Un altro clic su 105 o Esc per togliere.",
+        "tratte. Un altro clic su 105, o Esc fuori dal terminale, per togliere.",
     ],
     [
       7,
       1,
       3,
       "Tratte da 7: giallo 0, poi dal verde chiaro (1) all'azzurro (3); 1 oltre le 3 tratte " +
-        "(rosa, bordo spesso). Un altro clic su 7 o Esc per togliere.",
+        "(rosa, bordo spesso). Un altro clic su 7, o Esc fuori dal terminale, per togliere.",
     ],
   ];
   for (const [da, oltre, limite, testo] of kCasi) {

@@ -26,7 +26,13 @@ function Elemento(tipo, attributi, ...figli) {
 export class Pannello {
   constructor(elemento) {
     this.elemento = elemento;
-    const disegno = Elemento("div", { id: "disegno", role: "img", "aria-label": "La rete" });
+    // Focusable, so that a click on the picture leaves the focus in the panel.
+    const disegno = Elemento("div", {
+      id: "disegno",
+      role: "img",
+      "aria-label": "La rete",
+      tabindex: "-1",
+    });
     const didascalia = Elemento("p", { id: "didascalia", "aria-live": "polite" });
     const notaRagioni = Elemento("p", { class: "nota" });
     const listaRagioni = Elemento("ol", { id: "lista-ragioni" });
@@ -200,15 +206,22 @@ export class Pannello {
   }
 }
 
-// The panel's state for one session: its steps, and the one chosen.
+// The panel's state for one session: its steps, and the one chosen. A step
+// keeps only its title, message and how many links its check added; its
+// network stays with the program, asked for when it is shown, and only the
+// chosen one is held. The list draws only the steps in view.
 class StatoPannello {
   constructor(pannello, ponte) {
     this.pannello = pannello;
     this.ponte = ponte;
     this.accesso = null;
-    this.voci = []; // { k, prima, dati, titolo, messaggio, elemento }
+    this.voci = []; // { k, prima, titolo, messaggio, aggiunte (null: not yet counted) }
     this.scelta = -1;
-    this.inVista = null; // the step list's scroll to the chosen step, when one waits
+    this.datiScelti = null; // the network of the step last asked for: { indice, dati }
+    this.mostra = null; // the chosen step's showing, waiting for the page's turn
+    this.mostrato = -Infinity; // when a step was last shown
+    this.inVista = false; // the chosen step is to be brought into view
+    this.lista = new ListaPassi(pannello.listaPassi, this);
     this.punteggio = new Punteggio();
     this.chiesta = null; // the network question waiting for an answer: { indice, voce, marcati }
   }
@@ -220,7 +233,7 @@ class StatoPannello {
         if (this.pannello.stato !== this) return;
         this.accesso = accesso;
         this.pannello.immagine.Azzera(accesso);
-        this.pannello.listaPassi.replaceChildren();
+        this.lista.Disegna();
       },
       passo: (k) => {
         if (this.pannello.stato === this) this.Passo(k);
@@ -232,15 +245,13 @@ class StatoPannello {
   }
 
   Passo(k) {
-    const dati = this.accesso.passo(k);
     // The first picture is the start-up network once its check has added
     // its links, laid out as such: the step before it, the random network,
     // is drawn on the same places when chosen.
-    if (k === 0) this.Aggiungi({ k, prima: true, dati, titolo: "Avvio: la rete casuale" }, false);
+    if (k === 0) this.Aggiungi({ k, prima: true, titolo: "Avvio: la rete casuale" }, false);
     this.Aggiungi({
       k,
       prima: false,
-      dati,
       titolo: k === 0 ? "Avvio: il primo controllo" : "(comando in corso)",
     });
   }
@@ -251,26 +262,22 @@ class StatoPannello {
     if (k > 0 && voce.k === k) {
       voce.titolo = this.accesso.risposte() || "(riga vuota)";
       voce.messaggio = Messaggio(nuova);
-      this.Scrivi(voce);
+      this.lista.Riscrivi(this.voci.length - 1);
     }
   }
 
   Aggiungi(voce, mostra = true) {
     voce.messaggio = "";
-    voce.elemento = Elemento("li", {});
-    voce.bottone = Elemento("button", { type: "button" });
-    voce.elemento.append(voce.bottone);
+    voce.aggiunte = voce.prima ? 0 : null;
     const indice = this.voci.length;
-    voce.bottone.addEventListener("click", () => this.Mostra(indice));
     this.voci.push(voce);
-    this.Scrivi(voce);
-    this.pannello.listaPassi.append(voce.elemento);
+    this.lista.Aggiorna();
     // A question still open when the next step comes stays unanswered: the
     // terminal never waits for the panel.
     if (this.chiesta !== null) this.Lascia();
     // A new step is shown as it comes, whatever step was chosen before;
     // with predictions on, a command's check waits for the student's guess.
-    if (mostra && this.pannello.prevedi && voce.k > 0 && voce.dati.controllo) {
+    if (mostra && this.pannello.prevedi && voce.k > 0 && this.DatiDi(indice).controllo) {
       this.Chiedi(indice);
     } else if (mostra) {
       this.Mostra(indice);
@@ -281,11 +288,10 @@ class StatoPannello {
   // which airports are now more than four legs from some other.
   Chiedi(indice) {
     this.Mostra(indice, true);
-    const voce = this.voci[indice];
     const testo = Domanda("rete", this.pannello.immagine.limite);
     const domanda = this.punteggio.Chiedi(indice, "rete", testo);
     this.chiesta = { indice, domanda, marcati: new Set() };
-    const nomi = voce.dati.aeroporti.map((a) => a.nome);
+    const nomi = this.DatiDi(indice).aeroporti.map((a) => a.nome);
     const immagine = this.pannello.immagine;
     immagine.scegli = (nome) => {
       const m = this.chiesta.marcati;
@@ -365,18 +371,25 @@ class StatoPannello {
   }
 
   ScriviPasso(indice) {
-    this.Scrivi(this.voci[indice]);
+    this.lista.Riscrivi(indice);
     this.pannello.ScriviPunteggio();
   }
 
-  Scrivi(voce) {
-    const aggiunte = voce.prima ? 0 : voce.dati.tratte.filter((t) => t.aggiunta).length;
-    voce.bottone.replaceChildren(
-      Elemento("span", { class: "comando" }, voce.titolo),
-      voce.messaggio ? Elemento("span", { class: "messaggio" }, " " + voce.messaggio) : "",
-      Elemento("span", { class: "conto" }, ContoAggiunte(aggiunte)),
-      PunteggioPasso(this.punteggio.DelPasso(this.voci.indexOf(voce))),
-    );
+  // How many links the check of a step added, counted once it is in view.
+  Aggiunte(voce) {
+    if (voce.aggiunte === null) {
+      voce.aggiunte = this.accesso.passo(voce.k).tratte.filter((t) => t.aggiunta).length;
+    }
+    return voce.aggiunte;
+  }
+
+  // The network of step `indice`, asked of the program; the last one asked
+  // for is kept.
+  DatiDi(indice) {
+    if (this.datiScelti === null || this.datiScelti.indice !== indice) {
+      this.datiScelti = { indice, dati: this.accesso.passo(this.voci[indice].k) };
+    }
+    return this.datiScelti.dati;
   }
 
   // The run from the airport named `nome` on the network shown.
@@ -394,18 +407,23 @@ class StatoPannello {
 
   // The node names of the airports shown, by identity (their index).
   Nomi() {
-    return this.scelta < 0 ? [] : this.voci[this.scelta].dati.aeroporti.map((a) => a.nome);
+    return this.scelta < 0 ? [] : this.DatiDi(this.scelta).aeroporti.map((a) => a.nome);
   }
 
   // The node name of the first airport shown labelled `label`, or null.
   NomeDi(label) {
     if (this.scelta < 0) return null;
-    const a = this.voci[this.scelta].dati.aeroporti.find((x) => x.label === label);
+    const a = this.DatiDi(this.scelta).aeroporti.find((x) => x.label === label);
     return a === undefined ? null : a.nome;
   }
 
   // Shows entry `indice`: its picture and reasons, or with `prima` its
-  // network before its check, and no reasons yet.
+  // network before its check, and no reasons yet. It is chosen in the list
+  // at once; its reasons and picture come at the page's next turn, once for
+  // all the steps that came meanwhile (commands typed ahead run with no turn
+  // between), and, while they come faster, no more often than every
+  // kIntervalloMs: a picture takes Graphviz tens of milliseconds, which the
+  // program would otherwise wait for at every turn.
   Mostra(indice, prima = false) {
     this.pannello.ChiudiSegui();
     if (this.chiesta !== null && this.chiesta.indice !== indice) this.Lascia();
@@ -415,26 +433,28 @@ class StatoPannello {
       this.Chiuso();
     }
     this.pannello.domanda.dataset.indice = String(indice);
-    if (this.scelta >= 0) this.voci[this.scelta].elemento.classList.remove("scelto");
     this.scelta = indice;
-    const voce = this.voci[indice];
-    voce.elemento.classList.add("scelto");
-    // Brought into view at the page's next turn, once for all the steps
-    // that came meanwhile (commands typed ahead run with no turn between).
-    if (this.inVista === null) {
-      this.inVista = setTimeout(() => {
-        this.inVista = null;
-        this.voci[this.scelta].elemento.scrollIntoView({ block: "nearest" });
-      }, 0);
-    }
-    this.pannello.ragioni.Mostra(voce.dati, voce.prima || prima, prima);
-    this.pannello.immagine.Disegna(voce.k, voce.prima || prima);
+    this.primaScelta = prima;
+    this.inVista = true;
+    this.lista.Aggiorna();
+    if (this.mostra !== null) return;
+    const ritardo = Math.max(0, this.mostrato + kIntervalloMs - performance.now());
+    this.mostra = setTimeout(() => {
+      this.mostra = null;
+      this.mostrato = performance.now();
+      if (this.pannello.stato !== this) return;
+      const voce = this.voci[this.scelta];
+      const primaDi = voce.prima || this.primaScelta;
+      this.pannello.ragioni.Mostra(this.DatiDi(this.scelta), primaDi, this.primaScelta);
+      this.pannello.immagine.Disegna(voce.k, primaDi);
+    }, ritardo);
   }
 
   // The network shown, as plain data by labels (README).
   Rete() {
     if (this.scelta < 0) return null;
-    const { dati, prima } = this.voci[this.scelta];
+    const { prima } = this.voci[this.scelta];
+    const dati = this.DatiDi(this.scelta);
     const label = {};
     for (const a of dati.aeroporti) label[a.nome] = a.label;
     const di = (nome) => (nome === null ? null : label[nome]);
@@ -476,3 +496,101 @@ function PunteggioPasso({ chieste, risposte, giuste }) {
       "]",
   );
 }
+
+// The list of steps, drawn only where it is in view: an <ol> whose rows all
+// have one height, padded above and below for the rows not drawn, in the
+// section that scrolls. It is drawn again at the page's next frame after a
+// change or a scroll, once however many came.
+class ListaPassi {
+  constructor(ol, stato) {
+    this.ol = ol;
+    this.stato = stato;
+    this.scorre = ol.parentElement; // the section that scrolls
+    this.attesa = null;
+    ol.replaceChildren();
+    ol.style.paddingTop = ol.style.paddingBottom = "0px";
+    this.scorre.scrollTop = 0;
+    this.scorre.onscroll = () => this.Aggiorna();
+  }
+
+  Aggiorna() {
+    if (this.attesa === null) this.attesa = requestAnimationFrame(() => this.Disegna());
+  }
+
+  // The row of step `indice` written again at once, if it is drawn.
+  Riscrivi(indice) {
+    const riga = this.ol.querySelector(`li[data-passo="${indice + 1}"]`);
+    if (riga !== null) {
+      riga.replaceWith(this.Riga(indice, this.stato.voci[indice], indice === this.stato.scelta));
+    }
+  }
+
+  Disegna() {
+    this.attesa = null;
+    const stato = this.stato;
+    if (stato.pannello.stato !== stato) return;
+    const { voci, scelta } = stato;
+    const ol = this.ol;
+    const altezza = parseFloat(getComputedStyle(ol).getPropertyValue("--riga-passo")) || 20;
+    // Where the list begins in what scrolls (its heading is above it).
+    const inizio =
+      ol.getBoundingClientRect().top -
+      this.scorre.getBoundingClientRect().top +
+      this.scorre.scrollTop;
+    const visibile = Math.max(altezza, this.scorre.clientHeight - inizio);
+    // The list as tall as all its rows before it scrolls; then the chosen
+    // step brought into view, whole, with the least scroll that does it.
+    ol.style.paddingTop = "0px";
+    ol.style.paddingBottom = voci.length * altezza - ol.children.length * altezza + "px";
+    if (stato.inVista && scelta >= 0) {
+      stato.inVista = false;
+      const alto = inizio + scelta * altezza;
+      if (alto < this.scorre.scrollTop) {
+        this.scorre.scrollTop = alto;
+      } else if (alto + altezza > this.scorre.scrollTop + this.scorre.clientHeight) {
+        this.scorre.scrollTop = alto + altezza - this.scorre.clientHeight;
+      }
+    }
+    const sopra = Math.max(0, this.scorre.scrollTop - inizio);
+    const primo = Math.max(0, Math.floor(sopra / altezza) - kRigheDiScorta);
+    const ultimo = Math.min(voci.length, Math.ceil((sopra + visibile) / altezza) + kRigheDiScorta);
+    // Room for the markers of the largest number ("20000.").
+    ol.style.paddingLeft = String(voci.length).length + 2 + "ch";
+    ol.style.paddingTop = primo * altezza + "px";
+    ol.style.paddingBottom = (voci.length - ultimo) * altezza + "px";
+    const righe = [];
+    for (let i = primo; i < ultimo; ++i) righe.push(this.Riga(i, voci[i], i === scelta));
+    // A step's button that had the focus hands it to the chosen one's.
+    const fuoco = ol.contains(document.activeElement);
+    ol.replaceChildren(...righe);
+    const scelto = ol.querySelector("li.scelto button");
+    if (fuoco && scelto !== null) scelto.focus({ preventScroll: true });
+  }
+
+  Riga(indice, voce, scelto) {
+    const aggiunte = this.stato.Aggiunte(voce);
+    const bottone = Elemento(
+      "button",
+      { type: "button" },
+      Elemento("span", { class: "comando" }, voce.titolo),
+      voce.messaggio ? Elemento("span", { class: "messaggio" }, " " + voce.messaggio) : "",
+      Elemento("span", { class: "conto" }, ContoAggiunte(aggiunte)),
+      PunteggioPasso(this.stato.punteggio.DelPasso(indice)),
+    );
+    bottone.addEventListener("click", () => this.stato.Mostra(indice));
+    const riga = Elemento(
+      "li",
+      { value: String(indice + 1), "data-passo": String(indice + 1) },
+      bottone,
+    );
+    riga.title = bottone.textContent;
+    if (scelto) riga.classList.add("scelto");
+    return riga;
+  }
+}
+
+// The least time between two steps shown while commands come one after another.
+const kIntervalloMs = 250;
+
+// Rows drawn beyond those in view, above and below.
+const kRigheDiScorta = 8;

@@ -2,9 +2,17 @@
 // writes, and what is typed, as the line discipline (web/disciplina.js)
 // takes it. The program reads a line at a time (riga), or a byte (byte);
 // each answers a promise, that resolves when there is something to hand over.
+// While the program works through what was typed ahead it never waits, and
+// the page gets its turn when it asks whether one is owed (turnoDovuto,
+// turno).
 import { Disciplina } from "./disciplina.js";
 
-const kTurnoMs = 50;
+const kTurnoMs = 20;
+// Flow control: past this many bytes written and not yet shown by the
+// terminal, the page's turn lasts until the terminal has caught up to kBasso
+// (the terminal drops what it is given beyond 50 MB).
+const kAlto = 1 << 20;
+const kBasso = 1 << 18;
 
 // Bytes as a string of one character each (0 to 255).
 export function TestoDeiByte(byte) {
@@ -16,9 +24,10 @@ export function TestoDeiByte(byte) {
 }
 
 export class Ponte {
-  // `terminale` shows bytes on the page's terminal (its write method);
-  // `suErrore` is told a line the program wrote on standard error;
-  // `suFine` is told the program's status when the session ends.
+  // `terminale` shows bytes on the page's terminal (its write method, with
+  // a function called once they are shown); `suErrore` is told a line the
+  // program wrote on standard error; `suFine` is told the program's status
+  // when the session ends.
   constructor(terminale, suErrore, suFine) {
     this.terminale = terminale;
     this.suErrore = suErrore;
@@ -29,16 +38,22 @@ export class Ponte {
     this.recenti = []; // the same, since the last call of recente()
     this.attesa = null; // the program's wait: { tipo, risolvi, n, timer }
     this.stato = null; // the program's status once ended
-    this.turno = 0; // when the page last had a turn, the program waiting or set aside
+    this.ultimoTurno = 0; // when the page last had a turn, the program waiting or set aside
+    this.chiuso = false; // the program was ended by chiudi()
+    this.inSospeso = 0; // bytes given to the terminal and not yet shown
+    this.alPari = null; // the page's turn, waiting for the terminal to catch up
+    this.trattenuti = []; // what is to be shown while Ctrl-S holds the output
   }
 
   // --- The program's side (src/comune/web/) ---
 
   // A write on descriptor `fd`, shown on the terminal; an exception says
-  // that it could not be, and the program then ends with its error.
+  // that it could not be, and the program then ends with its error. Nothing
+  // of a program ended by chiudi() reaches the page.
   scrivi(fd, byte) {
+    if (this.chiuso) return;
     if (fd !== 1) this.suErrore(new TextDecoder().decode(byte));
-    this.terminale.write(byte);
+    this.Mostra(byte);
     if (fd === 1) {
       const testo = TestoDeiByte(byte);
       this.scritto.push(testo);
@@ -82,17 +97,55 @@ export class Ponte {
   // works through it the page gets a turn every kTurnoMs, to draw the
   // terminal and the panel and to take keys.
   Subito(prendi) {
-    if (performance.now() - this.turno < kTurnoMs) return Promise.resolve(prendi());
+    if (!this.turnoDovuto()) return Promise.resolve(prendi());
+    return this.turno().then(prendi);
+  }
+
+  // Whether the program has kept the page for kTurnoMs without waiting, or
+  // has written more than the terminal has yet shown, or the output is held.
+  turnoDovuto() {
+    return (
+      performance.now() - this.ultimoTurno >= kTurnoMs ||
+      this.inSospeso > kAlto ||
+      this.disciplina.fermo
+    );
+  }
+
+  // The page's turn: resolves once the page has had one (a task of its own,
+  // after which it draws), the terminal has caught up and the output is not
+  // held. A program ended by chiudi() is never taken up again.
+  turno() {
     return new Promise((risolvi) => {
       setTimeout(() => {
-        this.turno = performance.now();
-        risolvi(prendi());
+        this.alPari = () => {
+          if (this.chiuso) return;
+          this.ultimoTurno = performance.now();
+          risolvi();
+        };
+        this.Riprendi();
       }, 0);
     });
   }
 
+  // Takes up the program if its turn waits and nothing holds it back.
+  Riprendi() {
+    if (this.alPari === null || this.inSospeso > kBasso || this.disciplina.fermo) return;
+    const alPari = this.alPari;
+    this.alPari = null;
+    alPari();
+  }
+
+  // Ends the session's program where it waits: it is never answered again,
+  // and nothing more it writes reaches the page.
+  chiudi() {
+    this.chiuso = true;
+    if (this.attesa !== null && this.attesa.timer !== null) clearTimeout(this.attesa.timer);
+    this.attesa = null;
+    this.alPari = null;
+  }
+
   finita(stato) {
-    if (this.stato !== null) return;
+    if (this.stato !== null || this.chiuso) return;
     this.stato = stato;
     this.attesa = null;
     this.suFine(stato);
@@ -123,17 +176,36 @@ export class Ponte {
   // Text typed at the terminal (what the terminal sends for the keys); the
   // echo is shown once it is all taken.
   digita(testo) {
-    if (this.stato !== null) return;
+    if (this.stato !== null || this.chiuso) return;
     const eco = this.disciplina.digita(this.codificatore.encode(testo));
-    if (eco.length > 0) this.terminale.write(Uint8Array.from(eco));
+    if (eco.length > 0) this.Mostra(Uint8Array.from(eco));
+    if (!this.disciplina.fermo && this.trattenuti.length > 0) {
+      const trattenuti = this.trattenuti;
+      this.trattenuti = [];
+      for (const byte of trattenuti) this.Mostra(byte);
+    }
+    this.Riprendi();
     this.Servi();
+  }
+
+  // Bytes for the terminal, held while Ctrl-S holds the output.
+  Mostra(byte) {
+    if (this.disciplina.fermo) {
+      this.trattenuti.push(byte);
+      return;
+    }
+    this.inSospeso += byte.length;
+    this.terminale.write(byte, () => {
+      this.inSospeso -= byte.length;
+      this.Riprendi();
+    });
   }
 
   // Answers the program's wait, if what it waits for is there.
   Servi() {
     const attesa = this.attesa;
     if (attesa === null) return;
-    this.turno = performance.now();
+    this.ultimoTurno = performance.now();
     const d = this.disciplina;
     if (attesa.tipo === "tasto" && d.haByte()) {
       if (attesa.timer !== null) clearTimeout(attesa.timer);

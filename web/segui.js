@@ -316,37 +316,42 @@ export class Lettore {
   Mostra() {
     const v = this.corsa.vista(this.k);
     const n = this.corsa.n;
+    // Only what changed is written: a step moves a few entries, and every
+    // write of the page's tree costs the next frame its work.
     for (let pos = 0; pos < n; ++pos) {
       const c = v.celle[pos];
       const { cella, parti } = this.celle[pos];
-      parti[1].textContent = String(c.label);
-      parti[2].textContent = Dist(c.dist);
-      parti[3].textContent = String(c.done);
-      cella.className =
+      Testo(parti[1], String(c.label));
+      Testo(parti[2], Dist(c.dist));
+      Testo(parti[3], String(c.done));
+      Attributo(
+        cella,
+        "class",
         "segui-cella" +
-        (c.nelloHeap ? "" : " estratta") +
-        (pos === v.size ? " confine" : "") +
-        (Coinvolta(v.prossimo, pos) ? " prossima" : "") +
-        (Coinvolta(v.evento, pos) ? " mossa" : "");
-      cella.setAttribute(
+          (c.nelloHeap ? "" : " estratta") +
+          (pos === v.size ? " confine" : "") +
+          (Coinvolta(v.prossimo, pos) ? " prossima" : "") +
+          (Coinvolta(v.evento, pos) ? " mossa" : ""),
+      );
+      Attributo(
+        cella,
         "aria-label",
         `posizione ${pos}: ${c.label}, dist ${Dist(c.dist)}, done ${c.done}` +
           (c.nelloHeap ? "" : ", estratta"),
       );
       const nodo = this.nodiAlbero[pos];
-      const visibile = c.nelloHeap;
-      nodo.g.style.display = visibile ? "" : "none";
-      if (nodo.linea !== null) nodo.linea.style.display = visibile ? "" : "none";
-      nodo.testo.textContent = String(c.label);
-      nodo.dist.textContent = Dist(c.dist);
-      nodo.g.classList.toggle("mossa", Coinvolta(v.evento, pos));
+      Attributo(nodo.g, "class", "segui-nodo" + (Coinvolta(v.evento, pos) ? " mossa" : ""));
+      Attributo(nodo.g, "visibility", c.nelloHeap ? "visible" : "hidden");
+      if (nodo.linea !== null)
+        Attributo(nodo.linea, "visibility", c.nelloHeap ? "visible" : "hidden");
+      Testo(nodo.testo, String(c.label));
+      Testo(nodo.dist, Dist(c.dist));
     }
     v.tabella.forEach((t, e) => {
-      this.righeTabella[e].textContent = t.fissata
-        ? t.tratte === null
-          ? "irraggiungibile"
-          : String(t.tratte)
-        : "…";
+      Testo(
+        this.righeTabella[e],
+        t.fissata ? (t.tratte === null ? "irraggiungibile" : String(t.tratte)) : "…",
+      );
     });
     this.vociAlgoritmo.forEach((li, i) => li.classList.toggle("corrente", i === v.passo));
     this.operazione.textContent = Descrivi(v.evento, this.corsa);
@@ -386,6 +391,14 @@ export class Lettore {
       this.domandaTesto.textContent = `No: esce ${radice}, la radice, che ha la dist minima dello heap.`;
     }
   }
+}
+
+// Writes `testo` into `e`, or the attribute `nome` of `e`, when it differs.
+function Testo(e, testo) {
+  if (e.textContent !== testo) e.textContent = testo;
+}
+function Attributo(e, nome, valore) {
+  if (e.getAttribute(nome) !== valore) e.setAttribute(nome, valore);
 }
 
 // Whether event `ev` moves or names position `pos`.

@@ -1,10 +1,14 @@
 #include "vista/corsa.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <set>
+#include <utility>
 
 #include "grafo/grafo.h"
 #include "percorsi/registro.h"
+#include "vista/ragioni.h"
 
 namespace {
 
@@ -91,4 +95,47 @@ std::string JsonCorsa(const Grafo* g, int sorgente, const std::vector<int>& iden
   }
   t += "]}";
   return t;
+}
+
+std::unique_ptr<Grafo> GrafoMostrato(const ReteMostrata& rete) {
+  std::unique_ptr<Grafo> g = NuovoGrafo();
+  if (!g) return nullptr;
+  for (const AeroportoVisto& a : rete.aeroporti) {
+    if (AggiungiVertice(g.get(), CreaVertice(a.label, a.tipo)).esito != Esito::Fatto)
+      return nullptr;
+  }
+  for (const TrattaMostrata& t : rete.tratte) AggiungiArcoN_O(g.get(), t.da, t.a);
+  return g;
+}
+
+std::string JsonCorsaDa(const ReteMostrata& rete, std::string_view nome) {
+  const auto a =
+      std::find_if(rete.aeroporti.begin(), rete.aeroporti.end(),
+                   [nome](const AeroportoVisto& x) { return NomeAeroporto(x.id) == nome; });
+  if (a == rete.aeroporti.end()) return "null";
+  const std::unique_ptr<Grafo> g = GrafoMostrato(rete);
+  if (!g) return "null";
+  std::vector<int> identita;
+  for (const AeroportoVisto& x : rete.aeroporti) identita.push_back(x.id);
+  return JsonCorsa(g.get(), static_cast<int>(a - rete.aeroporti.begin()), identita);
+}
+
+ReteMostrata AllInizioDi(const ReteMostrata& rete, const std::vector<Ragione>& ragioni,
+                         std::size_t r) {
+  // The links the check added from this source on, by the identities of their ends.
+  std::set<std::pair<int, int>> dopo;
+  std::size_t primo = r;
+  while (primo > 0 && ragioni[primo - 1].sorgente == ragioni[r].sorgente) --primo;
+  for (std::size_t k = primo; k < ragioni.size(); ++k) {
+    const Ragione& x = ragioni[k];
+    if (x.sorte == Sorte::Aggiunto) dopo.insert(std::minmax(x.ancora, x.hub));
+  }
+  ReteMostrata inizio{rete.aeroporti, {}};
+  for (const TrattaMostrata& t : rete.tratte) {
+    const int da = rete.aeroporti[static_cast<std::size_t>(t.da)].id;
+    const int a = rete.aeroporti[static_cast<std::size_t>(t.a)].id;
+    if (t.aggiunta && dopo.contains(std::minmax(da, a))) continue;
+    inizio.tratte.push_back(t);
+  }
+  return inizio;
 }

@@ -6,6 +6,7 @@
 
 #include "grafo/grafo.h"
 #include "percorsi/dijkstra.h"
+#include "vista/corsa.h"
 
 std::string DotPerLaPagina(const ReteMostrata& rete, std::string_view posizioni) {
   OpzioniDot opzioni;
@@ -24,16 +25,13 @@ std::string DotPerLaPagina(const ReteMostrata& rete, std::string_view posizioni)
 }
 
 std::vector<int> DistanzeDa(const ReteMostrata& rete, std::string_view nome) {
-  std::unique_ptr<Grafo> g = NuovoGrafo();
-  if (!g) return {};
   int sorgente = -1;
-  for (const AeroportoVisto& a : rete.aeroporti) {
-    const Collocazione c = AggiungiVertice(g.get(), CreaVertice(a.label, a.tipo));
-    if (c.esito != Esito::Fatto) return {};
-    if (NomeAeroporto(a.id) == nome) sorgente = c.slot;
+  for (std::size_t i = 0; i < rete.aeroporti.size(); ++i) {
+    if (NomeAeroporto(rete.aeroporti[i].id) == nome) sorgente = static_cast<int>(i);
   }
   if (sorgente == -1) return {};
-  for (const TrattaMostrata& t : rete.tratte) AggiungiArcoN_O(g.get(), t.da, t.a);
+  const std::unique_ptr<Grafo> g = GrafoMostrato(rete);
+  if (!g) return {};
   const std::unique_ptr<int[]> d = CalcolaDistanze(g.get(), sorgente);
   if (!d) return {};
   std::vector<int> distanze(rete.aeroporti.size());

@@ -23,7 +23,7 @@
 namespace {
 
 // Why the check met a far airport, and what it did, by node names.
-struct Ragione {
+struct RagioneDelPasso {
   std::string sorgente;
   std::string lontano;
   int tratte;                           // legs, -1 when no path reached it
@@ -37,18 +37,18 @@ struct Ragione {
 
 // One step of the session.
 struct Passo {
-  Listato rete;                  // the network at the end of the step
-  std::vector<bool> aggiunte;    // per link: added by the step's check
-  std::vector<Origine> origini;  // per link: how it came to be
-  std::vector<Ragione> ragioni;  // of the step's check, in the order met
-  bool controllo;                // whether a check ran
+  Listato rete;                          // the network at the end of the step
+  std::vector<bool> aggiunte;            // per link: added by the step's check
+  std::vector<Origine> origini;          // per link: how it came to be
+  std::vector<RagioneDelPasso> ragioni;  // of the step's check, in the order met
+  bool controllo;                        // whether a check ran
 };
 
 std::vector<Passo> passi;
 // How every link of the last step came to be.
 std::map<ChiaveTratta, Origine> originiOra;
 // The far airports of the check under way.
-std::vector<Ragione> inCorso;
+std::vector<RagioneDelPasso> inCorso;
 // Whether a check has ended since the last command did.
 bool controllato = false;
 // The breadth-first tree of the source under way, on the network as its
@@ -154,15 +154,15 @@ void OsservaLontano(const Grafo* g, const Lontano& l) {
     reteOra =
         std::make_shared<const Listato>(ListatoSenza(g, fatto ? l.ancora : -1, fatto ? l.hub : -1));
   }
-  Ragione r{Nome(g, l.sorgente),
-            Nome(g, l.lontano),
-            l.tratte == INT_MAX ? -1 : l.tratte,
-            Nome(g, l.hub),
-            Nome(g, l.ancora),
-            l.sorte,
-            {},
-            Testo(g, l),
-            reteOra};
+  RagioneDelPasso r{Nome(g, l.sorgente),
+                    Nome(g, l.lontano),
+                    l.tratte == INT_MAX ? -1 : l.tratte,
+                    Nome(g, l.hub),
+                    Nome(g, l.ancora),
+                    l.sorte,
+                    {},
+                    Testo(g, l),
+                    reteOra};
   if (genitore[static_cast<std::size_t>(l.lontano)] != -2) {
     for (int v = l.lontano; v != -1; v = genitore[static_cast<std::size_t>(v)]) {
       r.percorso.insert(r.percorso.begin(), Nome(g, v));
@@ -226,7 +226,7 @@ void NuovoPasso(const Grafo* g, bool controllo) {
   inCorso.clear();
   sorgenteOra = -1;
   std::set<std::pair<std::string, std::string>> fatte;
-  for (const Ragione& r : p.ragioni) {
+  for (const RagioneDelPasso& r : p.ragioni) {
     if (r.sorte == Sorte::Aggiunto) fatte.insert({r.ancora, r.hub});
   }
   std::map<ChiaveTratta, Origine> origini;
@@ -313,7 +313,7 @@ std::string JsonPasso(int k) {
   }
   j += "],\"ragioni\":[";
   for (std::size_t i = 0; i < p.ragioni.size(); ++i) {
-    const Ragione& r = p.ragioni[i];
+    const RagioneDelPasso& r = p.ragioni[i];
     auto nomeONull = [](const std::string& n) { return n.empty() ? "null" : Citato(n); };
     j += (i > 0 ? "," : "") + std::string("{\"sorgente\":") + Citato(r.sorgente) +
          ",\"lontano\":" + Citato(r.lontano) +
@@ -507,7 +507,7 @@ EMSCRIPTEN_KEEPALIVE const char* cielovia_dijkstra_ragione(int k, int r) {
   if (!PassoValido(k)) return risposta.data();
   const Passo& p = passi[static_cast<std::size_t>(k)];
   if (r < 0 || r >= static_cast<int>(p.ragioni.size())) return risposta.data();
-  const Ragione& ragione = p.ragioni[static_cast<std::size_t>(r)];
+  const RagioneDelPasso& ragione = p.ragioni[static_cast<std::size_t>(r)];
   int sorgente = -1;
   const std::unique_ptr<Grafo> g = GrafoDi(*ragione.rete, ragione.sorgente, &sorgente);
   if (g && sorgente != -1) risposta = JsonCorsa(g.get(), sorgente, Indici(*ragione.rete));

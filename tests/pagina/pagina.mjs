@@ -21,9 +21,13 @@ function Chromium() {
   return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
 }
 
-export async function ApriBrowser() {
+// `argomenti`: more of Chromium's switches (a benchmark's, for its figures).
+export async function ApriBrowser(argomenti = []) {
   const root = typeof process.getuid === "function" && process.getuid() === 0;
-  return chromium.launch({ executablePath: Chromium(), args: root ? ["--no-sandbox"] : [] });
+  return chromium.launch({
+    executablePath: Chromium(),
+    args: [...(root ? ["--no-sandbox"] : []), ...argomenti],
+  });
 }
 
 // A page of the browser on a copy of the page's file, the network off: any

@@ -81,6 +81,92 @@ describe("the page opened from a file", () => {
   }
 });
 
+// Where the page's parts are, and what scrolls, as the window shows them.
+const Misure = (pagina) =>
+  pagina.evaluate(() => {
+    const Rett = (e) => e.getBoundingClientRect().toJSON();
+    return {
+      larghezza: document.documentElement.clientWidth,
+      altezza: window.innerHeight,
+      scorreDiLato: document.scrollingElement.scrollWidth > document.documentElement.clientWidth,
+      scorreInGiu: document.scrollingElement.scrollHeight > window.innerHeight,
+      terminale: Rett(document.getElementById("terminale")),
+      schermo: Rett(document.querySelector(".xterm-screen")),
+      colonne: window.cielovia.terminale().cols,
+      pannello: Rett(document.getElementById("pannello")),
+      disegno: Rett(document.getElementById("disegno")),
+      carattere: window.cielovia.terminale().options.fontSize,
+    };
+  });
+const Dentro = (a, b) =>
+  a.left >= b.left - 0.5 &&
+  a.right <= b.right + 0.5 &&
+  a.top >= b.top - 0.5 &&
+  a.bottom <= b.bottom + 0.5;
+const Sovrapposti = (a, b) =>
+  a.left < b.right - 0.5 &&
+  b.left < a.right - 0.5 &&
+  a.top < b.bottom - 0.5 &&
+  b.top < a.bottom - 0.5;
+
+describe("the page on every screen", () => {
+  // [width, height, the panel below the terminal]: a laptop, a phone, 200 % zoom.
+  for (const [larghezza, altezza, sotto] of [
+    [1366, 768, false],
+    [390, 844, true],
+    [640, 400, true],
+  ]) {
+    test(`at ${larghezza}x${altezza}: 80 columns in the width, no sideways scroll, nothing overlapping`, () =>
+      ConPagina({ frammento: "#seme=1", larghezza, altezza }, async (pagina) => {
+        assert.equal(await Scrivi(pagina, "s\r"), "tasto");
+        await pagina.waitForFunction(() => window.cielovia.disegni().fatti > 0);
+        const m = await Misure(pagina);
+        assert.equal(m.colonne, 80);
+        assert.equal(m.scorreDiLato, false);
+        assert.ok(m.schermo.left >= 0 && m.schermo.right <= m.larghezza, JSON.stringify(m));
+        assert.ok(Dentro(m.schermo, m.terminale), JSON.stringify(m));
+        assert.equal(Sovrapposti(m.terminale, m.pannello), false, JSON.stringify(m));
+        assert.ok(m.pannello.right <= m.larghezza + 0.5, JSON.stringify(m));
+        assert.ok(m.disegno.width > 200 && m.disegno.height > 200, JSON.stringify(m.disegno));
+        if (sotto) {
+          assert.ok(m.pannello.top >= m.terminale.bottom, JSON.stringify(m));
+        } else {
+          // Beside the panel the whole terminal is in the window, nothing scrolls.
+          assert.ok(m.pannello.left >= m.terminale.right, JSON.stringify(m));
+          assert.ok(m.terminale.bottom <= m.altezza, JSON.stringify(m));
+          assert.equal(m.scorreInGiu, false);
+        }
+        await pagina.screenshot({
+          path: join(kCartellaBuild, `pagina-${larghezza}x${altezza}.png`),
+        });
+      }));
+  }
+
+  test("the terminal follows the window: grown, its font grows; shrunk, it fits again", () =>
+    ConPagina({ frammento: "#seme=1", larghezza: 1280, altezza: 800 }, async (pagina) => {
+      const prima = await Misure(pagina);
+      await pagina.setViewportSize({ width: 1920, height: 1080 });
+      await pagina.waitForFunction(
+        (c) => window.cielovia.terminale().options.fontSize > c,
+        prima.carattere,
+      );
+      const grande = await Misure(pagina);
+      assert.ok(
+        grande.terminale.bottom <= grande.altezza && !grande.scorreInGiu,
+        JSON.stringify(grande),
+      );
+      await pagina.setViewportSize({ width: 1280, height: 800 });
+      await pagina.waitForFunction(
+        (c) => window.cielovia.terminale().options.fontSize < c,
+        grande.carattere,
+      );
+      const dopo = await Misure(pagina);
+      assert.equal(dopo.carattere, prima.carattere);
+      assert.ok(dopo.terminale.bottom <= dopo.altezza, JSON.stringify(dopo));
+      assert.equal(dopo.scorreInGiu || dopo.scorreDiLato, false);
+    }));
+});
+
 describe("the console in the page", () => {
   test("a line is echoed and edited with Backspace, and given at Enter; the echo is not output", () =>
     ConPagina({ frammento: "#seme=1" }, async (pagina) => {
@@ -139,6 +225,24 @@ describe("the console in the page", () => {
       assert.equal(Conta(uscita, "Ci sono 60 Aereoporti ( HUB e Locali )"), 1, uscita);
       assert.equal(Conta(uscita, kPausa), 1, uscita);
       assert.ok(uscita.endsWith(kMenu), JSON.stringify(uscita.slice(-80)));
+    }));
+
+  // Edits typed with a pause's key, in one write: edited as the line mode
+  // would have edited them after the pause. "k" ends the pause; the line
+  // left lists the network again instead of quitting, and Ctrl-D on the line
+  // after the next key ends the input instead of reaching the menu.
+  test("edits typed with a pause's key are made as after the pause", () =>
+    ConPagina({ frammento: "#seme=1" }, async (pagina) => {
+      assert.equal(await Scrivi(pagina, "s\r"), "tasto");
+      const prima = (await Uscita(pagina)).length;
+      assert.equal(await Scrivi(pagina, "kq\x7fs\r"), "tasto");
+      assert.equal(await Scrivi(pagina, "kqq\x15s\r"), "tasto");
+      assert.equal(await Scrivi(pagina, "k\x04"), null);
+      assert.ok(await pagina.evaluate(() => window.cielovia.finita()));
+      const uscita = (await Uscita(pagina)).slice(prima);
+      assert.equal(Conta(uscita, "Ci sono 60 Aereoporti ( HUB e Locali )"), 2, uscita);
+      assert.equal(Conta(uscita, kMenu), 3, uscita);
+      assert.ok(uscita.endsWith(kMenu + "\n"), JSON.stringify(uscita.slice(-80)));
     }));
 
   // Each command through the page, on the network of seed 1.
@@ -211,6 +315,79 @@ describe("sessions", () => {
       assert.ok((await Uscita(pagina)).includes("Ci sono 60 Aereoporti ( HUB e Locali )"));
       assert.equal(await Scrivi(pagina, " "), "riga");
     }));
+
+  // The seeds the page draws for its new sessions, set by the test: 7, 8, ...
+  const SemiDelTest = (pagina, primo) =>
+    pagina.evaluate((n) => {
+      crypto.getRandomValues = (a) => {
+        a[0] = n++;
+        return a;
+      };
+    }, primo);
+  // The listing of "s" in a session, and the session back at its menu.
+  async function Elenco(pagina) {
+    const prima = (await Uscita(pagina)).length;
+    assert.equal(await Scrivi(pagina, "s\r"), "tasto");
+    const elenco = (await Uscita(pagina)).slice(prima);
+    assert.equal(await Scrivi(pagina, " "), "riga");
+    return elenco;
+  }
+  // Every row the terminal holds, its scrollback too.
+  const Righe = (pagina) =>
+    pagina.evaluate(() => {
+      const schermo = window.cielovia.terminale().buffer.active;
+      const righe = [];
+      for (let i = 0; i < schermo.length; ++i)
+        righe.push(schermo.getLine(i).translateToString(true));
+      return righe.join("\n").trimEnd();
+    });
+
+  test("each new session takes a seed of its own from the page, as #seme=N would", async () => {
+    const elenchi = [];
+    await ConPagina({}, async (pagina) => {
+      await SemiDelTest(pagina, 7);
+      for (let i = 0; i < 2; ++i) {
+        await pagina.evaluate(() => window.cielovia.nuova());
+        assert.equal(await AttendiAttesa(pagina), "riga");
+        elenchi.push(await Elenco(pagina));
+      }
+    });
+    for (const [i, seme] of [7, 8].entries()) {
+      await ConPagina({ frammento: "#seme=" + seme }, async (pagina) =>
+        assert.equal(await Elenco(pagina), elenchi[i]),
+      );
+    }
+    assert.notEqual(elenchi[0], elenchi[1]);
+  });
+
+  test("a new session during a paste ends the old program: nothing of it reaches the new one", async () => {
+    let atteso;
+    await ConPagina({ frammento: "#seme=5" }, async (pagina) => {
+      await Elenco(pagina);
+      atteso = { uscita: await Uscita(pagina), righe: await Righe(pagina) };
+    });
+    await ConPagina({ frammento: "#seme=1" }, async (pagina) => {
+      await SemiDelTest(pagina, 5);
+      await pagina.evaluate(() => window.cielovia.scrivi("a 900\r \rs\r ".repeat(3000)));
+      // Well into the paste, a new session.
+      await pagina.waitForFunction(() => window.cielovia.uscita().length > 100000, null, {
+        polling: 20,
+      });
+      await pagina.evaluate(() => window.cielovia.nuova());
+      assert.equal(await AttendiAttesa(pagina), "riga");
+      await Elenco(pagina);
+      assert.equal(await Uscita(pagina), atteso.uscita);
+      // The terminal shows the new session alone, and the panel its network.
+      assert.equal(await Righe(pagina), atteso.righe);
+      const rete = await pagina.evaluate(() => window.cielovia.rete());
+      assert.equal(rete.aeroporti.length, 60);
+      assert.equal(
+        await pagina.locator("#lista-passi li").count(),
+        3,
+        await pagina.textContent("#lista-passi"),
+      );
+    });
+  });
 
   test("end of input (Ctrl-D on an empty line) ends the session as q does", () =>
     ConPagina({}, async (pagina) => {

@@ -575,4 +575,119 @@ describe("the panel beside the terminal", () => {
       assert.equal(dopo.ragioni.length, 0);
       assert.match(await pagina.textContent("#ragioni .nota"), /Nessun controllo/);
     }));
+
+  // Where each airport is drawn on the page, and how it is filled.
+  const Disegnati = (pagina) =>
+    pagina.evaluate(() =>
+      Object.fromEntries(
+        [...document.querySelectorAll("#disegno g.node")].map((g) => {
+          const r = g.querySelector("polygon, ellipse").getBoundingClientRect();
+          const forma = g.querySelector("polygon, ellipse");
+          return [
+            g.dataset.nome,
+            { x: r.x + r.width / 2, y: r.y + r.height / 2, fill: forma.getAttribute("fill") },
+          ];
+        }),
+      ),
+    );
+
+  test("a command that changes nothing draws every airport where it was, and a click's colours stay", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      await pagina.click('#disegno g.node[data-nome="L120"]');
+      const prima = await Disegnati(pagina);
+      const didascalia = await pagina.textContent("#didascalia");
+      for (let volta = 0; volta < 2; ++volta) {
+        await Comando(pagina, ["s"], { controllo: false });
+        const dopo = await Disegnati(pagina);
+        assert.deepEqual(Object.keys(dopo).sort(), Object.keys(prima).sort());
+        for (const [nome, p] of Object.entries(prima)) {
+          assert.ok(Math.abs(dopo[nome].x - p.x) < 1 && Math.abs(dopo[nome].y - p.y) < 1, nome);
+          // The airport clicked is still the source, its colours drawn again.
+          assert.equal(dopo[nome].fill, p.fill, nome);
+        }
+        assert.equal(await pagina.textContent("#didascalia"), didascalia);
+      }
+      // Still chosen: a second click on it takes the colours away.
+      await pagina.click('#disegno g.node[data-nome="L120"]');
+      assert.equal(await pagina.locator("#disegno g.node.con-distanza").count(), 0);
+    }));
+
+  test("after a click on the picture or a step, keys go to the program; Esc there clears, in the terminal it does not", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const Attesa = () => pagina.evaluate(() => window.cielovia.attesa());
+      await pagina.click('#disegno g.node[data-nome="H100"]');
+      // A letter and Enter typed with the focus on the picture: the listing.
+      await pagina.keyboard.type("s");
+      await pagina.keyboard.press("Enter");
+      await pagina.waitForFunction(() => window.cielovia.attesa() === "tasto");
+      // A pause's key with the focus on a step: the pause ends, the step is not pressed again.
+      await pagina.click("#lista-passi li:nth-child(1) button");
+      await pagina.waitForFunction(() => window.cielovia.rete().passo === 0);
+      await pagina.keyboard.press("ArrowUp");
+      await pagina.waitForFunction(() => window.cielovia.attesa() === "riga");
+      await pagina.click("#lista-passi li:nth-child(1) button");
+      await pagina.keyboard.press("Enter");
+      await pagina.waitForFunction(() => window.cielovia.uscita().split("Scegli: ").length === 4);
+      assert.equal(await Attesa(), "riga");
+      // Enter went to the program as an empty answer, and the focus to the terminal.
+      assert.ok(
+        await pagina.evaluate(() =>
+          document.activeElement.classList.contains("xterm-helper-textarea"),
+        ),
+      );
+      // Esc with the terminal focused is the program's: the colours stay.
+      await Scegli(pagina, 3);
+      await pagina.click('#disegno g.node[data-nome="L120"]');
+      assert.match(await pagina.textContent("#didascalia"), /Esc fuori dal terminale/);
+      await pagina.focus(".xterm-helper-textarea");
+      await pagina.keyboard.press("Escape");
+      assert.ok((await pagina.locator("#disegno g.node.con-distanza").count()) > 0);
+      await pagina.keyboard.press("Backspace");
+      // In the panel, Esc takes them away.
+      await pagina.click("#disegno", { position: { x: 2, y: 2 } });
+      await pagina.keyboard.press("Escape");
+      assert.equal(await pagina.locator("#disegno g.node.con-distanza").count(), 0);
+      assert.equal(await Attesa(), "riga");
+      await pagina.keyboard.type("s");
+      await pagina.keyboard.press("Enter");
+      await pagina.waitForFunction(() => window.cielovia.attesa() === "tasto");
+      assert.ok((await Uscita(pagina)).endsWith("Premere un tasto per continuare . . . "));
+    }));
+
+  test("past 10,000 steps the list draws the rows in view, the newest whole at its foot, its number whole", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      await pagina.evaluate(() => window.cielovia.scrivi("x\r".repeat(10050)));
+      await pagina.waitForFunction(
+        () =>
+          window.cielovia.attesa() === "riga" &&
+          document.querySelector("#lista-passi li:last-child")?.dataset.passo === "10052",
+        null,
+        { polling: 100, timeout: 120000 },
+      );
+      const m = await pagina.evaluate(() => {
+        const righe = document.querySelectorAll("#lista-passi li");
+        const ultima = righe[righe.length - 1].getBoundingClientRect();
+        const sezione = document.getElementById("passi").getBoundingClientRect();
+        const ol = document.getElementById("lista-passi");
+        // The marker's room: the width of "10052." in the list's font.
+        const prova = document.createElement("span");
+        prova.textContent = "10052.";
+        ol.append(prova);
+        const numero = prova.getBoundingClientRect().width;
+        prova.remove();
+        return {
+          righe: righe.length,
+          ultima: ultima.bottom,
+          fondo: sezione.bottom,
+          margine: parseFloat(getComputedStyle(ol).paddingLeft),
+          numero,
+          scelta: document.querySelector("#lista-passi li.scelto")?.dataset.passo,
+        };
+      });
+      assert.ok(m.righe < 100, JSON.stringify(m));
+      assert.ok(m.ultima <= m.fondo + 0.5, JSON.stringify(m));
+      assert.ok(m.margine >= m.numero, JSON.stringify(m));
+      assert.equal(m.scelta, "10052");
+      assert.equal(await pagina.textContent("#lista-passi li:last-child"), "x");
+    }));
 });

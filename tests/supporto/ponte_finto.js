@@ -56,6 +56,16 @@ mergeInto(LibraryManager.library, {
       finita(stato) {
         this.stato = stato;
       },
+      // The page's turn, at each new screen and each pause: always owed
+      // here, so that every such turn is taken, and counted.
+      turni: 0,
+      turnoDovuto() {
+        return true;
+      },
+      turno() {
+        this.turni += 1;
+        return Promise.resolve();
+      },
     };
   },
   PonteFintoChiudi: function () {

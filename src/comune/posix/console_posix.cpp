@@ -128,14 +128,24 @@ constexpr std::size_t kBloccoTasti = 4096;
 // The next byte of a key; when none is left of those read, waits at most
 // `attesaMs` for the terminal to send some (-1: for ever), and takes all it
 // sent. -1 when none came in time or the terminal has gone.
+namespace {
+
+// Reads what the terminal has sent, at most a block, to the end of
+// `ingresso`: how many bytes, 0 once the terminal has gone.
+std::size_t LeggiTasti(std::string& ingresso) {
+  const std::size_t prima = ingresso.size();
+  ingresso.resize(prima + kBloccoTasti);
+  const std::size_t letti = LeggiQualcosa(STDIN_FILENO, ingresso.data() + prima, kBloccoTasti);
+  ingresso.resize(prima + letti);
+  return letti;
+}
+
+}  // namespace
+
 int ByteDelTasto(Lettura& l, int attesaMs) {
   if (l.pos == l.ingresso.size()) {
     if (!AttendiPronto(STDIN_FILENO, POLLIN, attesaMs, kErroreLettura)) return -1;
-    const std::size_t prima = l.ingresso.size();
-    l.ingresso.resize(prima + kBloccoTasti);
-    const std::size_t letti = LeggiQualcosa(STDIN_FILENO, l.ingresso.data() + prima, kBloccoTasti);
-    l.ingresso.resize(prima + letti);
-    if (letti == 0) return -1;
+    if (LeggiTasti(l.ingresso) == 0) return -1;
   }
   return static_cast<unsigned char>(l.ingresso[l.pos++]);
 }
@@ -205,6 +215,10 @@ TastoPreso AttendiTasto(std::string& ingresso, std::size_t daTasto) {
     PrendiTasto(lettura);
     preso.lunghezza = lettura.pos - daTasto;
     ingresso.erase(daTasto, preso.lunghezza);
+    // What came with the key and is still pending is read as well: back in
+    // line mode, the terminal would hand it over as it is, unedited.
+    while (AttendiPronto(STDIN_FILENO, POLLIN, 0, kErroreLettura) && LeggiTasti(ingresso) > 0) {
+    }
     lunghezzaInvito.store(0);
   } else {
     grezzo.store(false);

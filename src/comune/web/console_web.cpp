@@ -53,6 +53,31 @@ EM_ASYNC_JS(int, RigaDallaPagina, (char* dati, int n), {
   }
 });
 
+// Whether the page is owed a turn: the program has kept it for a while
+// without waiting for it (working through what was typed ahead).
+EM_JS(int, TurnoDovuto, (), { return Module["ponte"].turnoDovuto() ? 1 : 0; });
+
+// Gives the page its turn (to draw the terminal and the panel, and to take
+// keys); 0 once it has had it, -1 when the bridge failed.
+EM_ASYNC_JS(int, DaiTurno, (), {
+  try {
+    await Module["ponte"].turno();
+    return 0;
+  } catch (errore) {
+    console.error(errore);
+    return -1;
+  }
+});
+
+// While the program works through input typed ahead it never waits for the
+// page; here, at each new screen and each pause, it lets the page have its
+// turn when one is owed, with what the program wrote so far shown.
+void TurnoDellaPagina() {
+  if (TurnoDovuto() == 0) return;
+  SvuotaUscita();
+  if (DaiTurno() < 0) Abbandona(kErroreLettura, EIO);
+}
+
 // Takes at most `n` of the bytes typed in key mode and not yet handed over,
 // into `dati`: how many.
 EM_JS(int, RestoDallaPagina, (char* dati, int n), {
@@ -61,14 +86,17 @@ EM_JS(int, RestoDallaPagina, (char* dati, int n), {
   return resto.length;
 });
 
-// The characters of the bridge's line discipline: Backspace (DEL), Ctrl-W,
-// Ctrl-U, Ctrl-D; a character is erased whole.
+// The characters of the bridge's line discipline (web/disciplina.js):
+// Backspace (DEL), Ctrl-W, Ctrl-U, Ctrl-D, Ctrl-V and Ctrl-R; a character is
+// erased whole.
 Disciplina DisciplinaDelPonte() {
   Disciplina d;
   d.cancella = 0x7F;
   d.cancellaParola = 0x17;
   d.cancellaRiga = 0x15;
   d.fine = 0x04;
+  d.letterale = 0x16;
+  d.ristampa = 0x12;
   d.utf8 = true;
   return d;
 }
@@ -104,6 +132,7 @@ TastoPreso AttendiTasto(std::string& ingresso, std::size_t daTasto) {
   ModoTasto(1);
   // The prompt shows only once the bridge is in key mode, so no early key is echoed.
   SvuotaUscita();
+  TurnoDellaPagina();
   Lettura lettura{ingresso, daTasto};
   PrendiTasto(lettura);
   TastoPreso preso{lettura.pos - daTasto, DisciplinaDelPonte()};
@@ -128,7 +157,10 @@ std::size_t LeggiRisposta(std::string_view /*uscita*/, int /*fd*/, char* dati, s
 
 bool ApriConsole() { return PaginaPresente() != 0; }
 
-void PulisciConsole() { Scrivi(kPulisciTerminale); }
+void PulisciConsole() {
+  TurnoDellaPagina();
+  Scrivi(kPulisciTerminale);
+}
 
 // A Linux terminal keeps what was typed ahead, and so does the page.
 void ScartaInAttesa() {}
