@@ -10,8 +10,6 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "comune/memoria.h"
@@ -19,8 +17,8 @@
 #include "comune/terminale.h"
 #include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
+#include "supporto/piattaforma.h"
 #include "supporto/rete.h"
-#include "supporto/sanitizzatori.h"
 
 namespace {
 
@@ -34,20 +32,6 @@ Esito Controlla(Grafo* g, int lavoratori) {
   TerminaleScritto t("");
   ControllaPercorsi(g);
   return {TestoDaGrafo(g), t.Uscita()};
-}
-
-// Whether a thread can be started here: a page has one thread, and its
-// checks run on it whatever the workers asked for.
-bool FiliPossibili() {
-  static const bool possibili = [] {
-    try {
-      std::thread([] {}).join();
-      return true;
-    } catch (const std::system_error&) {
-      return false;
-    }
-  }();
-  return possibili;
 }
 
 using Crea = std::function<std::unique_ptr<Grafo>()>;

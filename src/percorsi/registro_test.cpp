@@ -11,6 +11,7 @@
 
 #include "percorsi/ampiezza.h"
 #include "percorsi/dijkstra.h"
+#include "supporto/piattaforma.h"
 #include "supporto/rete.h"
 
 namespace {
@@ -183,8 +184,8 @@ TEST(RegistroDistanze, TheGuardPutsBackTheRecorderBefore) {
       CalcolaDistanze(g.get(), 0);
     }
     EXPECT_EQ(RegistroAttivo(), &esterno);
-    // Another thread's computation is not told.
-    std::thread([&] { CalcolaDistanze(g.get(), 0); }).join();
+    // Another thread's computation is not told (where there can be one).
+    if (FiliPossibili()) std::thread([&] { CalcolaDistanze(g.get(), 0); }).join();
   }
   EXPECT_EQ(RegistroAttivo(), nullptr);
   CalcolaDistanze(g.get(), 0);

@@ -92,9 +92,20 @@ ReteMostrata Mostra(const Istantanea& rete, const std::vector<CapiTratta>& aggiu
   return m;
 }
 
-std::string NomeAeroporto(int id) { return "a" + std::to_string(id); }
+// Built in place: g++ 12 for Windows, at -O2, warns of an overlap in
+// `"a" + std::to_string(...)` that cannot happen (-Wrestrict), as it did in
+// the DOT writer.
+std::string NomeAeroporto(int id) {
+  std::string nome = "a";
+  nome += std::to_string(id);
+  return nome;
+}
 
-std::string NomeTratta(std::size_t k) { return "t" + std::to_string(k); }
+std::string NomeTratta(std::size_t k) {
+  std::string nome = "t";
+  nome += std::to_string(k);
+  return nome;
+}
 
 Listato ListatoPerIlDisegno(const ReteMostrata& rete) {
   Listato l;
