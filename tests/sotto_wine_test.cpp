@@ -203,6 +203,21 @@ TEST(SottoWine, OnAConsoleOneKeyEndsThePause) {
   EXPECT_EQ(p.Stato(), 0);
 }
 
+// The picture tool alone on its console, as a double-click starts it: it
+// says how to use it, and its window waits for a key before it closes.
+TEST(SottoWine, ThePictureToolAloneOnAConsoleSaysHowAndWaitsForAKey) {
+  Pannello p("rete", CIELOVIA_RETE);
+  ASSERT_TRUE(p.Attendi("Premere un tasto per chiudere . . . ")) << p.Schermo();
+  EXPECT_NE(p.Schermo().find("cielovia-rete: manca la trascrizione: lo standard input e' un "
+                             "terminale\nUso: cielovia-rete [FILE]\n"),
+            std::string::npos)
+      << p.Schermo();
+  ::poll(nullptr, 0, 300);
+  ASSERT_TRUE(p.Attendi("Premere un tasto per chiudere . . . ")) << "it did not wait";
+  p.Tasti({"x"});
+  EXPECT_EQ(p.Stato(), 2);
+}
+
 TEST(SottoWine, OnAConsoleCtrlCAtThePauseEndsWithAFailure) {
   Pannello p("interruzione");
   ASSERT_TRUE(p.Attendi(kInvitoMenu)) << p.Schermo();

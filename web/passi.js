@@ -106,11 +106,7 @@ export class Pannello {
   }
 
   ScriviPunteggio() {
-    const p = this.stato?.punteggio;
-    this.punteggio.textContent =
-      p === undefined || p.voci.length === 0
-        ? ""
-        : `Previsioni: ${p.risposte} risposte su ${p.voci.length}, ${p.giuste} giuste.`;
+    this.punteggio.textContent = this.Risultato()[0] ?? "";
   }
 
   // Opens the run from the airport named `nome` on the network shown.
@@ -164,6 +160,26 @@ export class Pannello {
     this.posto.hidden = true;
     this.liste.hidden = false;
     this.elemento.classList.remove("con-segui");
+  }
+
+  // The lines of the predictions asked at entry `indice` of the steps, as
+  // the story of the session writes them.
+  Previsioni(indice) {
+    return this.stato === null ? [] : this.stato.punteggio.Righe(indice);
+  }
+
+  // The session's predictions as a few lines of text: the score, then each
+  // question with its step's title and what became of it.
+  Risultato() {
+    if (this.stato === null || this.stato.punteggio.voci.length === 0) return [];
+    const { punteggio, voci } = this.stato;
+    const righe = [
+      `Previsioni: ${punteggio.risposte} risposte su ${punteggio.voci.length}, ${punteggio.giuste} giuste.`,
+    ];
+    voci.forEach((voce, indice) => {
+      for (const riga of punteggio.Righe(indice)) righe.push(`${voce.titolo}: ${riga}`);
+    });
+    return righe;
   }
 
   // The run from the airport labelled `label` on the network shown, as

@@ -86,9 +86,9 @@ EM_JS(int, RestoDallaPagina, (char* dati, int n), {
   return resto.length;
 });
 
-// The characters of the bridge's line discipline (web/disciplina.js):
-// Backspace (DEL), Ctrl-W, Ctrl-U, Ctrl-D, Ctrl-V and Ctrl-R; a character is
-// erased whole.
+// The characters of the bridge's line discipline (kCaratteri in
+// web/disciplina.js): Backspace (DEL), Ctrl-W, Ctrl-U, Ctrl-D, Ctrl-V and
+// Ctrl-R, as a Linux terminal's defaults; a character is erased whole.
 Disciplina DisciplinaDelPonte() {
   Disciplina d;
   d.cancella = 0x7F;
