@@ -93,9 +93,8 @@ try {
           for (const e of l.getEntries()) lunghi.push(e.duration);
         });
         osserva.observe({ type: "longtask", buffered: false });
-        const velocita = document.querySelector(".segui select");
-        velocita.value = String(velocita.options.length - 1);
-        velocita.dispatchEvent(new Event("change"));
+        const veloce = document.querySelector(".segui button[aria-label='Più veloce']");
+        while (!veloce.disabled) veloce.click();
         const inizio = performance.now();
         document.querySelector(".segui button[aria-label='Riproduci']").click();
         const guarda = () => {

@@ -764,6 +764,22 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoModifica{"KillsWithItsOwnCharacter", "kqq@s\r", '#', '@'}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
+// Without the terminal's extensions there is no word erase: Ctrl-W typed
+// with the key is a byte of the line, whose "q" then quits.
+TEST(TerminaleReale, NoWordEraseWithoutTheTerminalsExtensions) {
+  PseudoTerminale t;
+  ASSERT_TRUE(t.Avviato());
+  termios modo = t.Impostazioni();
+  modo.c_lflag &= ~static_cast<tcflag_t>(IEXTEN);
+  ASSERT_TRUE(t.Imposta(modo));
+  ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
+  t.Invia("kq\x17s\r");
+  auto esito = t.Fine();
+  ASSERT_TRUE(esito.concluso) << esito.uscita;
+  EXPECT_EQ(esito.stato, 0);
+  EXPECT_EQ(Conta(esito.uscita, "Ci sono "), 1u) << esito.uscita;
+}
+
 // Ctrl-D with a pause's key, on the empty line after it, is the end of the
 // input: the program ends at the menu, as when it is typed there, and the
 // bytes after it are not read as answers.

@@ -43,6 +43,7 @@ export class Lettore {
     this.estrazioni = new Set(this.corsa.estrazioni());
     this.ridotto = window.matchMedia?.("(prefers-reduced-motion: reduce)").matches ?? false;
     this.#costruisci(contenitore, dati);
+    this.#scriviVelocita();
     this.Mostra();
   }
 
@@ -67,16 +68,15 @@ export class Lettore {
     this.bGioca = bottone("Riproduci", "Riproduci", () => this.Alterna());
     this.bAvanti = bottone("Avanti ▶", "Un passo avanti", () => this.Avanti());
     this.bFine = bottone("Fine ▶|", "Alla fine", () => this.Vai(this.corsa.lunghezza));
-    this.sVelocita = Elemento("select", { "aria-label": "Velocità" });
-    VELOCITA.forEach((v, i) => {
-      const o = Elemento("option", { value: String(i) }, v + " passi/s");
-      if (i === this.velocita) o.selected = true;
-      this.sVelocita.append(o);
-    });
-    this.sVelocita.addEventListener("change", () => {
-      this.velocita = Number(this.sVelocita.value);
+    // The speed: two buttons, and the steps a second between them.
+    this.tVelocita = Elemento("span", { class: "segui-velocita", "aria-live": "polite" });
+    const cambia = (d) => {
+      this.velocita = Math.max(0, Math.min(VELOCITA.length - 1, this.velocita + d));
+      this.#scriviVelocita();
       if (this.timer !== null) this.#programma();
-    });
+    };
+    this.bLento = bottone("−", "Più lento", () => cambia(-1));
+    this.bVeloce = bottone("+", "Più veloce", () => cambia(1));
     const chiudi = bottone("Chiudi", "Chiudi Dijkstra", () => this.Chiudi());
     this.contatore = Elemento("span", { class: "segui-contatore", "aria-live": "off" });
     const comandi = Elemento(
@@ -87,7 +87,9 @@ export class Lettore {
       this.bGioca,
       this.bAvanti,
       this.bFine,
-      Elemento("label", {}, "Velocità ", this.sVelocita),
+      this.bLento,
+      this.tVelocita,
+      this.bVeloce,
       this.contatore,
       chiudi,
     );
@@ -196,7 +198,6 @@ export class Lettore {
   }
 
   #tasto(e) {
-    if (e.target instanceof HTMLSelectElement) return;
     const azioni = {
       ArrowRight: () => this.Avanti(),
       ArrowLeft: () => this.Vai(this.k - 1),
@@ -270,6 +271,12 @@ export class Lettore {
     };
     this.timer = setTimeout(tic, intervallo);
     this.#scriviGioca();
+  }
+
+  #scriviVelocita() {
+    this.tVelocita.textContent = `${VELOCITA[this.velocita]} passi/s`;
+    this.bLento.disabled = this.velocita === 0;
+    this.bVeloce.disabled = this.velocita === VELOCITA.length - 1;
   }
 
   #scriviGioca() {

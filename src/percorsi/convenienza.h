@@ -57,9 +57,9 @@ class Convenienza {
  public:
   // The workers a check of `aeroporti` airports gets. The calling thread
   // computes tables as well, so a worker goes to each core the process may
-  // use beside one. `processori` counts those cores; it is asked only when
-  // the choice needs it (where the workers went no quicker, not until the
-  // next try: on small networks that is most of what the choice costs).
+  // use beside one. `processori` counts those cores; where the workers went
+  // no quicker it is not asked until the next try (on small networks that
+  // count is most of what the choice costs).
   Scelta Scegli(int aeroporti, int (*processori)());
 
   // A check of `aeroporti` airports ran on the calling thread alone and took
@@ -71,9 +71,6 @@ class Convenienza {
   // `perCubo` ns over the cube of its sources; a negative `perCubo` when it
   // was not timed, the workers being fixed.
   void ControlloCon(int aeroporti, double perCubo, const MisureAnticipo& m);
-
-  // The costs the last choice rested on.
-  [[nodiscard]] const Costi& Misurati() const { return misurati_; }
 
  private:
   // Every kProva checks, the way not taken is tried again, so that a figure
@@ -100,12 +97,12 @@ class Convenienza {
     [[nodiscard]] double Per(int nAeroporti) const;
   };
 
-  Costi misurati_;
+  Costi misurati_;     // the costs the last choice rested on
   Ultime risvegli_;    // ns until the first worker came
   Ultime incrementi_;  // ns later for each further one
   Ultime soli_;        // whole checks on the calling thread alone, over the cube of their sources
   Ultime con_;         // the same, with workers
-  Ultime tabelle_;     // ns of a table computed alone, one in kCampione timed
+  Ultime tabelle_;     // ns of a table computed alone, one in eight timed
   Ultime tabelleCon_;  // ns of a table computed beside the workers, in the mean
   int intervalloProva_ = kProva;
   int daProva_ = 0;  // checks since the last try

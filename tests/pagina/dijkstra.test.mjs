@@ -160,6 +160,14 @@ describe("a Dijkstra run in the page", () => {
       const fermo = await Contatore();
       await pagina.waitForTimeout(300);
       assert.equal(await Contatore(), fermo);
+      // The speed's buttons, down to the slowest, where slower is off.
+      const Velocita = () => pagina.textContent(".segui-velocita");
+      assert.equal(await Velocita(), "10 passi/s");
+      await pagina.click(".segui button[aria-label='Più veloce']");
+      assert.equal(await Velocita(), "30 passi/s");
+      for (let k = 0; k < 4; ++k) await pagina.click(".segui button[aria-label='Più lento']");
+      assert.equal(await Velocita(), "1 passi/s");
+      assert.ok(await pagina.isDisabled(".segui button[aria-label='Più lento']"));
       // Every control is a button with a name.
       const senzaNome = await pagina.$$eval(
         ".segui button",
