@@ -97,7 +97,10 @@ export class Immagine {
 
   // Marks the airports named `nomi` with `classe` (none: takes it off all).
   Segna(classe, nomi = []) {
-    for (const g of this.nodi.values()) g.classList.remove(classe);
+    // Only the airports that have the mark: every step clears the marks, and
+    // a paste's steps come by the thousand.
+    for (const g of this.contenitore.querySelectorAll("g.node." + classe))
+      g.classList.remove(classe);
     for (const nome of nomi) this.nodi.get(nome)?.classList.add(classe);
   }
 
