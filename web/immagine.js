@@ -1,12 +1,12 @@
 // The picture of the network beside the terminal: the DOT that the program
 // writes for an entry of the steps (src/vista/disegno.h), drawn by Graphviz
-// compiled for the web (@viz-js/viz), with the places of the previous
+// compiled for the web (@viz-js/viz, in a worker of its own), with the places of the previous
 // drawing passed back so that airports stay where they were. Its airports
 // and links are the entry's (the Voce of web/passi.js), found in the picture
 // by the SVG ids the program gives them. It also marks what the other
 // modules ask for: the two airports and the path of a reason, and the hop
 // distances from an airport on a click, which the program computes.
-import { instance } from "@viz-js/viz";
+import codiceDisegnatore from "disegnatore"; // web/disegnatore.js, as bundled
 
 import { DidascaliaDistanze } from "./parole.js";
 import { CentroEllisse, CentroPoligono, TestoPosti } from "./posti.js";
@@ -22,7 +22,7 @@ export class Immagine {
   constructor(contenitore, didascalia) {
     this.contenitore = contenitore;
     this.didascalia = didascalia;
-    this.viz = instance();
+    this.disegnatore = new Disegnatore();
     this.accesso = null; // the program's calls (src/pagina/pagina.js)
     this.posizioni = new Map(); // node name -> {x, y}, points, of the last drawing
     this.voce = -1; // the entry drawn
@@ -88,9 +88,12 @@ export class Immagine {
 
   /** @param {import("./passi.js").Voce} dati */
   async Fai(j, prima, dati) {
-    const viz = await this.viz;
-    const dot = this.accesso.dot(j, prima, TestoPosti(this.posizioni));
-    const svg = viz.renderSVGElement(dot);
+    const accesso = this.accesso;
+    const dot = accesso.dot(j, prima, TestoPosti(this.posizioni));
+    const testo = await this.disegnatore.Svg(dot);
+    // A new session meanwhile: the drawing was of the one before.
+    if (this.accesso !== accesso) return;
+    const svg = new DOMParser().parseFromString(testo, "image/svg+xml").documentElement;
     svg.removeAttribute("width");
     svg.removeAttribute("height");
     svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
@@ -306,4 +309,37 @@ function Centro(g) {
     return CentroEllisse(ellisse.getAttribute("cx"), ellisse.getAttribute("cy"));
   const poligono = g.querySelector("polygon");
   return poligono === null ? null : CentroPoligono(poligono.getAttribute("points"));
+}
+
+// Graphviz in its worker (web/disegnatore.js): the SVG's text of a DOT, as a
+// promise; Graphviz's refusal of a DOT is the promise's.
+class Disegnatore {
+  constructor() {
+    const codice = new Blob([codiceDisegnatore], { type: "text/javascript" });
+    this.lavoratore = new Worker(URL.createObjectURL(codice));
+    this.attese = new Map(); // id -> { risolvi, rifiuta }
+    this.prossimo = 0;
+    this.lavoratore.onmessage = (evento) => {
+      const { id, svg, errore } = evento.data;
+      const attesa = this.attese.get(id);
+      this.attese.delete(id);
+      if (errore === undefined) {
+        attesa.risolvi(svg);
+      } else {
+        attesa.rifiuta(new Error(errore));
+      }
+    };
+    this.lavoratore.onerror = (evento) => {
+      for (const attesa of this.attese.values()) attesa.rifiuta(new Error(evento.message));
+      this.attese.clear();
+    };
+  }
+
+  Svg(dot) {
+    return new Promise((risolvi, rifiuta) => {
+      const id = this.prossimo++;
+      this.attese.set(id, { risolvi, rifiuta });
+      this.lavoratore.postMessage({ id, dot });
+    });
+  }
 }
