@@ -128,7 +128,7 @@ function Avvia(frammento) {
   ponte = questo;
   const programma = {
     ponte: questo,
-    vista: pannello.NuovaSessione(questo), // the panel (web/passi.js)
+    vista: pannello.NuovaSessione(), // the panel (web/passi.js)
     arguments: [frammento],
     print: (riga) => console.log(riga),
     printErr: (riga) => console.error(riga),
