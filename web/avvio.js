@@ -207,12 +207,17 @@ const kSequenze = {
 // there takes a click's colours away, Tab moves the focus; the controls of
 // the panel that have keys of their own keep them.
 const kPannelloSenzaTasti = "#disegno, #lista-ragioni, #lista-passi";
+// Controls with keys of their own (a reason's "Segui Dijkstra"), but for a
+// step's button, which a click chooses.
+const kConTasti = "button, input, select, textarea, a[href], [role='button']";
 document.addEventListener("keydown", (evento) => {
   const dove = evento.target;
   const libero =
     dove === document.body ||
     dove === document.documentElement ||
-    (dove instanceof Element && dove.closest(kPannelloSenzaTasti) !== null);
+    (dove instanceof Element &&
+      dove.closest(kPannelloSenzaTasti) !== null &&
+      (dove.closest(kConTasti) === null || dove.closest("#lista-passi") !== null));
   if (!libero || ponte === null || evento.ctrlKey || evento.altKey || evento.metaKey) return;
   if (evento.key === "Escape" && pannello.immagine.sorgente !== null) {
     pannello.immagine.TogliDistanze();
