@@ -7,9 +7,6 @@ import { CodificaTasti, Frammento } from "./collegamento.js";
 import { Schermo } from "./storia.js";
 
 const kPulisci = "\x1b[2J";
-const CR = 0x0d;
-const LF = 0x0a;
-const kFineInput = 0x04;
 
 export class Registro {
   constructor(seme) {
@@ -76,24 +73,11 @@ export class Registro {
     return testo;
   }
 
-  // The bytes typed since the last answer was handed over (Enter, or Ctrl-D).
-  Resto() {
-    const resto = [];
-    for (let i = this.scritture.length - 1; i >= 0; --i) {
-      const s = this.scritture[i];
-      let j = s.length;
-      while (j > 0 && s[j - 1] !== CR && s[j - 1] !== LF && s[j - 1] !== kFineInput) --j;
-      resto.unshift(s.subarray(j));
-      if (j > 0) break;
-    }
-    return new TextDecoder().decode(Uint8Array.from(resto.flatMap((r) => [...r])));
-  }
-
   // The fragment of the session so far, and of step `passo` when given.
   async Frammento({ passo = null, prevedi = false } = {}) {
     return Frammento({
       seme: this.seme,
-      tasti: await CodificaTasti(this.scritture),
+      tasti: this.scritture.length > 0 ? await CodificaTasti(this.scritture) : "",
       passo,
       prevedi,
     });

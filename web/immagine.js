@@ -79,6 +79,21 @@ export class Immagine {
     this.inCorso = null;
   }
 
+  // Graphviz's SVG text of each step of `passi` ({ k, prima } each), drawn
+  // in turn as the panel draws them, each on the places of the one before
+  // it: the pictures of the story.
+  async SvgDeiPassi(passi) {
+    const viz = await this.viz;
+    const testi = [];
+    let posizioni = new Map();
+    for (const { k, prima } of passi) {
+      const svg = viz.renderSVGElement(this.accesso.dot(k, prima, TestoPosti(posizioni)));
+      posizioni = Posizioni(svg);
+      testi.push(new XMLSerializer().serializeToString(svg));
+    }
+    return testi;
+  }
+
   async Fai(k, prima) {
     const viz = await this.viz;
     const dot = this.accesso.dot(k, prima, TestoPosti(this.posizioni));
@@ -105,13 +120,11 @@ export class Immagine {
   Leggi(svg) {
     this.nodi = new Map();
     this.linee = new Map();
-    this.posizioni = new Map();
+    this.posizioni = Posizioni(svg);
     for (const g of svg.querySelectorAll("g.node")) {
       const nome = g.querySelector("title").textContent;
       g.dataset.nome = nome;
       this.nodi.set(nome, g);
-      const p = Centro(g);
-      if (p !== null) this.posizioni.set(nome, p);
     }
     for (const g of svg.querySelectorAll("g.edge")) {
       const [da, a] = g.querySelector("title").textContent.split("--");
@@ -256,6 +269,16 @@ export class Immagine {
     }
     this.didascalia.textContent = "";
   }
+}
+
+// Where each node of a drawing went: node name -> {x, y}.
+function Posizioni(svg) {
+  const posizioni = new Map();
+  for (const g of svg.querySelectorAll("g.node")) {
+    const p = Centro(g);
+    if (p !== null) posizioni.set(g.querySelector("title").textContent, p);
+  }
+  return posizioni;
 }
 
 // The marks of a run on the airports.

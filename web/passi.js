@@ -9,7 +9,7 @@
 import { ProprietaColori } from "./aspetto.js";
 import { Immagine } from "./immagine.js";
 import { ContoAggiunte, Messaggio } from "./parole.js";
-import { Ragioni } from "./ragioni.js";
+import { Ragioni, Sommario } from "./ragioni.js";
 import { Confronta, Domanda, Esatta, Esito, Punteggio } from "./previsione.js";
 import { Lettore } from "./segui.js";
 
@@ -30,25 +30,58 @@ export class Pannello {
     const disegno = Elemento("div", {
       id: "disegno",
       role: "img",
-      "aria-label": "La rete",
+      "aria-labelledby": "nota-ragioni lista-ragioni",
       tabindex: "-1",
     });
     const didascalia = Elemento("p", { id: "didascalia", "aria-live": "polite" });
-    const notaRagioni = Elemento("p", { class: "nota" });
+    const notaRagioni = Elemento("p", { id: "nota-ragioni", class: "nota" });
     const listaRagioni = Elemento("ol", { id: "lista-ragioni" });
     this.listaPassi = Elemento("ol", { id: "lista-passi" });
-    const legenda = Elemento(
-      "p",
-      { id: "legenda" },
-      "Riquadri: HUB; ellissi: aeroporti locali; tratteggio: tratte con un locale; anello: un HUB collegato a se stesso. ",
-      Elemento("span", { class: "rossa" }, "Rosso"),
-      ": aggiunte dal controllo di questo passo; ",
-      Elemento("span", { class: "blu" }, "blu"),
-      ": fatte dall'utente; ",
-      Elemento("span", { class: "viola" }, "viola"),
-      ": aggiunte da un controllo precedente; nero: della rete iniziale. ",
+    // Each kind of link with a sample of its line: they differ by width and
+    // dots as well as by colour.
+    const Segno = (colore, larghezza, tratto = "") =>
+      '<svg class="segno" width="30" height="10" aria-hidden="true"><line x1="1" y1="5" x2="29" ' +
+      'y2="5" style="stroke: ' +
+      colore +
+      '" stroke-width="' +
+      larghezza +
+      '"' +
+      (tratto ? ' stroke-dasharray="' + tratto + '"' : "") +
+      "/></svg>";
+    const legenda = Elemento("ul", { id: "legenda" });
+    legenda.innerHTML = [
+      "Riquadri: HUB; ellissi: locali; anello: un HUB collegato a se stesso.",
+      Segno("#202020", 1) + "tra HUB; " + Segno("#202020", 1, "5,2") + "con un locale",
+      Segno("var(--colore-nuova)", 3) +
+        '<span class="rossa">rossa</span>, la più spessa: dal controllo di questo passo',
+      Segno("var(--colore-utente)", 2) + '<span class="blu">blu</span>, spessa: dell\'utente',
+      Segno("var(--colore-controllo)", 2, "1,3") +
+        '<span class="viola">viola</span>, a puntini: da un controllo precedente',
+      Segno("#202020", 1) + "nera, sottile: della rete iniziale",
       "Un clic su un aeroporto mostra le sue distanze.",
+    ]
+      .map((voce) => "<li>" + voce + "</li>")
+      .join("");
+    // The distances of a click, from the keyboard: an airport chosen here.
+    this.distanze = Elemento("select", { id: "distanze-da" });
+    // Its airports, those of the step shown, filled when it is reached
+    // (not at every step: a paste makes thousands).
+    this.distanze.addEventListener("focus", () => {
+      const stato = this.stato;
+      if (stato !== null && stato.scelta >= 0) this.Aeroporti(stato.DatiDi(stato.scelta));
+    });
+    this.distanze.addEventListener("change", () => {
+      if (this.distanze.value === "") this.immagine.TogliDistanze();
+      else this.immagine.MostraDistanze(this.distanze.value);
+    });
+    const distanze = Elemento(
+      "p",
+      { id: "distanze" },
+      Elemento("label", { for: "distanze-da" }, "Distanze da "),
+      this.distanze,
     );
+    // New steps and what their checks did, told to a screen reader.
+    this.annuncio = Elemento("p", { id: "annuncio", class: "solo-lettori", "aria-live": "polite" });
     // Predictions: the switch, the question and its answer, the score.
     this.prevedi = new URLSearchParams(window.location.hash.slice(1)).get("prevedi") === "1";
     this.bPrevedi = Elemento("button", { type: "button", id: "prevedi", "aria-pressed": "false" });
@@ -68,7 +101,9 @@ export class Pannello {
         disegno,
         this.domanda,
         didascalia,
+        distanze,
         legenda,
+        this.annuncio,
       ),
       this.posto,
       this.liste,
@@ -211,6 +246,44 @@ export class Pannello {
     return this.stato === null ? null : this.stato.Rete();
   }
 
+  // The airports of the step shown, to choose one for its distances.
+  Aeroporti(dati) {
+    this.distanze.replaceChildren(
+      Elemento("option", { value: "" }, "(nessun aeroporto)"),
+      ...dati.aeroporti.map((a) =>
+        Elemento("option", { value: a.nome }, (a.tipo === "HUB" ? "HUB " : "locale ") + a.label),
+      ),
+    );
+    this.distanze.value = this.immagine.sorgente ?? "";
+  }
+
+  // The steps so far, { k, prima, titolo, messaggio } each, in the list's
+  // order (the story's); with `dati`, each with its network too, asked of
+  // the program.
+  Passi(dati = false) {
+    if (this.stato === null) return [];
+    const stato = this.stato;
+    return stato.voci.map(({ k, prima, titolo, messaggio }) => ({
+      k,
+      prima,
+      titolo,
+      messaggio,
+      ...(dati ? { dati: stato.accesso.passo(k) } : {}),
+    }));
+  }
+
+  Scelto() {
+    return this.stato === null ? -1 : this.stato.scelta;
+  }
+
+  // Shows step `indice` (from 0, as rete().passo counts), as a click on it
+  // does: false when there is no such step.
+  Scegli(indice) {
+    if (this.stato === null || !(indice >= 0 && indice < this.stato.voci.length)) return false;
+    this.stato.Mostra(indice);
+    return true;
+  }
+
   // Drawings done, and what each took (ms), for tests and the benchmark.
   Disegni() {
     const immagine = this.immagine;
@@ -279,6 +352,14 @@ class StatoPannello {
       voce.titolo = this.accesso.risposte() || "(riga vuota)";
       voce.messaggio = Messaggio(nuova);
       this.lista.Riscrivi(this.voci.length - 1);
+      this.pannello.annuncio.textContent =
+        "Passo " +
+        (this.voci.length - 1) +
+        ": " +
+        voce.titolo +
+        (voce.messaggio ? ", " + voce.messaggio : "") +
+        ". " +
+        Sommario(this.accesso.passo(k), false, this.pannello.ragioni.limite);
     }
   }
 

@@ -167,6 +167,11 @@ export class Ponte {
     return testo;
   }
 
+  // The line being edited in line mode, not yet handed over, as text.
+  rigaInCorso() {
+    return new TextDecoder().decode(this.disciplina.ingresso.riga);
+  }
+
   // What the program waits for: "riga", "tasto", or null while it runs
   // or once it has ended.
   inAttesa() {

@@ -66,3 +66,14 @@ export class Ragioni {
     );
   }
 }
+
+// What a step's check did, in a line: the note without its hint for the
+// mouse, for the story's pictures and the announcement of a new step.
+export function Sommario(dati, prima, limite) {
+  const aggiunte = prima ? 0 : dati.ragioni.filter((r) => r.sorte === "aggiunta").length;
+  const nota = NotaRagioni(
+    { prima, controllo: dati.controllo, aggiunte, lontani: dati.ragioni.length },
+    limite,
+  );
+  return nota.replace(/ Puntare una riga per vederla\.$/, "");
+}
