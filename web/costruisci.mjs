@@ -46,11 +46,32 @@ async function Raccolta(entrata, opzioni) {
   return { testo: uscita.text, letti: Object.keys(esito.metafile.inputs) };
 }
 
+// The picture's worker (web/disegnatore.js), bundled on its own: the page
+// imports its text as "disegnatore" and starts it from there.
+const lavoratore = await Raccolta("disegnatore.js", {
+  format: "iife",
+  platform: "browser",
+  target: "es2022",
+});
+const kDisegnatore = {
+  name: "disegnatore",
+  setup(b) {
+    b.onResolve({ filter: /^disegnatore$/ }, () => ({
+      path: "disegnatore",
+      namespace: "disegnatore",
+    }));
+    b.onLoad({ filter: /.*/, namespace: "disegnatore" }, () => ({
+      contents: "export default " + JSON.stringify(lavoratore.testo) + ";",
+      loader: "js",
+    }));
+  },
+};
+
 const script = await Raccolta("avvio.js", {
   format: "iife",
   platform: "browser",
   target: "es2022",
-  plugins: [kProgramma],
+  plugins: [kProgramma, kDisegnatore],
 });
 const stili = await Raccolta("stili.css", { loader: { ".css": "css" } });
 
@@ -70,7 +91,9 @@ writeFileSync(pagina, html);
 
 if (dipendenze) {
   // The paths esbuild gives are from the folder it ran in.
-  const letti = [...script.letti, ...stili.letti].map((p) => resolve(p));
+  const letti = [...script.letti, ...lavoratore.letti, ...stili.letti]
+    .filter((p) => !p.startsWith("disegnatore:"))
+    .map((p) => resolve(p));
   const tutti = [...new Set([modello, fileURLToPath(import.meta.url), ...letti])];
   const Make = (p) => p.replace(/([ #$])/g, "\\$1");
   writeFileSync(dipendenze, Make(resolve(pagina)) + ": " + tutti.map(Make).join(" \\\n  ") + "\n");

@@ -4,7 +4,7 @@
 // airports stay where they were. It also marks what the other modules ask
 // for: the two airports and the path of a reason, and the hop distances
 // from an airport on a click, which the program computes.
-import { instance } from "@viz-js/viz";
+import codiceDisegnatore from "disegnatore"; // web/disegnatore.js, as bundled
 
 import { DidascaliaDistanze } from "./parole.js";
 import { CentroEllisse, CentroPoligono, TestoPosti } from "./posti.js";
@@ -20,7 +20,7 @@ export class Immagine {
   constructor(contenitore, didascalia) {
     this.contenitore = contenitore;
     this.didascalia = didascalia;
-    this.viz = instance();
+    this.disegnatore = new Disegnatore();
     this.accesso = null; // the program's calls (src/web/vista.h)
     this.posizioni = new Map(); // node name -> {x, y}, points, of the last drawing
     this.vista = null; // what is drawn: { k, prima }
@@ -95,9 +95,12 @@ export class Immagine {
   }
 
   async Fai(k, prima) {
-    const viz = await this.viz;
-    const dot = this.accesso.dot(k, prima, TestoPosti(this.posizioni));
-    const svg = viz.renderSVGElement(dot);
+    const accesso = this.accesso;
+    const dot = accesso.dot(k, prima, TestoPosti(this.posizioni));
+    const testo = await this.disegnatore.Svg(dot);
+    // A new session meanwhile: the drawing was of the one before.
+    if (this.accesso !== accesso) return;
+    const svg = new DOMParser().parseFromString(testo, "image/svg+xml").documentElement;
     svg.removeAttribute("width");
     svg.removeAttribute("height");
     svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
@@ -112,7 +115,10 @@ export class Immagine {
 
   // Marks the airports named `nomi` with `classe` (none: takes it off all).
   Segna(classe, nomi = []) {
-    for (const g of this.nodi.values()) g.classList.remove(classe);
+    // Only the airports that have the mark: every step clears the marks, and
+    // a paste's steps come by the thousand.
+    for (const g of this.contenitore.querySelectorAll("g.node." + classe))
+      g.classList.remove(classe);
     for (const nome of nomi) this.nodi.get(nome)?.classList.add(classe);
   }
 
@@ -297,4 +303,37 @@ function Centro(g) {
     return CentroEllisse(ellisse.getAttribute("cx"), ellisse.getAttribute("cy"));
   const poligono = g.querySelector("polygon");
   return poligono === null ? null : CentroPoligono(poligono.getAttribute("points"));
+}
+
+// Graphviz in its worker (web/disegnatore.js): the SVG's text of a DOT, as a
+// promise; Graphviz's refusal of a DOT is the promise's.
+class Disegnatore {
+  constructor() {
+    const codice = new Blob([codiceDisegnatore], { type: "text/javascript" });
+    this.lavoratore = new Worker(URL.createObjectURL(codice));
+    this.attese = new Map(); // id -> { risolvi, rifiuta }
+    this.prossimo = 0;
+    this.lavoratore.onmessage = (evento) => {
+      const { id, svg, errore } = evento.data;
+      const attesa = this.attese.get(id);
+      this.attese.delete(id);
+      if (errore === undefined) {
+        attesa.risolvi(svg);
+      } else {
+        attesa.rifiuta(new Error(errore));
+      }
+    };
+    this.lavoratore.onerror = (evento) => {
+      for (const attesa of this.attese.values()) attesa.rifiuta(new Error(evento.message));
+      this.attese.clear();
+    };
+  }
+
+  Svg(dot) {
+    return new Promise((risolvi, rifiuta) => {
+      const id = this.prossimo++;
+      this.attese.set(id, { risolvi, rifiuta });
+      this.lavoratore.postMessage({ id, dot });
+    });
+  }
 }

@@ -594,7 +594,18 @@ describe("the panel beside the terminal", () => {
 
   test("a command that changes nothing draws every airport where it was, and a click's colours stay", () =>
     ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const Riquadri = () =>
+        pagina.evaluate(() =>
+          ["disegno", "didascalia"].map((id) =>
+            document.getElementById(id).getBoundingClientRect().toJSON(),
+          ),
+        );
+      const [riquadro] = await Riquadri();
       await pagina.click('#disegno g.node[data-nome="L120"]');
+      // The caption, now of two lines, moves nothing.
+      const [dopoClic, didascaliaClic] = await Riquadri();
+      assert.deepEqual(dopoClic, riquadro);
+      assert.ok(didascaliaClic.height > 25, JSON.stringify(didascaliaClic));
       const prima = await Disegnati(pagina);
       const didascalia = await pagina.textContent("#didascalia");
       for (let volta = 0; volta < 2; ++volta) {
