@@ -83,13 +83,14 @@ export class Immagine {
   // in turn as the panel draws them, each on the places of the one before
   // it: the pictures of the story.
   async SvgDeiPassi(passi) {
-    const viz = await this.viz;
     const testi = [];
     let posizioni = new Map();
     for (const { k, prima } of passi) {
-      const svg = viz.renderSVGElement(this.accesso.dot(k, prima, TestoPosti(posizioni)));
-      posizioni = Posizioni(svg);
-      testi.push(new XMLSerializer().serializeToString(svg));
+      const testo = await this.disegnatore.Svg(this.accesso.dot(k, prima, TestoPosti(posizioni)));
+      posizioni = Posizioni(
+        new DOMParser().parseFromString(testo, "image/svg+xml").documentElement,
+      );
+      testi.push(testo);
     }
     return testi;
   }
