@@ -13,6 +13,23 @@ module.exports = [
     languageOptions: { sourceType: "module", globals: globals.browser },
   },
   {
+    // The functions the page's program imports, which run inside its runtime.
+    files: ["src/pagina/pagina.js"],
+    languageOptions: {
+      sourceType: "script",
+      globals: {
+        ...globals.browser,
+        mergeInto: "readonly",
+        LibraryManager: "readonly",
+        Module: "readonly",
+        UTF8ToString: "readonly",
+        allocateUTF8OnStack: "readonly",
+        stackSave: "readonly",
+        stackRestore: "readonly",
+      },
+    },
+  },
+  {
     files: ["**/*.mjs"],
     languageOptions: { sourceType: "module", globals: { ...globals.node, ...globals.browser } },
   },

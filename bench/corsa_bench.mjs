@@ -46,7 +46,7 @@ try {
   console.log(
     `airports: ${rete.aeroporti.length}, links: ${rete.tratte.length}, events of the run from 100: ${corsa.eventi.length}`,
   );
-  await pagina.click("#disegno g.node:has(title:text-is('H100'))");
+  await pagina.click("#disegno g.node:has(title:text-is('HUB 100'))");
   const apertura = await pagina.evaluate(
     () =>
       new Promise((risolvi) => {

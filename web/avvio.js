@@ -157,14 +157,14 @@ function Avvia(frammento) {
   );
   ponte = questo;
   registro = registrato;
-  const vista = pannello.NuovaSessione(questo); // the panel (web/passi.js)
+  const vista = pannello.NuovaSessione(); // the panel (web/passi.js)
   const programma = {
     ponte: questo,
     vista: {
       ...vista,
-      comando: (k) => {
-        registrato.FineComando(k);
-        vista.comando(k);
+      voce: (j, nuova, ...resto) => {
+        registrato.FineVoce(j);
+        vista.voce(j, nuova, ...resto);
       },
     },
     arguments: ["#seme=" + seme],
@@ -273,19 +273,17 @@ const PrevisioniDi = (indice) =>
 // The story of the session so far, as one HTML file's text (web/storia.js).
 async function TestoStoria() {
   const passi = pannello.Passi(true);
-  const svg = await pannello.immagine.SvgDeiPassi(passi);
+  const svg = await pannello.immagine.SvgDeiPassi(passi.length);
   const dati = [];
   for (const [i, p] of passi.entries()) {
     dati.push({
       titolo: p.titolo,
       messaggio: p.messaggio,
-      sommario: Sommario(p.dati, p.prima, pannello.ragioni.limite),
+      sommario: Sommario(p.dati),
       svg: svg[i],
-      ragioni: p.prima
-        ? []
-        : p.dati.ragioni.filter((r) => r.sorte === "aggiunta").map((r) => r.testo),
+      ragioni: p.dati.ragioni.filter((r) => r.sorte === "aggiunta").map((r) => r.testo),
       previsioni: PrevisioniDi(i),
-      schermo: registro.Schermo(p.k),
+      schermo: registro.Schermo(i),
     });
   }
   return Storia({
@@ -420,12 +418,17 @@ document.addEventListener(
   },
   true,
 );
+// Controls with keys of their own (a reason's "Segui Dijkstra"), but for a
+// step's button, which a click chooses.
+const kConTasti = "button, input, select, textarea, a[href], [role='button']";
 document.addEventListener("keydown", (evento) => {
   const dove = evento.target;
   const libero =
     dove === document.body ||
     dove === document.documentElement ||
-    (dove instanceof Element && dove.closest(kPannelloSenzaTasti) !== null);
+    (dove instanceof Element &&
+      dove.closest(kPannelloSenzaTasti) !== null &&
+      (dove.closest(kConTasti) === null || dove.closest("#lista-passi") !== null));
   if (!libero || ponte === null || evento.ctrlKey || evento.altKey || evento.metaKey) return;
   // A button reached from the keyboard (F6, Tab) keeps Enter and Space,
   // which press it; after a click they go to the program.

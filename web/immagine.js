@@ -1,9 +1,11 @@
 // The picture of the network beside the terminal: the DOT that the program
-// writes for a step (src/web/vista.h), drawn by Graphviz compiled for the web
-// (@viz-js/viz), with the places of the previous drawing passed back so that
-// airports stay where they were. It also marks what the other modules ask
-// for: the two airports and the path of a reason, and the hop distances
-// from an airport on a click, which the program computes.
+// writes for an entry of the steps (src/vista/disegno.h), drawn by Graphviz
+// compiled for the web (@viz-js/viz, in a worker of its own), with the places of the previous
+// drawing passed back so that airports stay where they were. Its airports
+// and links are the entry's (the Voce of web/passi.js), found in the picture
+// by the SVG ids the program gives them. It also marks what the other
+// modules ask for: the two airports and the path of a reason, and the hop
+// distances from an airport on a click, which the program computes.
 import codiceDisegnatore from "disegnatore"; // web/disegnatore.js, as bundled
 
 import { DidascaliaDistanze } from "./parole.js";
@@ -21,20 +23,24 @@ export class Immagine {
     this.contenitore = contenitore;
     this.didascalia = didascalia;
     this.disegnatore = new Disegnatore();
-    this.accesso = null; // the program's calls (src/web/vista.h)
+    this.accesso = null; // the program's calls (src/pagina/pagina.js)
     this.posizioni = new Map(); // node name -> {x, y}, points, of the last drawing
-    this.vista = null; // what is drawn: { k, prima }
-    this.nodi = new Map(); // node name -> its <g>
-    this.linee = new Map(); // "A--B" (names in order) -> its <g>
-    this.sorgente = null; // the airport whose distances are shown
+    this.voce = -1; // the entry drawn
+    this.prima = false; // drawn as before its step's check
+    this.lineaTra = new Map(); // the ids of a link's two ends, in order -> its <g>
+    this.aeroporti = new Map(); // airport id -> its data, of the entry drawn
+    this.nodi = new Map(); // airport id -> its <g>
+    this.linee = new Map(); // link id -> its <g>
+    this.sorgente = null; // the id of the airport whose distances are shown
     this.richiesta = null; // the drawing waited for while one is under way
     this.inCorso = null;
-    this.segui = null; // opens the run from an airport (its node name)
-    this.scegli = null; // takes a click on an airport as an answer: true when it did
-    this.ridisegnata = null; // told after every drawing, to mark it again
     this.tempi = []; // ms that each drawing took, for the benchmark
     this.disegnate = 0;
     this.limite = 0; // a route's most legs (web/aspetto.js)
+    this.segui = null; // opens the run from an airport (its id)
+    this.scegli = null; // takes a click on an airport (its id) as an answer: true when it did
+    this.ridisegnata = null; // told after every drawing, to mark it again
+    this.trattaCorsa = null; // the link a run looks at, marked
     contenitore.addEventListener("click", (evento) => this.Clic(evento));
   }
 
@@ -42,18 +48,19 @@ export class Immagine {
   Azzera(accesso) {
     this.accesso = accesso;
     this.posizioni = new Map();
-    this.vista = null;
+    this.voce = -1;
     this.sorgente = null;
     this.contenitore.textContent = "";
     this.didascalia.textContent = "";
   }
 
-  // Draws step k (before its check, with `prima`) once the page has drawn
-  // its next frame; a drawing asked for before then, or while one is under
-  // way, waits for it, and only the last one asked for is made. Answers a
-  // promise of the drawing.
-  Disegna(k, prima) {
-    this.richiesta = { k, prima, inizio: performance.now() };
+  // Draws entry j (with `prima`, as before its step's check), whose data
+  // the program answered as `dati`, once the page has drawn its next frame;
+  // a drawing asked for before then, or while one is under way, waits for
+  // it, and only the last one asked for is made. Answers a promise of the
+  // drawing.
+  Disegna(j, prima, dati) {
+    this.richiesta = { j, prima, dati, inizio: performance.now() };
     if (this.inCorso === null) this.inCorso = this.Prossimo();
     return this.inCorso;
   }
@@ -65,10 +72,10 @@ export class Immagine {
     // another meanwhile: only the newest of the drawings asked for is made.
     await new Promise((risolvi) => requestAnimationFrame(() => setTimeout(risolvi, 0)));
     while (this.richiesta !== null) {
-      const { k, prima, inizio } = this.richiesta;
+      const { j, prima, dati, inizio } = this.richiesta;
       this.richiesta = null;
       try {
-        await this.Fai(k, prima);
+        await this.Fai(j, prima, dati);
         this.tempi.push(performance.now() - inizio);
         this.disegnate += 1;
       } catch (errore) {
@@ -79,14 +86,14 @@ export class Immagine {
     this.inCorso = null;
   }
 
-  // Graphviz's SVG text of each step of `passi` ({ k, prima } each), drawn
-  // in turn as the panel draws them, each on the places of the one before
-  // it: the pictures of the story.
-  async SvgDeiPassi(passi) {
+  // Graphviz's SVG text of each of the first `n` entries, drawn in turn as
+  // the panel draws them, each on the places of the one before it: the
+  // pictures of the story.
+  async SvgDeiPassi(n) {
     const testi = [];
     let posizioni = new Map();
-    for (const { k, prima } of passi) {
-      const testo = await this.disegnatore.Svg(this.accesso.dot(k, prima, TestoPosti(posizioni)));
+    for (let j = 0; j < n; ++j) {
+      const testo = await this.disegnatore.Svg(this.accesso.dot(j, false, TestoPosti(posizioni)));
       posizioni = Posizioni(
         new DOMParser().parseFromString(testo, "image/svg+xml").documentElement,
       );
@@ -95,9 +102,10 @@ export class Immagine {
     return testi;
   }
 
-  async Fai(k, prima) {
+  /** @param {import("./passi.js").Voce} dati */
+  async Fai(j, prima, dati) {
     const accesso = this.accesso;
-    const dot = accesso.dot(k, prima, TestoPosti(this.posizioni));
+    const dot = accesso.dot(j, prima, TestoPosti(this.posizioni));
     const testo = await this.disegnatore.Svg(dot);
     // A new session meanwhile: the drawing was of the one before.
     if (this.accesso !== accesso) return;
@@ -106,52 +114,55 @@ export class Immagine {
     svg.removeAttribute("height");
     svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
     this.contenitore.replaceChildren(svg);
-    this.vista = { k, prima };
-    this.Leggi(svg);
+    this.voce = j;
+    this.prima = prima;
+    this.Leggi(svg, dati);
     const sorgente = this.sorgente;
     this.sorgente = null;
     if (sorgente !== null && this.nodi.has(sorgente)) this.MostraDistanze(sorgente);
     this.ridisegnata?.();
   }
 
-  // Marks the airports named `nomi` with `classe` (none: takes it off all).
-  Segna(classe, nomi = []) {
-    // Only the airports that have the mark: every step clears the marks, and
-    // a paste's steps come by the thousand.
-    for (const g of this.contenitore.querySelectorAll("g.node." + classe))
-      g.classList.remove(classe);
-    for (const nome of nomi) this.nodi.get(nome)?.classList.add(classe);
-  }
-
-  // Where each node went, and the elements of nodes and links by name.
-  Leggi(svg) {
+  // Where each node went, by the name the picture gave it; the elements of
+  // the entry's airports and links by id, each with its tooltip (the rings
+  // that draw loops have none of their own).
+  Leggi(svg, dati) {
+    this.aeroporti = new Map(dati.aeroporti.map((a) => [a.id, a]));
+    const tratte = new Map(dati.tratte.map((t) => [t.id, t]));
     this.nodi = new Map();
     this.linee = new Map();
-    this.posizioni = Posizioni(svg);
+    this.lineaTra = new Map();
+    this.posizioni = new Map();
     for (const g of svg.querySelectorAll("g.node")) {
-      const nome = g.querySelector("title").textContent;
-      g.dataset.nome = nome;
-      this.nodi.set(nome, g);
+      const titolo = g.querySelector("title");
+      const p = Centro(g);
+      if (p !== null) this.posizioni.set(titolo.textContent, p);
+      const aeroporto = this.aeroporti.get(g.id);
+      if (aeroporto === undefined) {
+        titolo.remove();
+        continue;
+      }
+      titolo.textContent = aeroporto.titolo;
+      g.dataset.aeroporto = g.id;
+      this.nodi.set(g.id, g);
     }
     for (const g of svg.querySelectorAll("g.edge")) {
-      const [da, a] = g.querySelector("title").textContent.split("--");
-      g.dataset.tratta = Linea(da, a);
-      this.linee.set(Linea(da, a), g);
+      const tratta = tratte.get(g.id);
+      if (tratta === undefined) continue;
+      g.querySelector("title").textContent = tratta.titolo;
+      g.dataset.tratta = g.id;
+      this.linee.set(g.id, g);
+      this.lineaTra.set(Capi(tratta.da, tratta.a), g);
     }
   }
 
-  // Marks the airports of a reason and its path (null: none was there).
-  Evidenzia(nomi, percorso) {
+  // Marks the airports `aeroporti` of a reason, and its path: the airports
+  // and the links on it, by id.
+  Evidenzia(aeroporti, percorso, tratte) {
     this.TogliEvidenza();
-    for (const nome of nomi) {
-      if (this.nodi.has(nome)) this.nodi.get(nome).classList.add("evidenziato");
-    }
-    if (percorso === null) return;
-    for (let i = 0; i + 1 < percorso.length; ++i) {
-      const linea = this.linee.get(Linea(percorso[i], percorso[i + 1]));
-      if (linea) linea.classList.add("evidenziata");
-      if (this.nodi.has(percorso[i])) this.nodi.get(percorso[i]).classList.add("sul-percorso");
-    }
+    for (const id of aeroporti) this.nodi.get(id)?.classList.add("evidenziato");
+    for (const id of percorso) this.nodi.get(id)?.classList.add("sul-percorso");
+    for (const id of tratte) this.linee.get(id)?.classList.add("evidenziata");
   }
 
   TogliEvidenza() {
@@ -162,27 +173,38 @@ export class Immagine {
     }
   }
 
+  // Marks the airports `ids` with `classe` (none: takes it off all).
+  Segna(classe, ids = []) {
+    // Only the airports that have the mark: every step clears the marks, and
+    // a paste's steps come by the thousand.
+    for (const g of this.contenitore.querySelectorAll("g.node." + classe))
+      g.classList.remove(classe);
+    for (const id of ids) this.nodi.get(id)?.classList.add(classe);
+  }
+
   Clic(evento) {
     const g = evento.target.closest("g.node");
-    if (g === null || g.dataset.nome.endsWith("~anello")) return;
+    if (g === null || !this.nodi.has(g.id)) return;
     if (this.scegli !== null) {
-      this.scegli(g.dataset.nome);
+      this.scegli(g.id);
       return;
     }
-    if (g.dataset.nome === this.sorgente) {
+    if (g.id === this.sorgente) {
       this.TogliDistanze();
     } else {
-      this.MostraDistanze(g.dataset.nome);
+      this.MostraDistanze(g.id);
     }
   }
 
-  // Colours every airport by its legs from `nome`, as the program counts them.
-  MostraDistanze(nome) {
+  // Colours every airport by its legs from airport `id`, as the program
+  // counts them: unreachable ones apart.
+  MostraDistanze(id) {
     this.TogliDistanze();
-    const distanze = this.accesso.distanze(this.vista.k, this.vista.prima, nome);
+    const distanze = this.accesso.distanze(this.voce, this.prima, id);
     if (distanze === null) return;
-    this.sorgente = nome;
+    this.sorgente = id;
     let oltre = 0;
+    let irraggiungibili = 0;
     for (const [altro, g] of this.nodi) {
       if (!(altro in distanze)) continue;
       const d = distanze[altro];
@@ -191,7 +213,10 @@ export class Immagine {
       if (!forma.dataset.riempimento) forma.dataset.riempimento = forma.getAttribute("fill");
       g.dataset.tratte = d === null ? "irraggiungibile" : String(d);
       g.classList.add("con-distanza");
-      if (d === null || d > this.limite) {
+      if (d === null) {
+        g.classList.add("irraggiungibile");
+        irraggiungibili += 1;
+      } else if (d > this.limite) {
         g.classList.add("oltre");
         oltre += 1;
       }
@@ -204,41 +229,47 @@ export class Immagine {
             : kColoriTratte[Math.min(d, kColoriTratte.length - 1)],
       );
     }
-    this.nodi.get(nome).classList.add("sorgente");
-    this.didascalia.textContent = DidascaliaDistanze(nome.slice(1), oltre, this.limite);
+    this.nodi.get(id).classList.add("sorgente");
+    const etichetta = this.aeroporti.get(id).label;
+    this.didascalia.textContent = DidascaliaDistanze(
+      etichetta,
+      oltre,
+      irraggiungibili,
+      this.limite,
+    );
     this.didascalia.append(" ");
     if (this.segui !== null) {
       const bottone = document.createElement("button");
       bottone.type = "button";
       bottone.id = "segui-da-qui";
       bottone.textContent = "Segui Dijkstra da qui";
-      bottone.addEventListener("click", () => this.segui(nome));
+      bottone.addEventListener("click", () => this.segui(id));
       this.didascalia.append(bottone);
     }
   }
 
   // Marks a run's state (web/segui.js): the source, the settled airports,
-  // the one whose links are relaxed and the link being looked at. `nomi`
-  // gives each identity's node name.
-  SegnaCorsa(vista, dati, nomi) {
-    const segni = new Map(); // node name -> its classes; a link's key -> true
-    const aggiungi = (nome, classe) => {
-      if (!segni.has(nome)) segni.set(nome, new Set());
-      segni.get(nome).add(classe);
+  // the one whose links are relaxed and the link being looked at. `ids`
+  // gives each identity's airport id.
+  SegnaCorsa(vista, dati, ids) {
+    const segni = new Map(); // airport id -> its classes
+    const aggiungi = (id, classe) => {
+      if (!segni.has(id)) segni.set(id, new Set());
+      segni.get(id).add(classe);
     };
     const sorgente = dati.iniziale.find((v) => v.done === 1);
-    if (sorgente !== undefined) aggiungi(nomi[sorgente.id], "sorgente");
-    for (const t of vista.tabella) if (t.fissata) aggiungi(nomi[t.chiave], "corsa-fissato");
-    if (vista.corrente !== null) aggiungi(nomi[vista.corrente.id], "corsa-corrente");
+    if (sorgente !== undefined) aggiungi(ids[sorgente.id], "sorgente");
+    for (const t of vista.tabella) if (t.fissata) aggiungi(ids[t.chiave], "corsa-fissato");
+    if (vista.corrente !== null) aggiungi(ids[vista.corrente.id], "corsa-corrente");
     let tratta = null;
     if (vista.vicino !== null) {
-      aggiungi(nomi[vista.vicino.id], "corsa-vicino");
-      tratta = this.linee.get(Linea(nomi[vista.corrente.id], nomi[vista.vicino.id])) ?? null;
+      aggiungi(ids[vista.vicino.id], "corsa-vicino");
+      tratta = this.lineaTra.get(Capi(ids[vista.corrente.id], ids[vista.vicino.id])) ?? null;
     }
     // Only the marks that changed are set or taken off: a step changes one
     // or two, and each costs the picture its style.
-    for (const [nome, g] of this.nodi) {
-      const voluti = segni.get(nome);
+    for (const [id, g] of this.nodi) {
+      const voluti = segni.get(id);
       for (const classe of kSegniCorsa) g.classList.toggle(classe, voluti?.has(classe) ?? false);
     }
     if (this.trattaCorsa !== tratta) {
@@ -272,7 +303,7 @@ export class Immagine {
         forma.setAttribute("fill", forma.dataset.riempimento);
       }
       delete g.dataset.tratte;
-      g.classList.remove("con-distanza", "oltre", "sorgente");
+      g.classList.remove("con-distanza", "oltre", "irraggiungibile", "sorgente");
     }
     this.didascalia.textContent = "";
   }
@@ -291,9 +322,9 @@ function Posizioni(svg) {
 // The marks of a run on the airports.
 const kSegniCorsa = ["sorgente", "corsa-fissato", "corsa-corrente", "corsa-vicino"];
 
-// A link's key: its two names in order.
-function Linea(a, b) {
-  return a < b ? a + "--" + b : b + "--" + a;
+// The key of a link by the ids of its two ends, whichever comes first.
+function Capi(a, b) {
+  return a < b ? a + " " + b : b + " " + a;
 }
 
 // The centre of a node in Graphviz's own coordinates, or null for a node

@@ -1,15 +1,17 @@
 // The steps of the session, in the panel beside the terminal: start-up (the
 // random network, then its first route check), then every command with its
-// letter and answers and the message it ended with. Each step keeps its
-// network, drawn by web/immagine.js, and the links its check added, listed
-// by web/ragioni.js; choosing one shows it while the terminal stays live,
-// and the newest is shown again as soon as one comes.
-// The program tells of each step as it comes (src/web/vista.h, through the
-// object NuovaSessione answers); window.cielovia.rete() gives what is shown.
+// letter and answers and the message it ended with. The program keeps the
+// steps (src/vista/passi.h) and tells the panel of each entry of the list as
+// it comes, with what the list shows of it; the panel keeps its entries'
+// elements by index and asks the program for what it draws of the one
+// shown: its picture (web/immagine.js) and its reasons (web/ragioni.js).
+// Choosing one shows it while the terminal stays live, and the newest is
+// shown again as soon as one comes. window.cielovia.rete() gives what is
+// shown.
 import { ProprietaColori } from "./aspetto.js";
 import { Immagine } from "./immagine.js";
-import { ContoAggiunte, Messaggio } from "./parole.js";
-import { Ragioni, Sommario } from "./ragioni.js";
+import { ContoAggiunte } from "./parole.js";
+import { Ragioni } from "./ragioni.js";
 import { Confronta, Domanda, Esatta, Esito, Punteggio } from "./previsione.js";
 import { Lettore } from "./segui.js";
 
@@ -112,7 +114,7 @@ export class Pannello {
       Elemento(
         "section",
         { id: "ragioni" },
-        Elemento("h2", {}, "Tratte aggiunte, e perche'"),
+        Elemento("h2", {}, "Tratte aggiunte, e perché"),
         notaRagioni,
         listaRagioni,
       ),
@@ -228,7 +230,6 @@ export class Pannello {
   // What the program decides of the drawing (web/aspetto.js).
   Aspetto(aspetto) {
     this.immagine.limite = aspetto.limite;
-    this.ragioni.limite = aspetto.limite;
     for (const [nome, valore] of Object.entries(ProprietaColori(aspetto.colori))) {
       this.elemento.style.setProperty(nome, valore);
     }
@@ -236,8 +237,8 @@ export class Pannello {
 
   // A new session of the program on `ponte` (web/ponte.js): answers what
   // the program's Module carries as "vista".
-  NuovaSessione(ponte) {
-    this.stato = new StatoPannello(this, ponte);
+  NuovaSessione() {
+    this.stato = new StatoPannello(this);
     return this.stato.Vista();
   }
 
@@ -251,24 +252,22 @@ export class Pannello {
     this.distanze.replaceChildren(
       Elemento("option", { value: "" }, "(nessun aeroporto)"),
       ...dati.aeroporti.map((a) =>
-        Elemento("option", { value: a.nome }, (a.tipo === "HUB" ? "HUB " : "locale ") + a.label),
+        Elemento("option", { value: a.id }, (a.tipo === "HUB" ? "HUB " : "locale ") + a.label),
       ),
     );
     this.distanze.value = this.immagine.sorgente ?? "";
   }
 
-  // The steps so far, { k, prima, titolo, messaggio } each, in the list's
-  // order (the story's); with `dati`, each with its network too, asked of
-  // the program.
+  // The steps so far, { titolo, messaggio } each, in the list's order (the
+  // story's); with `dati`, each with its entry too (its network and
+  // reasons), asked of the program.
   Passi(dati = false) {
     if (this.stato === null) return [];
     const stato = this.stato;
-    return stato.voci.map(({ k, prima, titolo, messaggio }) => ({
-      k,
-      prima,
+    return stato.voci.map(({ titolo, messaggio }, j) => ({
       titolo,
       messaggio,
-      ...(dati ? { dati: stato.accesso.passo(k) } : {}),
+      ...(dati ? { dati: stato.accesso.voce(j, false) } : {}),
     }));
   }
 
@@ -295,18 +294,62 @@ export class Pannello {
   }
 }
 
+/**
+ * What the program answers for an entry of the steps (src/vista/json.h):
+ * the network it shows and the reasons of its check. Airports and links are
+ * named by an identity of their own (`id`), which their elements in the
+ * picture carry as their SVG id: two airports may carry one label.
+ *
+ * @typedef {object} Voce
+ * @property {number} voce the entry's index in the list of steps
+ * @property {number} passo the step whose network it shows
+ * @property {boolean} prima shown as before the step's check (its red links left out)
+ * @property {boolean} controllo whether a route check ran in the step
+ * @property {string} nota the note above the reasons
+ * @property {Aeroporto[]} aeroporti in slot order
+ * @property {Tratta[]} tratte
+ * @property {Ragione[]} ragioni of the step's check, in the order met; none with `prima`
+ *
+ * @typedef {object} Aeroporto
+ * @property {string} id
+ * @property {number} label
+ * @property {"HUB"|"LOCALE"} tipo
+ * @property {string} titolo its tooltip ("HUB 101")
+ *
+ * @typedef {object} Tratta
+ * @property {string} id
+ * @property {string} da an airport's id
+ * @property {string} a an airport's id (`da` again for a loop)
+ * @property {"LDA"|"LNA"} tipo
+ * @property {"avvio"|"utente"|"controllo"} origine how it came to be
+ * @property {boolean} aggiunta made by the step's check: drawn in red
+ * @property {string} titolo its tooltip ("101 - 100")
+ * @property {string} [anello] for a loop, the id of the ring that draws it
+ *
+ * @typedef {object} Ragione
+ * @property {string} sorgente the id of the airport whose distances were scanned
+ * @property {string} lontano the id of the airport found too far from it
+ * @property {number|null} tratte its legs, null when no path reached it
+ * @property {string|null} hub the id of the airport the anchor was to be linked to
+ * @property {string|null} ancora the id of the anchor hub
+ * @property {"aggiunta"|"presente"|"rifiutata"|"nessuna"} sorte what became of the link
+ * @property {string} testo the reason, in words
+ * @property {string} didascalia what the caption says while the reason is pointed at
+ * @property {string[]|null} percorso a shortest path then, by ids, source first
+ * @property {string[]|null} percorsoTratte the ids of that path's links
+ */
+
 // The panel's state for one session: its steps, and the one chosen. A step
 // keeps only its title, message and how many links its check added; its
 // network stays with the program, asked for when it is shown, and only the
 // chosen one is held. The list draws only the steps in view.
 class StatoPannello {
-  constructor(pannello, ponte) {
+  constructor(pannello) {
     this.pannello = pannello;
-    this.ponte = ponte;
     this.accesso = null;
-    this.voci = []; // { k, prima, titolo, messaggio, aggiunte (null: not yet counted) }
+    this.voci = []; // per entry: { titolo, messaggio, aggiunte }, as the program tells them
     this.scelta = -1;
-    this.datiScelti = null; // the network of the step last asked for: { indice, dati }
+    this.datiScelti = null; // the entry last asked for: { indice, prima, dati }
     this.mostra = null; // the chosen step's showing, waiting for the page's turn
     this.mostrato = -Infinity; // when a step was last shown
     this.inVista = false; // the chosen step is to be brought into view
@@ -315,7 +358,7 @@ class StatoPannello {
     this.chiesta = null; // the network question waiting for an answer: { indice, voce, marcati }
   }
 
-  // What the program calls (src/web/vista.cpp).
+  // What the program calls (src/pagina/pagina.js).
   Vista() {
     return {
       collega: (accesso) => {
@@ -324,60 +367,41 @@ class StatoPannello {
         this.pannello.immagine.Azzera(accesso);
         this.lista.Disegna();
       },
-      passo: (k) => {
-        if (this.pannello.stato === this) this.Passo(k);
-      },
-      comando: (k) => {
-        if (this.pannello.stato === this) this.Comando(k);
+      voce: (j, nuova, titolo, messaggio, aggiunte) => {
+        if (this.pannello.stato !== this) return;
+        if (nuova) {
+          this.Aggiungi(j, { titolo, messaggio, aggiunte });
+        } else {
+          Object.assign(this.voci[j], { titolo, messaggio, aggiunte });
+          this.lista.Riscrivi(j);
+          // Its command has ended: told to a screen reader.
+          this.pannello.annuncio.textContent =
+            "Passo " +
+            j +
+            ": " +
+            titolo +
+            (messaggio ? ", " + messaggio : "") +
+            (aggiunte > 0 ? "; tratte aggiunte dal controllo: " + aggiunte : "") +
+            ".";
+        }
       },
     };
   }
 
-  Passo(k) {
-    // The first picture is the start-up network once its check has added
-    // its links, laid out as such: the step before it, the random network,
-    // is drawn on the same places when chosen.
-    if (k === 0) this.Aggiungi({ k, prima: true, titolo: "Avvio: la rete casuale" }, false);
-    this.Aggiungi({
-      k,
-      prima: false,
-      titolo: k === 0 ? "Avvio: il primo controllo" : "(comando in corso)",
-    });
-  }
-
-  Comando(k) {
-    const voce = this.voci[this.voci.length - 1];
-    const nuova = this.ponte.recente();
-    if (k > 0 && voce.k === k) {
-      voce.titolo = this.accesso.risposte() || "(riga vuota)";
-      voce.messaggio = Messaggio(nuova);
-      this.lista.Riscrivi(this.voci.length - 1);
-      this.pannello.annuncio.textContent =
-        "Passo " +
-        (this.voci.length - 1) +
-        ": " +
-        voce.titolo +
-        (voce.messaggio ? ", " + voce.messaggio : "") +
-        ". " +
-        Sommario(this.accesso.passo(k), false, this.pannello.ragioni.limite);
-    }
-  }
-
-  Aggiungi(voce, mostra = true) {
-    voce.messaggio = "";
-    voce.aggiunte = voce.prima ? 0 : null;
-    const indice = this.voci.length;
-    this.voci.push(voce);
+  Aggiungi(j, voce) {
+    this.voci[j] = voce;
+    this.datiScelti = null;
     this.lista.Aggiorna();
     // A question still open when the next step comes stays unanswered: the
     // terminal never waits for the panel.
     if (this.chiesta !== null) this.Lascia();
-    // A new step is shown as it comes, whatever step was chosen before;
+    // A new entry is shown as it comes, whatever entry was chosen before;
     // with predictions on, a command's check waits for the student's guess.
-    if (mostra && this.pannello.prevedi && voce.k > 0 && this.DatiDi(indice).controllo) {
-      this.Chiedi(indice);
-    } else if (mostra) {
-      this.Mostra(indice);
+    const dati = this.pannello.prevedi ? this.DatiDi(j) : null;
+    if (dati !== null && dati.passo > 0 && dati.controllo) {
+      this.Chiedi(j);
+    } else {
+      this.Mostra(j);
     }
   }
 
@@ -388,7 +412,7 @@ class StatoPannello {
     const testo = Domanda("rete", this.pannello.immagine.limite);
     const domanda = this.punteggio.Chiedi(indice, "rete", testo);
     this.chiesta = { indice, domanda, marcati: new Set() };
-    const nomi = this.DatiDi(indice).aeroporti.map((a) => a.nome);
+    const nomi = this.DatiDi(indice, true).aeroporti.map((a) => a.id);
     const immagine = this.pannello.immagine;
     immagine.scegli = (nome) => {
       const m = this.chiesta.marcati;
@@ -414,10 +438,10 @@ class StatoPannello {
   // network (the program's answer), then the check's links and reasons.
   Conferma(nomi) {
     const { indice, domanda, marcati } = this.chiesta;
-    const voce = this.voci[indice];
-    const lontani = (this.accesso.lontani(voce.k) ?? []).map((a) => nomi[a.id]);
+    const lontani = (this.accesso.lontani(indice) ?? []).map((a) => nomi[a.id]);
     const c = Confronta(marcati, lontani, nomi);
-    const etichetta = (nome) => nome.slice(1);
+    const label = new Map(this.DatiDi(indice, true).aeroporti.map((a) => [a.id, a.label]));
+    const etichetta = (id) => label.get(id);
     const testo = Esito(c, etichetta);
     this.punteggio.Rispondi(domanda, [...marcati].map(etichetta), Esatta(c), testo);
     this.Chiuso();
@@ -472,19 +496,17 @@ class StatoPannello {
     this.pannello.ScriviPunteggio();
   }
 
-  // How many links the check of a step added, counted once it is in view.
+  // How many links the check of entry `voce` added, as the program told it.
   Aggiunte(voce) {
-    if (voce.aggiunte === null) {
-      voce.aggiunte = this.accesso.passo(voce.k).tratte.filter((t) => t.aggiunta).length;
-    }
     return voce.aggiunte;
   }
 
-  // The network of step `indice`, asked of the program; the last one asked
-  // for is kept.
-  DatiDi(indice) {
-    if (this.datiScelti === null || this.datiScelti.indice !== indice) {
-      this.datiScelti = { indice, dati: this.accesso.passo(this.voci[indice].k) };
+  // What the program answers for entry `indice` (with `prima`, as before
+  // its step's check); the last one asked for is kept.
+  DatiDi(indice, prima = false) {
+    const d = this.datiScelti;
+    if (d === null || d.indice !== indice || d.prima !== prima) {
+      this.datiScelti = { indice, prima, dati: this.accesso.voce(indice, prima) };
     }
     return this.datiScelti.dati;
   }
@@ -492,26 +514,26 @@ class StatoPannello {
   // The run from the airport named `nome` on the network shown.
   Dijkstra(nome) {
     if (this.scelta < 0) return null;
-    const { k, prima } = this.voci[this.scelta];
-    return this.accesso.dijkstra(k, prima, nome);
+    return this.accesso.dijkstra(this.scelta, this.primaScelta, nome);
   }
 
   // The run from the source of reason `indice` of the step shown.
   DijkstraRagione(indice) {
     if (this.scelta < 0) return null;
-    return this.accesso.dijkstraRagione(this.voci[this.scelta].k, indice);
+    return this.accesso.dijkstraRagione(this.scelta, indice);
   }
 
   // The node names of the airports shown, by identity (their index).
   Nomi() {
-    return this.scelta < 0 ? [] : this.DatiDi(this.scelta).aeroporti.map((a) => a.nome);
+    if (this.scelta < 0) return [];
+    return this.DatiDi(this.scelta, this.primaScelta).aeroporti.map((a) => a.id);
   }
 
   // The node name of the first airport shown labelled `label`, or null.
   NomeDi(label) {
     if (this.scelta < 0) return null;
-    const a = this.DatiDi(this.scelta).aeroporti.find((x) => x.label === label);
-    return a === undefined ? null : a.nome;
+    const a = this.DatiDi(this.scelta, this.primaScelta).aeroporti.find((x) => x.label === label);
+    return a === undefined ? null : a.id;
   }
 
   // Shows entry `indice`: its picture and reasons, or with `prima` its
@@ -540,44 +562,44 @@ class StatoPannello {
       this.mostra = null;
       this.mostrato = performance.now();
       if (this.pannello.stato !== this) return;
-      const voce = this.voci[this.scelta];
-      const primaDi = voce.prima || this.primaScelta;
-      this.pannello.ragioni.Mostra(this.DatiDi(this.scelta), primaDi, this.primaScelta);
-      this.pannello.immagine.Disegna(voce.k, primaDi);
+      const dati = this.DatiDi(this.scelta, this.primaScelta);
+      this.pannello.ragioni.Mostra(dati, this.primaScelta);
+      this.pannello.immagine.Disegna(this.scelta, this.primaScelta, dati);
     }, ritardo);
   }
 
-  // The network shown, as plain data by labels (README).
+  // The network shown, as plain data by labels (README), with each
+  // airport's and link's identity.
   Rete() {
     if (this.scelta < 0) return null;
-    const { prima } = this.voci[this.scelta];
+    /** @type {Voce} */
+    // The entry's own, also while a question shows it as before its check.
     const dati = this.DatiDi(this.scelta);
-    const label = {};
-    for (const a of dati.aeroporti) label[a.nome] = a.label;
-    const di = (nome) => (nome === null ? null : label[nome]);
+    const label = new Map(dati.aeroporti.map((a) => [a.id, a.label]));
+    const di = (id) => (id === null ? null : label.get(id));
     return {
       passo: this.scelta,
-      aeroporti: dati.aeroporti.map((a) => ({ label: a.label, tipo: a.tipo })),
-      tratte: dati.tratte
-        .filter((t) => !(prima && t.aggiunta))
-        .map((t) => ({
-          da: label[t.da],
-          a: label[t.a],
-          tipo: t.tipo,
-          aggiunta: !prima && t.aggiunta,
-          origine: t.origine,
-        })),
-      ragioni: prima
-        ? []
-        : dati.ragioni.map((r) => ({
-            sorgente: di(r.sorgente),
-            lontano: di(r.lontano),
-            tratte: r.tratte,
-            hub: di(r.hub),
-            ancora: di(r.ancora),
-            sorte: r.sorte,
-            testo: r.testo,
-          })),
+      aeroporti: dati.aeroporti.map((a) => ({ id: a.id, label: a.label, tipo: a.tipo })),
+      tratte: dati.tratte.map((t) => ({
+        id: t.id,
+        da: label.get(t.da),
+        a: label.get(t.a),
+        daId: t.da,
+        aId: t.a,
+        anello: t.anello ?? null,
+        tipo: t.tipo,
+        aggiunta: t.aggiunta,
+        origine: t.origine,
+      })),
+      ragioni: dati.ragioni.map((r) => ({
+        sorgente: di(r.sorgente),
+        lontano: di(r.lontano),
+        tratte: r.tratte,
+        hub: di(r.hub),
+        ancora: di(r.ancora),
+        sorte: r.sorte,
+        testo: r.testo,
+      })),
     };
   }
 }

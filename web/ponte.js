@@ -35,7 +35,6 @@ export class Ponte {
     this.codificatore = new TextEncoder();
     this.disciplina = new Disciplina();
     this.scritto = []; // the program's output, as strings of bytes
-    this.recenti = []; // the same, since the last call of recente()
     this.attesa = null; // the program's wait: { tipo, risolvi, n, timer }
     this.stato = null; // the program's status once ended
     this.ultimoTurno = 0; // when the page last had a turn, the program waiting or set aside
@@ -57,7 +56,6 @@ export class Ponte {
     if (fd === 1) {
       const testo = TestoDeiByte(byte);
       this.scritto.push(testo);
-      this.recenti.push(testo);
     }
   }
 
@@ -157,14 +155,6 @@ export class Ponte {
   uscita() {
     if (this.scritto.length > 1) this.scritto = [this.scritto.join("")];
     return this.scritto.length > 0 ? this.scritto[0] : "";
-  }
-
-  // What the program has written on standard output since the last call,
-  // without joining all it wrote before (the panel asks after every command).
-  recente() {
-    const testo = this.recenti.join("");
-    this.recenti = [];
-    return testo;
   }
 
   // The line being edited in line mode, not yet handed over, as text.

@@ -60,15 +60,13 @@ test("a key typed at a pause answers it, unechoed", async () => {
 test("what the program writes: shown, kept for the page, errors told apart", () => {
   const { ponte, mostrato, errori } = Aperto();
   ponte.scrivi(1, Byte("Scegli: "));
-  assert.equal(ponte.recente(), "Scegli: ");
+  assert.equal(ponte.uscita(), "Scegli: ");
   ponte.scrivi(1, Byte("è\n"));
   ponte.scrivi(2, Byte("cielovia: errore\n"));
   assert.deepEqual(mostrato, ["Scegli: ", "è\n", "cielovia: errore\n"]);
   assert.deepEqual(errori, ["cielovia: errore\n"]);
   // One character a byte, standard output alone.
   assert.equal(ponte.uscita(), "Scegli: \xc3\xa8\n");
-  assert.equal(ponte.recente(), "\xc3\xa8\n");
-  assert.equal(ponte.recente(), "");
 });
 
 test("a write the terminal refuses fails for the program", () => {

@@ -26,7 +26,7 @@ std::string NodoDi(const Listato& rete, const OpzioniDot& opzioni, std::size_t i
 }
 
 std::string AnelloDi(const Listato& rete, const OpzioniDot& opzioni, std::size_t i) {
-  return NodoDi(rete, opzioni, i) + "~anello";
+  return NomeAnelloDi(NodoDi(rete, opzioni, i));
 }
 
 // x with two decimals, as "%.2f" writes it.
@@ -319,7 +319,9 @@ std::string NomeNodo(const AeroportoListato& a) {
   return nome;
 }
 
-std::string NomeAnello(const AeroportoListato& a) { return NomeNodo(a) + "~anello"; }
+std::string NomeAnello(const AeroportoListato& a) { return NomeAnelloDi(NomeNodo(a)); }
+
+std::string NomeAnelloDi(const std::string& nodo) { return nodo + "~anello"; }
 
 std::string ScriviDot(const Listato& rete, const OpzioniDot& opzioni) {
   const Posti posti(rete, opzioni);
@@ -357,8 +359,6 @@ std::string ScriviDot(const Listato& rete, const OpzioniDot& opzioni) {
     const TrattaListata& t = rete.tratte[k];
     const auto da = static_cast<std::size_t>(t.da);
     std::vector<std::string> linea;
-    if (k < opzioni.nomiTratte.size())
-      linea.push_back("id=" + TraVirgolette(opzioni.nomiTratte[k]));
     if (t.tipo == LNA) linea.emplace_back("style=dashed");
     const std::vector<std::string> tratto = Tratto(t, opzioni, k);
     if (t.da == t.a) {
@@ -368,18 +368,24 @@ std::string ScriviDot(const Listato& rete, const OpzioniDot& opzioni) {
       // to hold it off its airport.
       std::vector<std::string> anello{"label=\"\"",  "shape=circle",   "width=0.22",
                                       "height=0.22", "fixedsize=true", "fillcolor=none"};
+      if (da < opzioni.nomi.size())
+        anello.push_back("id=" + TraVirgolette(AnelloDi(rete, opzioni, da)));
       anello.insert(anello.end(), linea.begin(), linea.end());
       anello.insert(anello.end(), tratto.begin(), tratto.end());
       if (auto pos = posti.Di(AnelloDi(rete, opzioni, da)); !pos.empty()) anello.push_back(pos);
       dot += "  " + TraVirgolette(AnelloDi(rete, opzioni, da)) + Attributi(anello) + ";\n";
       linea.emplace_back("len=0.05");
       linea.insert(linea.end(), tratto.begin(), tratto.end());
+      if (k < opzioni.nomiTratte.size())
+        linea.push_back("id=" + TraVirgolette(opzioni.nomiTratte[k]));
       dot += "  " + TraVirgolette(NodoDi(rete, opzioni, da)) + " -- " +
              TraVirgolette(AnelloDi(rete, opzioni, da)) + Attributi(linea) + ";\n";
       continue;
     }
     if (t.tipo == LNA) linea.emplace_back(std::string("len=") + kLunghezzaLocale);
     linea.insert(linea.end(), tratto.begin(), tratto.end());
+    if (k < opzioni.nomiTratte.size())
+      linea.push_back("id=" + TraVirgolette(opzioni.nomiTratte[k]));
     dot += "  " + TraVirgolette(NodoDi(rete, opzioni, da)) + " -- " +
            TraVirgolette(NodoDi(rete, opzioni, static_cast<std::size_t>(t.a))) + Attributi(linea) +
            ";\n";

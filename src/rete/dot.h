@@ -58,7 +58,8 @@ struct OpzioniDot {
   bool legenda = true;
   // Per airport of the listing: the name of its node, and its id in the
   // picture (empty: NomeNodo, and no id), for a drawer that tells two
-  // airports of one label apart; its loop's ring is that name and "~anello".
+  // airports of one label apart; its loop's ring is NomeAnelloDi that name,
+  // its id too.
   std::vector<std::string> nomi;
   // Per link of the listing: its id in the picture (empty: none).
   std::vector<std::string> nomiTratte;
@@ -69,6 +70,8 @@ std::string NomeNodo(const AeroportoListato& a);
 // The name of the small ring that draws the loop of an airport linked to
 // itself: its node name and "~anello".
 std::string NomeAnello(const AeroportoListato& a);
+// The same for the node named `nodo`.
+std::string NomeAnelloDi(const std::string& nodo);
 
 // The network of `rete` in Graphviz DOT: hubs as filled boxes, local airports
 // as small ellipses, hub links solid, links to local airports dashed, thinner

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "grafo/grafo.h"
 #include "vista/rete.h"
 
 // What the picture of a network shown draws and marks.

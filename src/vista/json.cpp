@@ -112,16 +112,17 @@ std::string JsonDellaVoce(int voce, const Voce& v, const VoceMostrata& m) {
     const AeroportoVisto& da = r.aeroporti[static_cast<std::size_t>(t.da)];
     const AeroportoVisto& a = r.aeroporti[static_cast<std::size_t>(t.a)];
     indice[{std::min(da.id, a.id), std::max(da.id, a.id)}] = k;
-    tratte.push_back(Oggetto()
-                         .Campo("id", StringaJson(NomeTratta(k)))
-                         .Campo("da", StringaJson(NomeAeroporto(da.id)))
-                         .Campo("a", StringaJson(NomeAeroporto(a.id)))
-                         .Campo("tipo", StringaJson(t.tipo == LDA ? "LDA" : "LNA"))
-                         .Campo("origine", StringaJson(NomeOrigine(t.origine)))
-                         .Campo("aggiunta", Vero(t.aggiunta))
-                         .Campo("titolo", StringaJson(std::to_string(da.label) + " - " +
-                                                      std::to_string(a.label)))
-                         .Fine());
+    Oggetto tratta;
+    tratta.Campo("id", StringaJson(NomeTratta(k)))
+        .Campo("da", StringaJson(NomeAeroporto(da.id)))
+        .Campo("a", StringaJson(NomeAeroporto(a.id)))
+        .Campo("tipo", StringaJson(t.tipo == LDA ? "LDA" : "LNA"))
+        .Campo("origine", StringaJson(NomeOrigine(t.origine)))
+        .Campo("aggiunta", Vero(t.aggiunta))
+        .Campo("titolo", StringaJson(std::to_string(da.label) + " - " + std::to_string(a.label)));
+    // A loop is drawn as a small ring beside its airport, a node of its own.
+    if (t.da == t.a) tratta.Campo("anello", StringaJson(NomeAnelloDi(NomeAeroporto(da.id))));
+    tratte.push_back(tratta.Fine());
   }
   std::vector<std::string> ragioni;
   for (const Ragione& x : m.ragioni) {

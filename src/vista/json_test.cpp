@@ -68,9 +68,25 @@ TEST(JsonDellaVoce, NamesEachAirportByAnIdentityOfItsOwn) {
   const std::string dot = DotPerLaPagina(rete, "");
   for (const char* atteso : {R"("a0" [label="1", id="a0", )", R"("a2" [label="1", id="a2", )",
                              R"("a1" [label="2", id="a1", )", R"("a0" -- "a1" [id="t0"])",
-                             R"("a0" -- "a2" [id="t1", )"}) {
+                             R"("a0" -- "a2" [color="#d62728", )"}) {
     EXPECT_NE(dot.find(atteso), std::string::npos) << atteso << " in\n" << dot;
   }
+  EXPECT_NE(dot.find(R"(, id="t1"];)"), std::string::npos) << dot;
+  // A loop: its ring a node of its own, named and identified apart from the link.
+  auto solo = GrafoDaTesto("H1 ; 1-1");
+  PassiDellaSessione anello;
+  {
+    const TerminaleScritto t("");
+    const OsservaPassi osserva(anello);
+    ControllaPercorsi(solo.get());
+  }
+  anello.ComandoConcluso(solo.get(), "", "");
+  const std::string ad = DotPerLaPagina(anello.Mostrata(1).rete, "");
+  EXPECT_NE(ad.find(R"("a0~anello" [label="", shape=circle)"), std::string::npos) << ad;
+  EXPECT_NE(ad.find(R"(fillcolor=none, id="a0~anello"];)"), std::string::npos) << ad;
+  EXPECT_NE(ad.find(R"("a0" -- "a0~anello" [len=0.05, id="t0"];)"), std::string::npos) << ad;
+  EXPECT_NE(JsonDellaVoce(1, anello.VoceN(1), anello.Mostrata(1)).find(R"("anello":"a0~anello")"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -190,15 +190,16 @@ const Voce& PassiDellaSessione::VoceN(int j) const {
   return stato_->voci[static_cast<std::size_t>(j)];
 }
 
-VoceMostrata PassiDellaSessione::Mostrata(int j) const {
+VoceMostrata PassiDellaSessione::Mostrata(int j, bool prima) const {
   Stato& s = *stato_;
   const Voce& v = s.voci[static_cast<std::size_t>(j)];
   const Passo& p = s.passi[static_cast<std::size_t>(v.passo)];
-  VoceMostrata m{Mostra(s.ReteAl(v.passo), p.aggiunte, v.prima), p.controllo, {}, {}};
-  if (!v.prima) m.ragioni = p.ragioni;
+  prima = prima || v.prima;
+  VoceMostrata m{Mostra(s.ReteAl(v.passo), p.aggiunte, prima), p.controllo, {}, {}};
+  if (!prima) m.ragioni = p.ragioni;
   int aggiunte = 0;
   for (const Ragione& r : m.ragioni) aggiunte += r.sorte == Sorte::Aggiunto ? 1 : 0;
-  m.nota = NotaDelleRagioni(v.prima, p.controllo, aggiunte, static_cast<int>(p.ragioni.size()));
+  m.nota = NotaDelleRagioni(prima, p.controllo, aggiunte, static_cast<int>(p.ragioni.size()));
   return m;
 }
 

@@ -66,7 +66,8 @@ class PassiDellaSessione {
   [[nodiscard]] int Voci() const;
   // Entry j, from 0 to Voci() - 1.
   [[nodiscard]] const Voce& VoceN(int j) const;
-  [[nodiscard]] VoceMostrata Mostrata(int j) const;
+  // With `prima`, as it was before its step's check, whatever the entry.
+  [[nodiscard]] VoceMostrata Mostrata(int j, bool prima = false) const;
   // The number of steps kept whole so far (the first, and one every few).
   [[nodiscard]] int Intere() const;
 

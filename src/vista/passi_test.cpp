@@ -306,8 +306,55 @@ TEST(MessaggioDi, TheLastWordBeforeTheListingElseTheLastRefusal) {
       {"Utilizzare la funzione di Stampa\n", ""},
       {"  Fatto.  \n\n  Utilizzare la funzione di Stampa  \nERRORE: dopo\n", "Fatto."},
       {"", ""},
+      {"Inserire label: \nInserimento Terminato.\nUtilizzare la funzione di Stampa\nPremere un "
+       "tasto per continuare . . .",
+       "Inserimento Terminato."},
+      {"a\r\n   Scollegamento Terminato.  \r\nUtilizzare la funzione di Stampa\n",
+       "Scollegamento Terminato."},
+      // The last of two commands typed ahead.
+      {"Primo.\nUtilizzare la funzione di Stampa\nPremere\nSecondo.\nUtilizzare la funzione di "
+       "Stampa\n",
+       "Secondo."},
+      {"ERRORE: prima\nERRORE: label non valida\n\nScegli: ", "ERRORE: label non valida"},
+      {"Ci sono 60 Aereoporti ( HUB e Locali )\nPremere un tasto per continuare . . .", ""},
   };
   for (const Uscita& c : casi) EXPECT_EQ(MessaggioDi(c.uscita), c.messaggio) << c.uscita;
+}
+
+TEST(NotaDelleRagioni, EachCaseInWords) {
+  struct Nota {
+    bool prima;
+    bool controllo;
+    int aggiunte;
+    int lontani;
+    const char* testo;
+  };
+  const Nota casi[] = {
+      {true, true, 3, 5, "La rete come l'hanno fatta i collegamenti casuali, prima del controllo."},
+      {false, false, 0, 0, "Nessun controllo dei percorsi in questo passo."},
+      {false, true, 0, 0,
+       "Il controllo non ha trovato aeroporti oltre le 4 tratte: nessuna tratta aggiunta."},
+      {false, true, 0, 1,
+       "Il controllo ha incontrato 1 aeroporto lontano, senza aggiungere tratte."},
+      {false, true, 0, 7,
+       "Il controllo ha incontrato 7 aeroporti lontani, senza aggiungere tratte."},
+      {false, true, 1, 1,
+       "1 tratta aggiunta (in rosso), su 1 aeroporto lontano incontrato. Puntare una riga per "
+       "vederla."},
+      {false, true, 18, 40,
+       "18 tratte aggiunte (in rosso), su 40 aeroporti lontani incontrati. Puntare una riga per "
+       "vederla."},
+  };
+  for (const Nota& c : casi) {
+    EXPECT_EQ(NotaDelleRagioni(c.prima, c.controllo, c.aggiunte, c.lontani), c.testo);
+  }
+}
+
+TEST(DidascaliaDellaRagione, APathByLabelsOrNone) {
+  EXPECT_EQ(DidascaliaDellaRagione(120, 157, 5, {120, 100, 101, 111, 131, 157}),
+            "Il percorso più breve da 120 a 157 era di 5 tratte: 120 - 100 - 101 - 111 - 131 - "
+            "157.");
+  EXPECT_EQ(DidascaliaDellaRagione(120, 300, -1, {}), "Nessun percorso univa 120 e 300.");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "percorsi/osservazione.h"
+#include "vista/rete.h"
 
 struct Grafo;
 

@@ -113,7 +113,6 @@ Listato ListatoPerIlDisegno(const ReteMostrata& rete) {
     l.aeroporti.push_back({a.label, a.tipo});
     l.nHub += a.tipo == HUB ? 1 : 0;
   }
-  l.nDichiarati = static_cast<int>(l.aeroporti.size());
   for (const TrattaMostrata& t : rete.tratte) l.tratte.push_back({t.da, t.a, t.tipo});
   return l;
 }

@@ -116,7 +116,7 @@ describe("a Dijkstra run in the page", () => {
     ConPagina({ frammento: kFrammento }, async (pagina) => {
       const rete = await Rete(pagina);
       const { vicini, indice } = Grafo(rete);
-      await pagina.click("#disegno g.node:has(title:text-is('L125'))");
+      await pagina.click("#disegno g.node:has(title:text-is('Locale 125'))");
       await pagina.click("#segui-da-qui");
       const Celle = () =>
         pagina.$$eval(".segui-cella", (c) => c.map((x) => x.textContent + "|" + x.className));

@@ -48,8 +48,9 @@ function Lontani(aeroporti, tratte) {
   return aeroporti.map((a) => a.label).filter((l) => lontani.has(l));
 }
 
+// An airport's tooltip in the picture, as the tests name it to click it.
 const Nome = (rete, label) =>
-  (rete.aeroporti.find((a) => a.label === label).tipo === "HUB" ? "H" : "L") + label;
+  (rete.aeroporti.find((a) => a.label === label).tipo === "HUB" ? "HUB " : "Locale ") + label;
 
 describe("predictions", () => {
   test("after f: red links hidden until the answer, marks set against the test's search", () =>
@@ -94,7 +95,7 @@ describe("predictions", () => {
       );
       const Segnati = (classe) =>
         pagina.$$eval(`#disegno g.node.${classe} title`, (t) =>
-          t.map((x) => Number(x.textContent.slice(1))).sort(),
+          t.map((x) => Number(x.textContent.replace(/^(HUB|Locale) /, ""))).sort(),
         );
       assert.deepEqual(await Segnati("colpito"), lontani.slice(0, 2).sort());
       assert.deepEqual(await Segnati("mancato"), lontani.slice(2).sort());
@@ -128,14 +129,14 @@ describe("predictions", () => {
   test("a run's question: the root is right, an entry at the root's distance too, another wrong", () =>
     ConPagina({ frammento: "#seme=1&prevedi=1" }, async (pagina) => {
       await pagina.click("#prevedi");
-      await pagina.click("#disegno g.node:has(title:text-is('H100'))");
+      await pagina.click("#disegno g.node:has(title:text-is('HUB 100'))");
       await pagina.click("#segui-da-qui");
       await pagina.click("#prevedi");
       assert.equal(await pagina.getAttribute("#prevedi", "aria-pressed"), "true");
       // Predictions turned on after the run opened leave the run as it was:
       // close it and open it again.
       await pagina.click(".segui button:has-text('Chiudi')");
-      await pagina.click("#disegno g.node:has(title:text-is('H100'))");
+      await pagina.click("#disegno g.node:has(title:text-is('HUB 100'))");
       await pagina.click("#segui-da-qui");
       const corsa = await pagina.evaluate(() => window.cielovia.dijkstra(100));
       // Steps forward stop before the first extraction with the question.

@@ -173,27 +173,48 @@ async function ListatoDelTerminale(pagina) {
   return { conto, tratte: [...tratte].sort() };
 }
 
+// The tests' own names for what the picture draws, from the network shown
+// and the ids its elements carry: "H100" or "L120" for an airport,
+// "H100~anello" for the ring of its loop, "H100--L120" for a link; set on
+// the elements as data-nome and data-capi.
+const kNomina = () => {
+  const rete = window.cielovia.rete();
+  const nome = new Map(rete.aeroporti.map((a) => [a.id, (a.tipo === "HUB" ? "H" : "L") + a.label]));
+  for (const t of rete.tratte) if (t.anello) nome.set(t.anello, nome.get(t.daId) + "~anello");
+  const tratte = new Map(rete.tratte.map((t) => [t.id, t]));
+  for (const g of document.querySelectorAll("#disegno g.node")) g.dataset.nome = nome.get(g.id);
+  for (const g of document.querySelectorAll("#disegno g.edge")) {
+    const t = tratte.get(g.id);
+    g.dataset.capi = nome.get(t.daId) + "--" + nome.get(t.anello ?? t.aId);
+  }
+};
+const Nomina = (pagina) => pagina.evaluate(kNomina);
+
 // The links the picture draws in red, by labels.
-const RosseDisegnate = (pagina) =>
-  pagina.evaluate((rosso) => {
+const RosseDisegnate = async (pagina) => {
+  await Nomina(pagina);
+  return pagina.evaluate((rosso) => {
     const rosse = [];
     for (const g of document.querySelectorAll("#disegno g.edge")) {
       if (g.querySelector("path").getAttribute("stroke") !== rosso) continue;
-      const [da, a] = g.dataset.tratta
+      const [da, a] = g.dataset.capi
         .split("--")
         .map((n) => Number(n.replace(/^[HL]/, "").replace("~anello", "")));
       rosse.push(da < a ? da + "-" + a : a + "-" + da);
     }
     return rosse.sort();
   }, kRosso);
+};
 
-const Nodi = (pagina) =>
-  pagina.evaluate(() =>
+const Nodi = async (pagina) => {
+  await Nomina(pagina);
+  return pagina.evaluate(() =>
     [...document.querySelectorAll("#disegno g.node")]
       .map((g) => g.dataset.nome)
       .filter((n) => !n.endsWith("~anello"))
       .sort(),
   );
+};
 
 // Where the picture puts things, in its own units (points): for every link
 // between two airports, how much of the straight line between their centres
@@ -201,8 +222,9 @@ const Nodi = (pagina) =>
 // own that its drawn path goes through; the pairs of airports whose outlines
 // overlap; and for every ring, how far it is from its own airport and from
 // the nearest other one.
-const Geometria = (pagina) =>
-  pagina.evaluate(() => {
+const Geometria = async (pagina) => {
+  await Nomina(pagina);
+  return pagina.evaluate(() => {
     const forme = new Map();
     for (const g of document.querySelectorAll("#disegno g.node")) {
       const b = g.getBBox();
@@ -224,7 +246,7 @@ const Geometria = (pagina) =>
     const scoperti = [];
     const attraversati = [];
     for (const g of document.querySelectorAll("#disegno g.edge")) {
-      const [da, a] = g.querySelector("title").textContent.split("--");
+      const [da, a] = g.dataset.capi.split("--");
       const p = forme.get(da);
       const q = forme.get(a);
       if (!a.endsWith("~anello")) {
@@ -273,6 +295,7 @@ const Geometria = (pagina) =>
       });
     return { scoperti, attraversati, sovrapposti, anelli };
   });
+};
 
 // A dash of a local airport's link and its gap take 7 points.
 const kTratteggio = 7.2;
@@ -503,6 +526,7 @@ describe("the panel beside the terminal", () => {
           return d.includes(4) && d.some((x) => x > 4) && d.length < rete.aeroporti.length;
         });
         const sorgenti = passo === null ? [120, 100] : [...new Set([lontana.label, 100])];
+        await Nomina(pagina);
         for (const sorgente of sorgenti) {
           const nome = (sorgente >= 120 ? "L" : "H") + sorgente;
           await pagina.click(`#disegno g.node[data-nome="${nome}"]`);
@@ -518,8 +542,15 @@ describe("the panel beside the terminal", () => {
             const n = (a.tipo === "HUB" ? "H" : "L") + a.label;
             assert.equal(viste[n], d.has(a.label) ? String(d.get(a.label)) : "irraggiungibile", n);
           }
-          const oltre = rete.aeroporti.filter((a) => !d.has(a.label) || d.get(a.label) > 4).length;
+          // Beyond four legs, and out of reach, each counted apart.
+          const oltre = rete.aeroporti.filter((a) => d.get(a.label) > 4).length;
+          const fuori = rete.aeroporti.filter((a) => !d.has(a.label)).length;
           assert.equal(await pagina.locator("#disegno g.node.oltre").count(), oltre);
+          assert.equal(await pagina.locator("#disegno g.node.irraggiungibile").count(), fuori);
+          const didascalia = await pagina.textContent("#didascalia");
+          assert.equal(didascalia.includes(`${oltre} oltre le 4 tratte`), oltre > 0, didascalia);
+          const parola = fuori === 1 ? "irraggiungibile (grigio" : "irraggiungibili (grigio";
+          assert.equal(didascalia.includes(`${fuori} ${parola}`), fuori > 0, didascalia);
           // The fill of each airport is its number of legs': one colour for
           // each of 0 to 4, one beyond four, one for none, each its own.
           const riempimenti = await pagina.evaluate(() =>
@@ -548,12 +579,62 @@ describe("the panel beside the terminal", () => {
         }
       }
       await pagina.screenshot({ path: join(kCartellaBuild, "vista-distanze.png") });
+      await Nomina(pagina);
       await pagina.click(`#disegno g.node[data-nome="H100"]`);
       assert.equal(await pagina.locator("#disegno g.node.con-distanza").count(), 0);
       await pagina.click(`#disegno g.node[data-nome="L120"]`);
       assert.ok((await pagina.locator("#disegno g.node.con-distanza").count()) > 0);
       await pagina.keyboard.press("Escape");
       assert.equal(await pagina.locator("#disegno g.node.con-distanza").count(), 0);
+    }));
+
+  // Two airports may carry one label: a new hub 105 beside the start-up's.
+  test("a with the label of an existing hub: an airport of its own in the picture, the reasons and the steps", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const prima = await Rete(pagina);
+      const vecchio = prima.aeroporti.find((a) => a.label === 105 && a.tipo === "HUB");
+      const dopo = await Comando(pagina, ["a", "105"]);
+      assert.equal(dopo.aeroporti.length, 61);
+      const nuovo = dopo.aeroporti.find((a) => a.label === 105 && a.id !== vecchio.id);
+      assert.ok(nuovo !== undefined, "no second airport 105");
+      assert.equal(await pagina.locator("#disegno g.node[data-aeroporto]").count(), 61);
+      // Red: only the link the check made to the new hub, never the old one's.
+      const rosse = dopo.tratte.filter((t) => t.aggiunta);
+      assert.deepEqual(
+        rosse.map((t) => [t.daId, t.aId].sort()),
+        [[dopo.aeroporti.find((a) => a.label === 100).id, nuovo.id].sort()],
+      );
+      const rosseDisegnate = await pagina.evaluate(
+        (rosso) =>
+          [...document.querySelectorAll("#disegno g.edge")]
+            .filter((g) => g.querySelector("path").getAttribute("stroke") === rosso)
+            .map((g) => g.id),
+        kRosso,
+      );
+      assert.deepEqual(
+        rosseDisegnate,
+        rosse.map((t) => t.id),
+      );
+      const fatte = dopo.ragioni.filter((r) => r.sorte === "aggiunta");
+      assert.equal(fatte.length, 1);
+      assert.match(await pagina.textContent("#lista-passi li:last-child"), /\(\+1 in rosso\)/);
+      // Tooltips name airports and links by their labels.
+      const titoli = await pagina.evaluate(() => ({
+        nodi: [...document.querySelectorAll("#disegno g.node[data-aeroporto] > title")].map(
+          (t) => t.textContent,
+        ),
+        tratte: [...document.querySelectorAll("#disegno g.edge > title")].map((t) => t.textContent),
+      }));
+      assert.equal(titoli.nodi.filter((t) => t === "HUB 105").length, 2);
+      assert.ok(
+        titoli.nodi.every((t) => /^(HUB|Locale) \d+$/.test(t)),
+        titoli.nodi.join(),
+      );
+      assert.ok(
+        titoli.tratte.every((t) => /^\d+ - \d+$/.test(t)),
+        titoli.tratte.join(),
+      );
+      assert.ok(titoli.tratte.includes("100 - 105"));
     }));
 
   test("choosing an earlier step shows its network while the terminal stays live", () =>
@@ -578,8 +659,9 @@ describe("the panel beside the terminal", () => {
     }));
 
   // Where each airport is drawn on the page, and how it is filled.
-  const Disegnati = (pagina) =>
-    pagina.evaluate(() =>
+  const Disegnati = async (pagina) => {
+    await Nomina(pagina);
+    return pagina.evaluate(() =>
       Object.fromEntries(
         [...document.querySelectorAll("#disegno g.node")].map((g) => {
           const r = g.querySelector("polygon, ellipse").getBoundingClientRect();
@@ -591,6 +673,7 @@ describe("the panel beside the terminal", () => {
         }),
       ),
     );
+  };
 
   test("a command that changes nothing draws every airport where it was, and a click's colours stay", () =>
     ConPagina({ frammento: kFrammento }, async (pagina) => {
@@ -601,6 +684,7 @@ describe("the panel beside the terminal", () => {
           ),
         );
       const [riquadro] = await Riquadri();
+      await Nomina(pagina);
       await pagina.click('#disegno g.node[data-nome="L120"]');
       // The caption, now of two lines, moves nothing.
       const [dopoClic, didascaliaClic] = await Riquadri();
@@ -620,6 +704,7 @@ describe("the panel beside the terminal", () => {
         assert.equal(await pagina.textContent("#didascalia"), didascalia);
       }
       // Still chosen: a second click on it takes the colours away.
+      await Nomina(pagina);
       await pagina.click('#disegno g.node[data-nome="L120"]');
       assert.equal(await pagina.locator("#disegno g.node.con-distanza").count(), 0);
     }));
@@ -627,6 +712,7 @@ describe("the panel beside the terminal", () => {
   test("after a click on the picture or a step, keys go to the program; Esc there clears, in the terminal it does not", () =>
     ConPagina({ frammento: kFrammento }, async (pagina) => {
       const Attesa = () => pagina.evaluate(() => window.cielovia.attesa());
+      await Nomina(pagina);
       await pagina.click('#disegno g.node[data-nome="H100"]');
       // A letter and Enter typed with the focus on the picture: the listing.
       await pagina.keyboard.type("s");
@@ -649,6 +735,7 @@ describe("the panel beside the terminal", () => {
       );
       // Esc with the terminal focused is the program's: the colours stay.
       await Scegli(pagina, 3);
+      await Nomina(pagina);
       await pagina.click('#disegno g.node[data-nome="L120"]');
       assert.match(await pagina.textContent("#didascalia"), /Esc fuori dal terminale/);
       await pagina.focus(".xterm-helper-textarea");

@@ -1,0 +1,184 @@
+// The program of the page: the session, with its steps kept for the panel
+// beside the terminal (vista/passi.h). The page starts it with the address's
+// fragment as its argument; the program tells the page of each entry of the
+// steps and of the session's end (pagina.js), and exports the calls the
+// panel reads what it draws with (cielovia_*: an entry, its picture, a
+// click's distances, a run of the hop distances followed step by step, the
+// airports a prediction is checked against, and what the program decides
+// of every drawing). Everything else passes
+// through the console (comune/web/).
+
+#include <emscripten.h>
+
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "comune/terminale.h"
+#include "console/menu.h"
+#include "grafo/iniziale.h"
+#include "percorsi/controllo.h"
+#include "rete/dot.h"
+#include "vista/corsa.h"
+#include "vista/disegno.h"
+#include "vista/json.h"
+#include "vista/passi.h"
+#include "vista/previsione.h"
+
+extern "C" {
+// What the program tells the page (pagina.js).
+void cielovia_avvisa(int voce, int nuova, const char* titolo, const char* messaggio, int aggiunte);
+void cielovia_finita(int stato);
+}
+
+namespace {
+
+// The seed that a fragment "#seme=N" names (N from 0 to 4294967295; other
+// fields may stand beside it, separated by '&'); none in any other fragment.
+std::optional<unsigned> SemeDelFrammento(std::string_view frammento) {
+  if (!frammento.empty() && frammento.front() == '#') frammento.remove_prefix(1);
+  constexpr std::string_view kChiave = "seme=";
+  while (!frammento.empty()) {
+    const auto fine = frammento.find('&');
+    std::string_view campo = frammento.substr(0, fine);
+    frammento = fine == std::string_view::npos ? std::string_view() : frammento.substr(fine + 1);
+    if (campo.substr(0, kChiave.size()) != kChiave) continue;
+    campo.remove_prefix(kChiave.size());
+    unsigned seme = 0;
+    const auto [resto, errore] = std::from_chars(campo.data(), campo.data() + campo.size(), seme);
+    if (errore == std::errc() && resto == campo.data() + campo.size() && !campo.empty())
+      return seme;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// The steps of the session, while it runs; and what the last call answered.
+PassiDellaSessione* passi = nullptr;
+std::string risposta;
+
+bool VoceValida(int j) { return passi != nullptr && j >= 0 && j < passi->Voci(); }
+
+void Avvisa(int j, bool nuova) {
+  const Voce& v = passi->VoceN(j);
+  cielovia_avvisa(j, nuova ? 1 : 0, v.titolo.c_str(), v.messaggio.c_str(), v.aggiunte);
+}
+
+// The index in `rete` of the airport named `nome` (NomeAeroporto), or -1.
+int IndiceDi(const ReteMostrata& rete, std::string_view nome) {
+  for (std::size_t i = 0; i < rete.aeroporti.size(); ++i) {
+    if (NomeAeroporto(rete.aeroporti[i].id) == nome) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// Each airport's identity in a run or a prediction: its index in the entry's airports.
+std::vector<int> Indici(const ReteMostrata& rete) {
+  std::vector<int> indici(rete.aeroporti.size());
+  for (std::size_t i = 0; i < indici.size(); ++i) indici[i] = static_cast<int>(i);
+  return indici;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Entry j of the steps as JSON (vista/json.h; its shape in web/passi.js), or
+// null; with `prima`, as it was before its step's check.
+EMSCRIPTEN_KEEPALIVE const char* cielovia_voce(int j, int prima) {
+  risposta =
+      VoceValida(j) ? JsonDellaVoce(j, passi->VoceN(j), passi->Mostrata(j, prima != 0)) : "null";
+  return risposta.c_str();
+}
+
+// The picture of entry j in DOT, with the places of the previous drawing
+// ("NAME X Y" per line); empty for no entry.
+EMSCRIPTEN_KEEPALIVE const char* cielovia_dot(int j, int prima, const char* posizioni) {
+  risposta = VoceValida(j) ? DotPerLaPagina(passi->Mostrata(j, prima != 0).rete, posizioni) : "";
+  return risposta.c_str();
+}
+
+// The hop distances from the airport named `nome` on the network of entry j,
+// as the route check computes them: {"NAME": legs or null, ...}, or null.
+EMSCRIPTEN_KEEPALIVE const char* cielovia_distanze(int j, int prima, const char* nome) {
+  risposta = "null";
+  if (VoceValida(j)) {
+    const ReteMostrata rete = passi->Mostrata(j, prima != 0).rete;
+    risposta = JsonDelleDistanze(rete, DistanzeDa(rete, nome));
+  }
+  return risposta.c_str();
+}
+
+// The hop-distance computation from the airport named `nome`, step by step
+// (vista/corsa.h), on the network of entry j; null when there is no such airport.
+EMSCRIPTEN_KEEPALIVE const char* cielovia_dijkstra(int j, int prima, const char* nome) {
+  risposta = "null";
+  if (!VoceValida(j)) return risposta.c_str();
+  const ReteMostrata rete = passi->Mostrata(j, prima != 0).rete;
+  const int sorgente = IndiceDi(rete, nome);
+  const std::unique_ptr<Grafo> g = GrafoMostrato(rete);
+  if (g && sorgente != -1) risposta = JsonCorsa(g.get(), sorgente, Indici(rete));
+  return risposta.c_str();
+}
+
+// The same from the source of reason r of entry j, on the network as that
+// source's scan began.
+EMSCRIPTEN_KEEPALIVE const char* cielovia_dijkstra_ragione(int j, int r) {
+  risposta = "null";
+  if (!VoceValida(j)) return risposta.c_str();
+  const VoceMostrata m = passi->Mostrata(j);
+  if (r < 0 || r >= static_cast<int>(m.ragioni.size())) return risposta.c_str();
+  const Ragione& ragione = m.ragioni[static_cast<std::size_t>(r)];
+  const ReteMostrata rete = AllInizioDi(m.rete, m.ragioni, static_cast<std::size_t>(r));
+  const int sorgente = IndiceDi(rete, NomeAeroporto(ragione.sorgente));
+  const std::unique_ptr<Grafo> g = GrafoMostrato(rete);
+  if (g && sorgente != -1) risposta = JsonCorsa(g.get(), sorgente, Indici(rete));
+  return risposta.c_str();
+}
+
+// The airports more than four legs from some other on the network of entry
+// j before its check (vista/previsione.h), each with its index in the
+// entry's airports as identity; null without an entry.
+EMSCRIPTEN_KEEPALIVE const char* cielovia_lontani(int j) {
+  risposta = "null";
+  if (!VoceValida(j)) return risposta.c_str();
+  const ReteMostrata rete = passi->Mostrata(j, true).rete;
+  const std::unique_ptr<Grafo> g = GrafoMostrato(rete);
+  if (g) risposta = JsonLontani(g.get(), Indici(rete));
+  return risposta.c_str();
+}
+
+// What the page draws by that the program decides, as JSON: the most legs a
+// route may take, and the colours of the links by what made them.
+EMSCRIPTEN_KEEPALIVE const char* cielovia_aspetto() {
+  static const std::string aspetto = "{\"limite\":" + std::to_string(MAX_TRATTE) +
+                                     ",\"colori\":{\"nuova\":" + StringaJson(kColoreNuovo) +
+                                     ",\"utente\":" + StringaJson(kColoreUtente) +
+                                     ",\"controllo\":" + StringaJson(kColoreControllo) + "}}";
+  return aspetto.c_str();
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    if (const auto seme = SemeDelFrammento(argv[1])) FissaSeme(*seme);
+  }
+  ApriTerminale();
+  PassiDellaSessione della(Avvisa);
+  passi = &della;
+  RisposteRaccolte risposte;
+  UscitaRaccolta uscita;
+  int stato = 0;
+  {
+    const OsservaPassi osserva(della);
+    stato = AvviaCieloviaCon(
+        [&](const Grafo* g) { della.ComandoConcluso(g, risposte.Presi(), uscita.Scritti()); });
+  }
+  cielovia_finita(stato);
+  passi = nullptr;
+  return stato;
+}
