@@ -206,7 +206,7 @@ async function Riapertura(campi, questo) {
         righe.push(
           "La sessione di questo collegamento è terminata" +
             (scritte < scritture.length ? " (il resto dei tasti non è stato usato)" : "") +
-            ": i suoi passi restano nel pannello; «Nuova sessione» ne apre un'altra.",
+            ": «Nuova sessione» ne apre un'altra.",
         );
       } else if (questo.inAttesa() === "riga" && questo.rigaInCorso() !== "") {
         righe.push(

@@ -70,7 +70,8 @@ export class Pannello {
     // (not at every step: a paste makes thousands).
     this.distanze.addEventListener("focus", () => {
       const stato = this.stato;
-      if (stato !== null && stato.scelta >= 0) this.Aeroporti(stato.DatiDi(stato.scelta));
+      const dati = stato !== null && stato.scelta >= 0 ? stato.DatiDi(stato.scelta) : null;
+      if (dati !== null) this.Aeroporti(dati);
     });
     this.distanze.addEventListener("change", () => {
       if (this.distanze.value === "") this.immagine.TogliDistanze();
@@ -563,6 +564,9 @@ class StatoPannello {
       this.mostrato = performance.now();
       if (this.pannello.stato !== this) return;
       const dati = this.DatiDi(this.scelta, this.primaScelta);
+      // None once the session has ended: its program, which keeps the
+      // steps, is gone, and the page keeps what it last showed.
+      if (dati === null) return;
       this.pannello.ragioni.Mostra(dati, this.primaScelta);
       this.pannello.immagine.Disegna(this.scelta, this.primaScelta, dati);
     }, ritardo);
@@ -575,6 +579,7 @@ class StatoPannello {
     /** @type {Voce} */
     // The entry's own, also while a question shows it as before its check.
     const dati = this.DatiDi(this.scelta);
+    if (dati === null) return null;
     const label = new Map(dati.aeroporti.map((a) => [a.id, a.label]));
     const di = (id) => (id === null ? null : label.get(id));
     return {
