@@ -108,18 +108,6 @@ std::unique_ptr<Grafo> GrafoMostrato(const ReteMostrata& rete) {
   return g;
 }
 
-std::string JsonCorsaDa(const ReteMostrata& rete, std::string_view nome) {
-  const auto a =
-      std::find_if(rete.aeroporti.begin(), rete.aeroporti.end(),
-                   [nome](const AeroportoVisto& x) { return NomeAeroporto(x.id) == nome; });
-  if (a == rete.aeroporti.end()) return "null";
-  const std::unique_ptr<Grafo> g = GrafoMostrato(rete);
-  if (!g) return "null";
-  std::vector<int> identita;
-  for (const AeroportoVisto& x : rete.aeroporti) identita.push_back(x.id);
-  return JsonCorsa(g.get(), static_cast<int>(a - rete.aeroporti.begin()), identita);
-}
-
 ReteMostrata AllInizioDi(const ReteMostrata& rete, const std::vector<Ragione>& ragioni,
                          std::size_t r) {
   // The links the check added from this source on, by the identities of their ends.

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "vista/ragioni.h"
@@ -30,11 +29,6 @@ std::string JsonCorsa(const Grafo* g, int sorgente, const std::vector<int>& iden
 // slots 0, 1, ... in its order, its links made one after another in its
 // order (so that each list holds them newest first). Null when memory runs out.
 std::unique_ptr<Grafo> GrafoMostrato(const ReteMostrata& rete);
-
-// The run from the airport named `nome` (NomeAeroporto) on `rete` made again
-// so, as JsonCorsa writes it with the airports' identities; "null" when no
-// airport has that name, or memory runs out.
-std::string JsonCorsaDa(const ReteMostrata& rete, std::string_view nome);
 
 // The network as the route check found it when the scan of the source of
 // reason r of `ragioni` (a step's, in the order met) began: `rete` (that

@@ -85,9 +85,9 @@ TEST(JsonCorsa, ANetworkShownMadeAgainInItsOrder) {
       Mostrata({{7, 10, HUB}, {3, 11, HUB}, {9, 12, LOCALE}}, {{0, 1, 0}, {2, 0, 0}, {1, 1, 0}});
   EXPECT_EQ(TestoDaGrafo(GrafoMostrato(r).get()),
             "0:H10 -> 2[2] 1[1]\n1:H11 -> 1[1] 0[1]\n2:L12 -> 0[2]\n");
-  // The run by the airport's name, with identities.
+  // The run on it, from the second airport, with identities.
   const ReteMostrata due = Mostrata({{7, 10, HUB}, {3, 11, HUB}}, {{0, 1, 0}});
-  EXPECT_EQ(JsonCorsaDa(due, NomeAeroporto(3)),
+  EXPECT_EQ(JsonCorsa(GrafoMostrato(due).get(), 1, {7, 3}),
             R"({"sorgente":11,"iniziale":[{"label":10,"id":7,"dist":null,"done":0},)"
             R"({"label":11,"id":3,"dist":0,"done":1}],)"
             R"("eventi":[{"tipo":"scambio","i":0,"j":1},{"tipo":"estratto","label":11,"id":3},)"
@@ -98,7 +98,6 @@ TEST(JsonCorsa, ANetworkShownMadeAgainInItsOrder) {
             R"({"tipo":"cerca","label":10,"id":7,"posizione":0},)"
             R"({"tipo":"cerca","label":11,"id":3,"posizione":1}],)"
             R"("distanze":[{"label":10,"id":7,"tratte":1},{"label":11,"id":3,"tratte":0}]})");
-  EXPECT_EQ(JsonCorsaDa(due, NomeAeroporto(5)), "null");
 }
 
 TEST(JsonCorsa, TheNetworkAsASourcesScanBegan) {

@@ -5,7 +5,6 @@
 #include "grafo/grafo.h"
 #include "percorsi/controllo.h"
 #include "percorsi/dijkstra.h"
-#include "vista/corsa.h"
 
 std::vector<bool> Lontani(const Grafo* g) {
   const auto n = static_cast<std::size_t>(g->dimensione);
@@ -38,12 +37,4 @@ std::string JsonLontani(const Grafo* g, const std::vector<int>& identita) {
                                 std::to_string(identita[static_cast<std::size_t>(j)]) + "}";
   }
   return t + "]";
-}
-
-std::string JsonLontaniDi(const ReteMostrata& rete) {
-  const std::unique_ptr<Grafo> g = GrafoMostrato(rete);
-  if (!g) return "null";
-  std::vector<int> identita;
-  for (const AeroportoVisto& a : rete.aeroporti) identita.push_back(a.id);
-  return JsonLontani(g.get(), identita);
 }

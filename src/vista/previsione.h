@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "vista/rete.h"
-
 struct Grafo;
 
 // What the route check would find on `g` as it stands: for each live slot in
@@ -17,7 +15,3 @@ std::vector<bool> Lontani(const Grafo* g);
 // [L,...], or with `identita` (one entry per slot) [{"label":L,"id":I},...];
 // "null" when memory cannot be had.
 std::string JsonLontani(const Grafo* g, const std::vector<int>& identita = {});
-
-// The same for a network shown, made again as GrafoMostrato makes it, each
-// airport by its identity: [{"label":L,"id":I},...].
-std::string JsonLontaniDi(const ReteMostrata& rete);
