@@ -413,23 +413,45 @@ class StatoPannello {
     const testo = Domanda("rete", this.pannello.immagine.limite);
     const domanda = this.punteggio.Chiedi(indice, "rete", testo);
     this.chiesta = { indice, domanda, marcati: new Set() };
-    const nomi = this.DatiDi(indice, true).aeroporti.map((a) => a.id);
+    const aeroporti = this.DatiDi(indice, true).aeroporti;
+    const nomi = aeroporti.map((a) => a.id);
     const immagine = this.pannello.immagine;
-    immagine.scegli = (nome) => {
+    // Marks are made on the picture or, from the keyboard as well, with a
+    // button per airport; both show the same marks.
+    const bottoni = new Map();
+    const scelte = Elemento("div", {
+      class: "scelte",
+      role: "group",
+      "aria-label": "Aeroporti da segnare",
+    });
+    const segna = (nome) => {
       const m = this.chiesta.marcati;
       if (m.has(nome)) m.delete(nome);
       else m.add(nome);
       immagine.Segna("previsto", [...m]);
+      bottoni.get(nome)?.setAttribute("aria-pressed", m.has(nome) ? "true" : "false");
       return true;
     };
+    for (const a of aeroporti) {
+      const b = Elemento(
+        "button",
+        { type: "button", "aria-pressed": "false", "aria-label": "Segna " + a.label },
+        String(a.label),
+      );
+      b.addEventListener("click", () => segna(a.id));
+      bottoni.set(a.id, b);
+      scelte.append(b);
+    }
+    immagine.scegli = segna;
     immagine.ridisegnata = () => immagine.Segna("previsto", [...(this.chiesta?.marcati ?? [])]);
     const conferma = Elemento("button", { type: "button", id: "conferma" }, "Conferma");
     conferma.addEventListener("click", () => this.Conferma(nomi));
     const p = this.pannello.domanda;
     p.replaceChildren(
       Elemento("strong", {}, testo + " "),
-      "La rete come l'ha lasciata il comando, prima del controllo: segna gli aeroporti con un clic sull'immagine, poi ",
+      "La rete come l'ha lasciata il comando, prima del controllo: segna gli aeroporti con un clic sull'immagine o qui sotto, poi ",
       conferma,
+      scelte,
     );
     p.hidden = false;
     this.ScriviPasso(indice);
