@@ -1,15 +1,23 @@
 // The page's life: the terminal, a session of the program in it, its end,
 // and a new one. Each session is a new instance of the program (a new random
-// network); the first one starts from the seed of the address, if it names one
-// ("#seme=N": the program reads the address's fragment itself).
+// network), from a seed the page draws, or the first one from the address:
+// "#seme=N" its seed, "&tasti=..." the keys typed into it, typed again as a
+// person would (web/collegamento.js), "&passo=K" the step shown, "&prevedi=1"
+// the panel's predictions on. The session's link, its snippet for a course
+// page and its story to download come from what the page kept of it
+// (web/condivisione.js, web/storia.js).
 // window.cielovia is the interface for tests and embedding (README).
 // The entry of the page's scripts: web/costruisci.mjs bundles from here.
 import { Terminal } from "@xterm/xterm";
 import CieloviaProgramma from "cielovia";
 
 import { LeggiAspetto } from "./aspetto.js";
+import { DecodificaTasti, LeggiFrammento } from "./collegamento.js";
+import { Registro, Riapri } from "./condivisione.js";
 import { Pannello } from "./passi.js";
 import { Ponte } from "./ponte.js";
+import { Sommario } from "./ragioni.js";
+import { Storia } from "./storia.js";
 
 const kColonne = 80;
 const kRighe = 48;
@@ -24,7 +32,11 @@ const kMassimo = 22;
 const elementoTerminale = document.getElementById("terminale");
 const elementoStato = document.getElementById("stato");
 const bottoneNuova = document.getElementById("nuova");
+const testoCondividi = document.getElementById("condividi-testo");
 const pannello = new Pannello(document.getElementById("pannello"));
+// The key that leaves the terminal for the panel, and the panel for the
+// terminal: no answer or pause of the program needs it.
+const kTastoPannello = "F6";
 
 const terminale = new Terminal({
   cols: kColonne,
@@ -33,7 +45,8 @@ const terminale = new Terminal({
   fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
   convertEol: true, // "\n" starts a new line at its left edge, as a terminal's output does
   scrollback: 5000,
-  cursorBlink: true,
+  // No blinking for whoever asked their system for less motion.
+  cursorBlink: !window.matchMedia("(prefers-reduced-motion: reduce)").matches,
 });
 terminale.open(elementoTerminale);
 Adatta();
@@ -86,6 +99,8 @@ function Adatta() {
 }
 
 let ponte = null;
+let registro = null; // what is kept of the session to share it
+let riapertura = Promise.resolve(""); // the keys of the address being typed
 let programmaAttuale = null; // the Module of the session's program
 
 function Mostra(testo, errore) {
@@ -111,6 +126,12 @@ function Guasto(testo) {
   if (ponte !== null) ponte.finita(1);
 }
 
+// A seed drawn by the page, for a new session and for an address that names
+// none: drawn afresh each time
+// (the clock's seconds would repeat a network), and known, so that the
+// session's link holds it.
+const NuovoSeme = () => crypto.getRandomValues(new Uint32Array(1))[0];
+
 function Avvia(frammento) {
   // The session before ends first: its program is never taken up again, and
   // the terminal is reset once it has shown all that program wrote, so that
@@ -118,18 +139,35 @@ function Avvia(frammento) {
   if (ponte !== null) ponte.chiudi();
   bottoneNuova.hidden = true;
   Mostra("");
+  const campi = LeggiFrammento(frammento);
+  const seme = campi.seme ?? NuovoSeme();
+  const registrato = new Registro(seme);
+  // The terminal as the bridge writes on it, every byte kept for the story.
+  const scritto = Object.create(terminale);
+  scritto.write = (dati, fatto) => {
+    registrato.Mostrato(dati);
+    terminale.write(dati, fatto);
+  };
   const questo = new Ponte(
-    terminale,
+    scritto,
     (riga) => Mostra(riga.trim(), true),
     (stato) => {
       if (ponte === questo) Fine(stato);
     },
   );
   ponte = questo;
+  registro = registrato;
+  const vista = pannello.NuovaSessione(); // the panel (web/passi.js)
   const programma = {
     ponte: questo,
-    vista: pannello.NuovaSessione(), // the panel (web/passi.js)
-    arguments: [frammento],
+    vista: {
+      ...vista,
+      voce: (j, nuova, ...resto) => {
+        registrato.FineVoce(j);
+        vista.voce(j, nuova, ...resto);
+      },
+    },
+    arguments: ["#seme=" + seme],
     print: (riga) => console.log(riga),
     printErr: (riga) => console.error(riga),
     onAbort: (cosa) => Guasto(String(cosa)),
@@ -146,11 +184,176 @@ function Avvia(frammento) {
     });
   });
   terminale.focus();
+  riapertura = Riapertura(campi, questo);
 }
 
-terminale.onData((dati) => {
-  if (ponte !== null) ponte.digita(dati);
+// Types the keys of the address into the new session on `questo`, shows the
+// step it names, and says in the page what could not be done: answers that
+// line ("" when all went well).
+async function Riapertura(campi, questo) {
+  const righe = campi.errori.map((e) => "Nel collegamento " + e + ".");
+  if (campi.tasti !== null) {
+    try {
+      const scritture = await DecodificaTasti(campi.tasti);
+      const sessione = {
+        digita: Digita,
+        attesa: () => questo.inAttesa(),
+        finita: () => questo.stato !== null,
+      };
+      const scritte = await Riapri(scritture, sessione);
+      if (ponte !== questo) return "";
+      if (questo.stato !== null) {
+        righe.push(
+          "La sessione di questo collegamento è terminata" +
+            (scritte < scritture.length ? " (il resto dei tasti non è stato usato)" : "") +
+            ": «Nuova sessione» ne apre un'altra.",
+        );
+      } else if (questo.inAttesa() === "riga" && questo.rigaInCorso() !== "") {
+        righe.push(
+          "Il collegamento finisce a metà di una risposta: «" +
+            questo.rigaInCorso() +
+            "» attende il resto e Invio.",
+        );
+      }
+    } catch (errore) {
+      righe.push(
+        "Il collegamento non si legge (" + errore.message + "): la sessione parte dal suo seme.",
+      );
+    }
+  }
+  if (ponte !== questo) return "";
+  if (campi.passo !== null && !pannello.Scegli(campi.passo)) {
+    righe.push(
+      "Nel collegamento il passo " +
+        campi.passo +
+        " non c'è: la sessione ne ha " +
+        pannello.Passi().length +
+        ", dallo 0; si vede l'ultimo.",
+    );
+  }
+  const riga = righe.join(" ");
+  if (riga) Mostra(riga, true);
+  return riga;
+}
+
+// What is typed into the session, by a person or by a link: kept for the
+// session's link.
+function Digita(testo) {
+  if (ponte === null || ponte.stato !== null) return;
+  registro.Digitato(testo);
+  ponte.digita(testo);
+}
+
+// The address of the session so far, and of the step shown when it is not
+// the last.
+async function Collegamento() {
+  const scelto = pannello.Scelto();
+  const passo = scelto >= 0 && scelto < pannello.Passi().length - 1 ? scelto : null;
+  const indirizzo = window.location.href.split("#")[0];
+  return indirizzo + (await registro.Frammento({ passo, prevedi: pannello.prevedi }));
+}
+
+// The snippet that puts the session in another page (a course's).
+async function Incorpora() {
+  const indirizzo = (await Collegamento()).replace(/&/g, "&amp;").replace(/"/g, "&quot;");
+  return (
+    '<iframe src="' +
+    indirizzo +
+    '" title="CIELOVIA" width="1200" height="800" style="border: 0; max-width: 100%"' +
+    ' allow="clipboard-write"></iframe>'
+  );
+}
+
+// The predictions of the session as a few lines, and those of each step,
+// as the panel keeps them (none while it keeps none).
+const Risultato = () => (typeof pannello.Risultato === "function" ? pannello.Risultato() : []);
+const PrevisioniDi = (indice) =>
+  typeof pannello.Previsioni === "function" ? pannello.Previsioni(indice) : [];
+
+// The story of the session so far, as one HTML file's text (web/storia.js).
+async function TestoStoria() {
+  const passi = pannello.Passi(true);
+  const svg = await pannello.immagine.SvgDeiPassi(passi.length);
+  const dati = [];
+  for (const [i, p] of passi.entries()) {
+    dati.push({
+      titolo: p.titolo,
+      messaggio: p.messaggio,
+      sommario: Sommario(p.dati),
+      svg: svg[i],
+      ragioni: p.dati.ragioni.filter((r) => r.sorte === "aggiunta").map((r) => r.testo),
+      previsioni: PrevisioniDi(i),
+      schermo: registro.Schermo(i),
+    });
+  }
+  return Storia({
+    titolo: "CIELOVIA: storia della sessione del seme " + registro.seme,
+    collegamento: await Collegamento(),
+    passi: dati,
+    risultato: Risultato(),
+  });
+}
+
+// Copies `testo` for the user, or shows it to be copied by hand where the
+// page may not write the clipboard (a frame without leave, an old browser).
+async function Copia(testo, fatto) {
+  try {
+    await navigator.clipboard.writeText(testo);
+    testoCondividi.textContent = fatto;
+  } catch {
+    testoCondividi.textContent = "Da copiare a mano: " + testo;
+  }
+}
+
+document
+  .getElementById("copia-collegamento")
+  .addEventListener("click", async () =>
+    Copia(await Collegamento(), "Collegamento copiato: chi lo apre ritrova questa sessione."),
+  );
+document
+  .getElementById("copia-codice")
+  .addEventListener("click", async () =>
+    Copia(await Incorpora(), "Codice copiato: va incollato nell'HTML della pagina del corso."),
+  );
+document.getElementById("copia-risultato").addEventListener("click", () => {
+  const righe = Risultato();
+  if (righe.length === 0) {
+    testoCondividi.textContent = "Nessuna previsione in questa sessione: «Prevedi» le raccoglie.";
+  } else {
+    Copia(righe.join("\n"), "Risultato copiato.");
+  }
 });
+document.getElementById("scarica-storia").addEventListener("click", async () => {
+  testoCondividi.textContent = "Preparazione della storia…";
+  const testo = await TestoStoria();
+  const a = document.createElement("a");
+  a.href = URL.createObjectURL(new Blob([testo], { type: "text/html" }));
+  a.download = "cielovia-storia-" + registro.seme + ".html";
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+  testoCondividi.textContent = "Storia scaricata: " + a.download + ", da aprire anche senza rete.";
+});
+
+// F6 takes the keyboard from the terminal to the panel's first control, and
+// back; the terminal keeps every other key.
+terminale.attachCustomKeyEventHandler((evento) => {
+  if (evento.key !== kTastoPannello) return true;
+  if (evento.type === "keydown") {
+    evento.preventDefault();
+    document.getElementById("copia-collegamento").focus();
+  }
+  return false;
+});
+document.addEventListener("keydown", (evento) => {
+  // (The terminal's own F6 has already been taken, above.)
+  if (evento.key !== kTastoPannello || evento.defaultPrevented) return;
+  evento.preventDefault();
+  terminale.focus();
+});
+
+terminale.onData(Digita);
 window.addEventListener("error", (evento) => {
   if (Uscito(evento.error)) {
     evento.preventDefault();
@@ -171,9 +374,7 @@ bottoneNuova.addEventListener("click", () => Nuova());
 // the page (the program alone would take the clock's second, the same for
 // every session started within it).
 function Nuova() {
-  const seme = new Uint32Array(1);
-  crypto.getRandomValues(seme);
-  Avvia("#seme=" + seme[0]);
+  Avvia("#seme=" + NuovoSeme());
 }
 
 // What keys send to the terminal, for those a key typed outside it forwards:
@@ -207,6 +408,16 @@ const kSequenze = {
 // there takes a click's colours away, Tab moves the focus; the controls of
 // the panel that have keys of their own keep them.
 const kPannelloSenzaTasti = "#disegno, #lista-ragioni, #lista-passi";
+// Whether the focus came last from a click (true) or from the keyboard.
+let dalPuntatore = false;
+document.addEventListener("pointerdown", () => (dalPuntatore = true), true);
+document.addEventListener(
+  "keydown",
+  (evento) => {
+    if (evento.key === "Tab" || evento.key === kTastoPannello) dalPuntatore = false;
+  },
+  true,
+);
 // Controls with keys of their own (a reason's "Segui Dijkstra"), but for a
 // step's button, which a click chooses.
 const kConTasti = "button, input, select, textarea, a[href], [role='button']";
@@ -219,6 +430,10 @@ document.addEventListener("keydown", (evento) => {
       dove.closest(kPannelloSenzaTasti) !== null &&
       (dove.closest(kConTasti) === null || dove.closest("#lista-passi") !== null));
   if (!libero || ponte === null || evento.ctrlKey || evento.altKey || evento.metaKey) return;
+  // A button reached from the keyboard (F6, Tab) keeps Enter and Space,
+  // which press it; after a click they go to the program.
+  const bottone = dove instanceof Element && dove.matches("button");
+  if (bottone && !dalPuntatore && (evento.key === "Enter" || evento.key === " ")) return;
   if (evento.key === "Escape" && pannello.immagine.sorgente !== null) {
     pannello.immagine.TogliDistanze();
     evento.preventDefault();
@@ -238,14 +453,14 @@ document.addEventListener("keydown", (evento) => {
   if (invia === null) return;
   evento.preventDefault();
   terminale.focus();
-  ponte.digita(invia);
+  Digita(invia);
 });
 
 window.cielovia = {
   // Everything the program has written so far, one character per byte.
   uscita: () => ponte.uscita(),
   // Types `testo` into the terminal, as a person would ("\r" for Enter).
-  scrivi: (testo) => ponte.digita(String(testo)),
+  scrivi: (testo) => Digita(String(testo)),
   // Whether the session has ended.
   finita: () => ponte.stato !== null,
   // What the program is waiting for: "riga" (an answer), "tasto" (a pause's
@@ -263,6 +478,25 @@ window.cielovia = {
   disegni: () => pannello.Disegni(),
   // The page's terminal (@xterm/xterm), as the program writes on it.
   terminale: () => terminale,
+  // The link of the session so far (and of the step shown), as "Copia
+  // collegamento" copies it; a promise.
+  collegamento: () => Collegamento(),
+  // The snippet of "Copia codice per incorporare"; a promise.
+  incorpora: () => Incorpora(),
+  // The text of the story that "Scarica la storia" saves; a promise.
+  storia: () => TestoStoria(),
+  // The lines of "Copia risultato".
+  risultato: () => Risultato(),
+  // A promise of the end of typing the address's keys: the line the page
+  // then showed of what could not be done, or "".
+  riaperta: () => riapertura,
+  // Whether the panel's predictions are on ("&prevedi=1" in the link).
+  prevedi: () => pannello.prevedi,
+  // The steps so far, { titolo, messaggio } each, in the list's order.
+  passi: () => pannello.Passi().map(({ titolo, messaggio }) => ({ titolo, messaggio })),
+  // Shows step `indice` (from 0, as rete().passo counts), as a click on it
+  // does: false when there is none.
+  scegli: (indice) => pannello.Scegli(indice),
   // The bytes of memory the session's program holds (its WebAssembly
   // memory), for the benchmark of a long session.
   memoria: () => programmaAttuale?.HEAPU8?.buffer.byteLength ?? 0,

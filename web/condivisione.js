@@ -7,9 +7,6 @@ import { CodificaTasti, Frammento } from "./collegamento.js";
 import { Schermo } from "./storia.js";
 
 const kPulisci = "\x1b[2J";
-const CR = 0x0d;
-const LF = 0x0a;
-const kFineInput = 0x04;
 
 export class Registro {
   constructor(seme) {
@@ -20,7 +17,7 @@ export class Registro {
     this.totale = 0; // bytes given to the terminal so far
     this.pulito = 0; // where the last clearing of the screen began
     this.primaScrittura = null; // bytes shown before anything was typed
-    this.fini = new Map(); // step k -> { pulito, fine }: its command's end
+    this.fini = new Map(); // entry j -> { pulito, fine }: where it last came or ended
   }
 
   // Text typed into the terminal (what the terminal sends for keys).
@@ -43,18 +40,23 @@ export class Registro {
     this.totale += copia.length;
   }
 
-  // Step k's command has ended, its pause included.
-  FineComando(k) {
-    this.fini.set(k, { pulito: this.pulito, fine: this.totale });
+  // Entry j of the steps has come, or its command has ended (its pause
+  // included).
+  FineVoce(j) {
+    this.fini.set(j, { pulito: this.pulito, fine: this.totale });
   }
 
-  // The terminal's screen at the end of step k, as text: for the start-up,
-  // the first menu as it waited for the first key; for a step whose command
-  // has not ended, the screen now.
-  Schermo(k) {
+  // The terminal's screen at the end of entry j, as text. The start-up's
+  // entries, which come before the first menu is drawn, show that menu as it
+  // waited for the first key; an entry not told of, the screen now.
+  Schermo(j) {
     const ora = { pulito: this.pulito, fine: this.totale };
-    const { pulito, fine } = (k === 0 ? this.primaScrittura : this.fini.get(k)) ?? ora;
-    return Schermo(this.Byte(pulito, fine));
+    let fine = this.fini.get(j) ?? ora;
+    if (this.primaScrittura === null) fine = ora;
+    if (this.primaScrittura !== null && fine.fine <= this.primaScrittura.fine) {
+      fine = this.primaScrittura;
+    }
+    return Schermo(this.Byte(fine.pulito, fine.fine));
   }
 
   // Bytes shown from `da` to `a`, one character each.
@@ -76,24 +78,11 @@ export class Registro {
     return testo;
   }
 
-  // The bytes typed since the last answer was handed over (Enter, or Ctrl-D).
-  Resto() {
-    const resto = [];
-    for (let i = this.scritture.length - 1; i >= 0; --i) {
-      const s = this.scritture[i];
-      let j = s.length;
-      while (j > 0 && s[j - 1] !== CR && s[j - 1] !== LF && s[j - 1] !== kFineInput) --j;
-      resto.unshift(s.subarray(j));
-      if (j > 0) break;
-    }
-    return new TextDecoder().decode(Uint8Array.from(resto.flatMap((r) => [...r])));
-  }
-
   // The fragment of the session so far, and of step `passo` when given.
   async Frammento({ passo = null, prevedi = false } = {}) {
     return Frammento({
       seme: this.seme,
-      tasti: await CodificaTasti(this.scritture),
+      tasti: this.scritture.length > 0 ? await CodificaTasti(this.scritture) : "",
       passo,
       prevedi,
     });

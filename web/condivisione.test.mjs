@@ -65,8 +65,11 @@ test("each write is typed once the program waits, in order, up to the session's 
   assert.equal(aperto.sessione.attesa(), "riga");
 });
 
-test("the record keeps the writes, the rest of a line, and each step's screen", async () => {
+test("the record keeps the writes and each step's screen", async () => {
   const r = new Registro(7);
+  // The start-up's entries come before the menu is drawn.
+  r.FineVoce(0);
+  r.FineVoce(1);
   r.Mostrato(Testo("\x1b[H\x1b[2Jmenu\nScegli: "));
   r.Digitato("");
   r.Digitato("s");
@@ -75,18 +78,18 @@ test("the record keeps the writes, the rest of a line, and each step's screen", 
   r.Mostrato("\r\n");
   r.Mostrato(Testo("\x1b[H\x1b[2J  100 HUB è\n"));
   r.Mostrato(Testo("Premere un tasto per continuare . . . "));
-  r.FineComando(1);
+  r.FineVoce(2);
   r.Digitato(" ");
   r.Mostrato(Testo("\x1b[H\x1b[2Jmenu\nScegli: "));
   r.Digitato("a\r16");
   r.Digitato("0");
   assert.deepEqual(r.scritture, ["s", "\r", " ", "a\r16", "0"].map(Testo));
-  assert.equal(r.Resto(), "160");
   assert.equal(r.Schermo(0), "menu\nScegli:");
-  assert.equal(r.Schermo(1), "  100 HUB è\nPremere un tasto per continuare . . .");
-  assert.equal(r.Schermo(2), "menu\nScegli:");
+  assert.equal(r.Schermo(1), "menu\nScegli:");
+  assert.equal(r.Schermo(2), "  100 HUB è\nPremere un tasto per continuare . . .");
+  assert.equal(r.Schermo(3), "menu\nScegli:");
   assert.match(await r.Frammento({ passo: 1 }), /^#seme=7&tasti=[A-Za-z0-9_-]+&passo=1$/);
   const vuoto = new Registro(0);
-  assert.equal(vuoto.Resto(), "");
   assert.equal(vuoto.Schermo(0), "");
+  assert.equal(await vuoto.Frammento(), "#seme=0");
 });

@@ -86,6 +86,22 @@ export class Immagine {
     this.inCorso = null;
   }
 
+  // Graphviz's SVG text of each of the first `n` entries, drawn in turn as
+  // the panel draws them, each on the places of the one before it: the
+  // pictures of the story.
+  async SvgDeiPassi(n) {
+    const testi = [];
+    let posizioni = new Map();
+    for (let j = 0; j < n; ++j) {
+      const testo = await this.disegnatore.Svg(this.accesso.dot(j, false, TestoPosti(posizioni)));
+      posizioni = Posizioni(
+        new DOMParser().parseFromString(testo, "image/svg+xml").documentElement,
+      );
+      testi.push(testo);
+    }
+    return testi;
+  }
+
   /** @param {import("./passi.js").Voce} dati */
   async Fai(j, prima, dati) {
     const accesso = this.accesso;
@@ -291,6 +307,16 @@ export class Immagine {
     }
     this.didascalia.textContent = "";
   }
+}
+
+// Where each node of a drawing went: node name -> {x, y}.
+function Posizioni(svg) {
+  const posizioni = new Map();
+  for (const g of svg.querySelectorAll("g.node")) {
+    const p = Centro(g);
+    if (p !== null) posizioni.set(g.querySelector("title").textContent, p);
+  }
+  return posizioni;
 }
 
 // The marks of a run on the airports.

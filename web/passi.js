@@ -32,25 +32,59 @@ export class Pannello {
     const disegno = Elemento("div", {
       id: "disegno",
       role: "img",
-      "aria-label": "La rete",
+      "aria-labelledby": "nota-ragioni lista-ragioni",
       tabindex: "-1",
     });
     const didascalia = Elemento("p", { id: "didascalia", "aria-live": "polite" });
-    const notaRagioni = Elemento("p", { class: "nota" });
+    const notaRagioni = Elemento("p", { id: "nota-ragioni", class: "nota" });
     const listaRagioni = Elemento("ol", { id: "lista-ragioni" });
     this.listaPassi = Elemento("ol", { id: "lista-passi" });
-    const legenda = Elemento(
-      "p",
-      { id: "legenda" },
-      "Riquadri: HUB; ellissi: aeroporti locali; tratteggio: tratte con un locale; anello: un HUB collegato a se stesso. ",
-      Elemento("span", { class: "rossa" }, "Rosso"),
-      ": aggiunte dal controllo di questo passo; ",
-      Elemento("span", { class: "blu" }, "blu"),
-      ": fatte dall'utente; ",
-      Elemento("span", { class: "viola" }, "viola"),
-      ": aggiunte da un controllo precedente; nero: della rete iniziale. ",
+    // Each kind of link with a sample of its line: they differ by width and
+    // dots as well as by colour.
+    const Segno = (colore, larghezza, tratto = "") =>
+      '<svg class="segno" width="30" height="10" aria-hidden="true"><line x1="1" y1="5" x2="29" ' +
+      'y2="5" style="stroke: ' +
+      colore +
+      '" stroke-width="' +
+      larghezza +
+      '"' +
+      (tratto ? ' stroke-dasharray="' + tratto + '"' : "") +
+      "/></svg>";
+    const legenda = Elemento("ul", { id: "legenda" });
+    legenda.innerHTML = [
+      "Riquadri: HUB; ellissi: locali; anello: un HUB collegato a se stesso.",
+      Segno("#202020", 1) + "tra HUB; " + Segno("#202020", 1, "5,2") + "con un locale",
+      Segno("var(--colore-nuova)", 3) +
+        '<span class="rossa">rossa</span>, la più spessa: dal controllo di questo passo',
+      Segno("var(--colore-utente)", 2) + '<span class="blu">blu</span>, spessa: dell\'utente',
+      Segno("var(--colore-controllo)", 2, "1,3") +
+        '<span class="viola">viola</span>, a puntini: da un controllo precedente',
+      Segno("#202020", 1) + "nera, sottile: della rete iniziale",
       "Un clic su un aeroporto mostra le sue distanze.",
+    ]
+      .map((voce) => "<li>" + voce + "</li>")
+      .join("");
+    // The distances of a click, from the keyboard: an airport chosen here.
+    this.distanze = Elemento("select", { id: "distanze-da" });
+    // Its airports, those of the step shown, filled when it is reached
+    // (not at every step: a paste makes thousands).
+    this.distanze.addEventListener("focus", () => {
+      const stato = this.stato;
+      const dati = stato !== null && stato.scelta >= 0 ? stato.DatiDi(stato.scelta) : null;
+      if (dati !== null) this.Aeroporti(dati);
+    });
+    this.distanze.addEventListener("change", () => {
+      if (this.distanze.value === "") this.immagine.TogliDistanze();
+      else this.immagine.MostraDistanze(this.distanze.value);
+    });
+    const distanze = Elemento(
+      "p",
+      { id: "distanze" },
+      Elemento("label", { for: "distanze-da" }, "Distanze da "),
+      this.distanze,
     );
+    // New steps and what their checks did, told to a screen reader.
+    this.annuncio = Elemento("p", { id: "annuncio", class: "solo-lettori", "aria-live": "polite" });
     // Predictions: the switch, the question and its answer, the score.
     this.prevedi = new URLSearchParams(window.location.hash.slice(1)).get("prevedi") === "1";
     this.bPrevedi = Elemento("button", { type: "button", id: "prevedi", "aria-pressed": "false" });
@@ -70,7 +104,9 @@ export class Pannello {
         disegno,
         this.domanda,
         didascalia,
+        distanze,
         legenda,
+        this.annuncio,
       ),
       this.posto,
       this.liste,
@@ -212,6 +248,42 @@ export class Pannello {
     return this.stato === null ? null : this.stato.Rete();
   }
 
+  // The airports of the step shown, to choose one for its distances.
+  Aeroporti(dati) {
+    this.distanze.replaceChildren(
+      Elemento("option", { value: "" }, "(nessun aeroporto)"),
+      ...dati.aeroporti.map((a) =>
+        Elemento("option", { value: a.id }, (a.tipo === "HUB" ? "HUB " : "locale ") + a.label),
+      ),
+    );
+    this.distanze.value = this.immagine.sorgente ?? "";
+  }
+
+  // The steps so far, { titolo, messaggio } each, in the list's order (the
+  // story's); with `dati`, each with its entry too (its network and
+  // reasons), asked of the program.
+  Passi(dati = false) {
+    if (this.stato === null) return [];
+    const stato = this.stato;
+    return stato.voci.map(({ titolo, messaggio }, j) => ({
+      titolo,
+      messaggio,
+      ...(dati ? { dati: stato.accesso.voce(j, false) } : {}),
+    }));
+  }
+
+  Scelto() {
+    return this.stato === null ? -1 : this.stato.scelta;
+  }
+
+  // Shows step `indice` (from 0, as rete().passo counts), as a click on it
+  // does: false when there is no such step.
+  Scegli(indice) {
+    if (this.stato === null || !(indice >= 0 && indice < this.stato.voci.length)) return false;
+    this.stato.Mostra(indice);
+    return true;
+  }
+
   // Drawings done, and what each took (ms), for tests and the benchmark.
   Disegni() {
     const immagine = this.immagine;
@@ -303,6 +375,15 @@ class StatoPannello {
         } else {
           Object.assign(this.voci[j], { titolo, messaggio, aggiunte });
           this.lista.Riscrivi(j);
+          // Its command has ended: told to a screen reader.
+          this.pannello.annuncio.textContent =
+            "Passo " +
+            j +
+            ": " +
+            titolo +
+            (messaggio ? ", " + messaggio : "") +
+            (aggiunte > 0 ? "; tratte aggiunte dal controllo: " + aggiunte : "") +
+            ".";
         }
       },
     };
@@ -332,23 +413,45 @@ class StatoPannello {
     const testo = Domanda("rete", this.pannello.immagine.limite);
     const domanda = this.punteggio.Chiedi(indice, "rete", testo);
     this.chiesta = { indice, domanda, marcati: new Set() };
-    const nomi = this.DatiDi(indice, true).aeroporti.map((a) => a.id);
+    const aeroporti = this.DatiDi(indice, true).aeroporti;
+    const nomi = aeroporti.map((a) => a.id);
     const immagine = this.pannello.immagine;
-    immagine.scegli = (nome) => {
+    // Marks are made on the picture or, from the keyboard as well, with a
+    // button per airport; both show the same marks.
+    const bottoni = new Map();
+    const scelte = Elemento("div", {
+      class: "scelte",
+      role: "group",
+      "aria-label": "Aeroporti da segnare",
+    });
+    const segna = (nome) => {
       const m = this.chiesta.marcati;
       if (m.has(nome)) m.delete(nome);
       else m.add(nome);
       immagine.Segna("previsto", [...m]);
+      bottoni.get(nome)?.setAttribute("aria-pressed", m.has(nome) ? "true" : "false");
       return true;
     };
+    for (const a of aeroporti) {
+      const b = Elemento(
+        "button",
+        { type: "button", "aria-pressed": "false", "aria-label": "Segna " + a.label },
+        String(a.label),
+      );
+      b.addEventListener("click", () => segna(a.id));
+      bottoni.set(a.id, b);
+      scelte.append(b);
+    }
+    immagine.scegli = segna;
     immagine.ridisegnata = () => immagine.Segna("previsto", [...(this.chiesta?.marcati ?? [])]);
     const conferma = Elemento("button", { type: "button", id: "conferma" }, "Conferma");
     conferma.addEventListener("click", () => this.Conferma(nomi));
     const p = this.pannello.domanda;
     p.replaceChildren(
       Elemento("strong", {}, testo + " "),
-      "La rete come l'ha lasciata il comando, prima del controllo: segna gli aeroporti con un clic sull'immagine, poi ",
+      "La rete come l'ha lasciata il comando, prima del controllo: segna gli aeroporti con un clic sull'immagine o qui sotto, poi ",
       conferma,
+      scelte,
     );
     p.hidden = false;
     this.ScriviPasso(indice);
@@ -483,6 +586,9 @@ class StatoPannello {
       this.mostrato = performance.now();
       if (this.pannello.stato !== this) return;
       const dati = this.DatiDi(this.scelta, this.primaScelta);
+      // None once the session has ended: its program, which keeps the
+      // steps, is gone, and the page keeps what it last showed.
+      if (dati === null) return;
       this.pannello.ragioni.Mostra(dati, this.primaScelta);
       this.pannello.immagine.Disegna(this.scelta, this.primaScelta, dati);
     }, ritardo);
@@ -495,6 +601,7 @@ class StatoPannello {
     /** @type {Voce} */
     // The entry's own, also while a question shows it as before its check.
     const dati = this.DatiDi(this.scelta);
+    if (dati === null) return null;
     const label = new Map(dati.aeroporti.map((a) => [a.id, a.label]));
     const di = (id) => (id === null ? null : label.get(id));
     return {

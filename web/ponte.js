@@ -157,6 +157,11 @@ export class Ponte {
     return this.scritto.length > 0 ? this.scritto[0] : "";
   }
 
+  // The line being edited in line mode, not yet handed over, as text.
+  rigaInCorso() {
+    return new TextDecoder().decode(this.disciplina.ingresso.riga);
+  }
+
   // What the program waits for: "riga", "tasto", or null while it runs
   // or once it has ended.
   inAttesa() {

@@ -59,3 +59,7 @@ export class Ragioni {
     this.didascalia.textContent = ragione.didascalia;
   }
 }
+
+// What a step's check did, in a line: the program's note without its hint
+// for the mouse, for the story's pictures and the announcement of a step.
+export const Sommario = (dati) => dati.nota.replace(/ Puntare una riga per vederla\.$/, "");

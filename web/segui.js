@@ -198,6 +198,15 @@ export class Lettore {
   }
 
   #tasto(e) {
+    // At a question a cell is chosen from the keyboard too.
+    const cella = e.target instanceof Element ? e.target.closest(".segui-cella") : null;
+    if (this.domanda >= 0 && cella !== null && (e.key === "Enter" || e.key === " ")) {
+      e.preventDefault();
+      this.#scelta(
+        this.corsa.vista(this.k).celle[this.celle.findIndex((c) => c.cella === cella)].chiave,
+      );
+      return;
+    }
     const azioni = {
       ArrowRight: () => this.Avanti(),
       ArrowLeft: () => this.Vai(this.k - 1),
@@ -340,6 +349,16 @@ export class Lettore {
           (Coinvolta(v.prossimo, pos) ? " prossima" : "") +
           (Coinvolta(v.evento, pos) ? " mossa" : ""),
       );
+      // At a question the cells of the heap take the focus, to be chosen.
+      if (this.domanda >= 0 && c.nelloHeap) {
+        Attributo(cella, "tabindex", "0");
+        Attributo(cella, "role", "button");
+      } else if (cella.hasAttribute("tabindex")) {
+        // The keys stay with the player when the chosen cell lets the focus go.
+        if (document.activeElement === cella) this.radice.focus();
+        cella.removeAttribute("tabindex");
+        cella.removeAttribute("role");
+      }
       Attributo(
         cella,
         "aria-label",

@@ -135,6 +135,7 @@ const kStile = `
 body{margin:0;font:16px/1.45 "DejaVu Sans","Liberation Sans",Arial,sans-serif;color:#1b1b1b;background:#fff}
 header,main>section,nav{max-width:72rem;margin:0 auto;padding:0 1rem}
 h1{font-size:1.5rem;margin:1rem 0 .25rem}
+.passo{scroll-margin-top:4rem}
 h2{font-size:1.2rem;margin:1.5rem 0 .5rem;border-top:2px solid #555;padding-top:.5rem}
 h3{font-size:1rem;margin:.75rem 0 .25rem}
 a{color:#0b57a4}
@@ -168,7 +169,7 @@ document.querySelector("main").before(nav);
 var ora=0;
 function mostra(k){ora=Math.max(0,Math.min(passi.length-1,k));
 passi.forEach(function(p,i){p.hidden=i!==ora;});
-dove.textContent="Passo "+(ora+1)+" di "+passi.length;
+dove.textContent=passi[ora].querySelector("h2").textContent+" ("+(ora+1)+" di "+passi.length+")";
 prima.disabled=ora===0;dopo.disabled=ora===passi.length-1;}
 function daFrammento(){var i=passi.findIndex(function(p){return "#"+p.id===location.hash;});mostra(i<0?ora:i);}
 prima.addEventListener("click",function(){mostra(ora-1);});
@@ -243,7 +244,7 @@ export function Storia({ titolo, collegamento = "", passi, risultato = [] }) {
       '<div class="testi"><h3>Tratte aggiunte, e perché</h3>' +
       ragioni +
       previsioni +
-      "<h3>Il terminale alla fine del passo</h3><pre>" +
+      '<h3>Il terminale alla fine del passo</h3><pre tabindex="0">' +
       Html(passo.schermo) +
       "</pre></div></div></section>"
     );

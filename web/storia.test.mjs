@@ -127,7 +127,7 @@ test("the story holds every step: its picture, reasons, predictions and screen",
     '<p class="nota" id="ragioni-1">Nessuna tratta aggiunta in questo passo.</p>',
     "<p>&#60;nessuna&#62; &#38; basta</p>",
     "<li>Segnati: 101; giusti 1, mancati 0, falsi allarmi 0</li>",
-    "<pre>  100 &#60;HUB&#62;\n  101</pre>",
+    '<pre tabindex="0">  100 &#60;HUB&#62;\n  101</pre>',
     '<a href="cielovia.html#seme=1&#38;x=&#60;y&#62;">',
     "<li>1 di 1 giuste</li>",
   ]) {

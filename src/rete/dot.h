@@ -32,7 +32,7 @@ enum class Origine {
 // page's legend shows them too).
 inline constexpr const char* kColoreNuovo = "#d62728";
 inline constexpr const char* kColoreUtente = "#1f77b4";
-inline constexpr const char* kColoreControllo = "#9467bd";
+inline constexpr const char* kColoreControllo = "#7b4fa6";
 
 // Where the layout put a node, in points, as Graphviz writes positions.
 struct Punto {

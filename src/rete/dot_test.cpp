@@ -119,7 +119,7 @@ TEST(ScriviDot, TellsTheKindsOfLinkApartByMoreThanColour) {
   const std::vector<std::string> attese{
       "  \"H100\" -- \"H101\";",
       "  \"H100\" -- \"L120\" [style=dashed, len=0.8, color=\"#1f77b4\", penwidth=1.6];",
-      "  \"H101\" -- \"L121\" [style=dashed, len=0.8, color=\"#9467bd\", style=dotted, "
+      "  \"H101\" -- \"L121\" [style=dashed, len=0.8, color=\"#7b4fa6\", style=dotted, "
       "penwidth=2];",
       "  \"H100\" -- \"H101\" [color=\"#d62728\", penwidth=3];",
   };

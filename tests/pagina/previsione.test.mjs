@@ -53,7 +53,7 @@ const Nome = (rete, label) =>
   (rete.aeroporti.find((a) => a.label === label).tipo === "HUB" ? "HUB " : "Locale ") + label;
 
 describe("predictions", () => {
-  test("after f: red links hidden until the answer, marks set against the test's search", () =>
+  test("after f: red links hidden until the answer, marks set against the test's search; a reason's run answered by keys", () =>
     ConPagina({ frammento: "#seme=1&prevedi=1" }, async (pagina) => {
       const f0 = await Fatti(pagina);
       for (const r of ["f\r", "100\r", "101\r"]) await Scrivi(pagina, r);
@@ -104,9 +104,25 @@ describe("predictions", () => {
       assert.equal(await Rosse(pagina), rete.tratte.filter((t) => t.aggiunta).length);
       assert.ok((await pagina.$$eval("#lista-ragioni li", (l) => l.length)) > 0);
       assert.match(await pagina.textContent("#punteggio"), /1 risposte su 1, 0 giuste/);
+      // A reason's run, opened and answered by keys: a cell of the heap
+      // takes the focus at the question, and the keys go on after it.
+      await pagina.focus("#lista-ragioni li:first-child button.segui-ragione");
+      await pagina.keyboard.press("Enter");
+      const Domanda = () => pagina.textContent(".segui-domanda");
+      for (let volte = 0; volte < 2; ++volte) {
+        for (let k = 0; k < 300 && !(await Domanda()).startsWith("Quale"); ++k) {
+          await pagina.keyboard.press("ArrowRight");
+        }
+        assert.match(await Domanda(), /Quale aeroporto esce ora/);
+        await pagina.focus(".segui-cella[tabindex='0']");
+        await pagina.keyboard.press("Enter");
+        assert.match(await Domanda(), /^Giusto: esce \d+, la radice\.$/);
+        await pagina.keyboard.press("ArrowRight");
+      }
+      assert.match(await pagina.textContent("#punteggio"), /3 risposte su 3, 2 giuste/);
       assert.match(
         await pagina.textContent("#lista-passi li:last-child"),
-        /0 giuste su 1 risposte/,
+        /2 giuste su 3 risposte/,
       );
       await Scrivi(pagina, " ");
     }));
@@ -174,5 +190,48 @@ describe("predictions", () => {
         new RegExp(`Giusto anche ${pari.label}`),
       );
       assert.match(await pagina.textContent("#punteggio"), /2 risposte su 2, 1 giuste/);
+    }));
+  test("from the keyboard alone: marks by the airports' buttons", () =>
+    ConPagina({ frammento: "#seme=1&prevedi=1" }, async (pagina) => {
+      const f0 = await Fatti(pagina);
+      for (const r of ["f\r", "100\r", "101\r"]) await Scrivi(pagina, r);
+      await AttendiDisegno(pagina, f0);
+      const rete = await pagina.evaluate(() => window.cielovia.rete());
+      const lontani = Lontani(
+        rete.aeroporti,
+        rete.tratte.filter((t) => !t.aggiunta),
+      );
+      await pagina.focus(`#domanda button[aria-label='Segna ${lontani[0]}']`);
+      await pagina.keyboard.press("Enter");
+      assert.equal(
+        await pagina.getAttribute(
+          `#domanda button[aria-label='Segna ${lontani[0]}']`,
+          "aria-pressed",
+        ),
+        "true",
+      );
+      assert.equal(await pagina.$$eval("#disegno g.node.previsto", (n) => n.length), 1);
+      const f1 = await Fatti(pagina);
+      await pagina.focus("#conferma");
+      await pagina.keyboard.press("Enter");
+      await AttendiDisegno(pagina, f1);
+      assert.match(await pagina.textContent("#domanda"), new RegExp(`Presi: ${lontani[0]}\\.`));
+      assert.match(await pagina.textContent("#punteggio"), /1 risposte su 1, 0 giuste/);
+      // A reason's run, opened and answered by keys: a cell of the heap
+      // takes the focus at the question, and the keys go on after it.
+      await pagina.focus("#lista-ragioni li:first-child button.segui-ragione");
+      await pagina.keyboard.press("Enter");
+      const Domanda = () => pagina.textContent(".segui-domanda");
+      for (let volte = 0; volte < 2; ++volte) {
+        for (let k = 0; k < 300 && !(await Domanda()).startsWith("Quale"); ++k) {
+          await pagina.keyboard.press("ArrowRight");
+        }
+        assert.match(await Domanda(), /Quale aeroporto esce ora/);
+        await pagina.focus(".segui-cella[tabindex='0']");
+        await pagina.keyboard.press("Enter");
+        assert.match(await Domanda(), /^Giusto: esce \d+, la radice\.$/);
+        await pagina.keyboard.press("ArrowRight");
+      }
+      assert.match(await pagina.textContent("#punteggio"), /3 risposte su 3, 2 giuste/);
     }));
 });

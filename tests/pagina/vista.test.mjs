@@ -10,7 +10,8 @@ import { BrowserDeiTest, kCartellaBuild, Scrivi, Uscita } from "./pagina.mjs";
 
 const kRosso = "#d62728";
 const kBlu = "#1f77b4";
-const kViola = "#9467bd";
+// An earlier check's links: violet, dark enough for its word in the legend to read (4.5:1).
+const kViola = "#7b4fa6";
 // A colour "#rrggbb" as the browser computes a style's: "rgb(r, g, b)".
 const Rgb = (colore) =>
   "rgb(" + [1, 3, 5].map((i) => parseInt(colore.slice(i, i + 2), 16)).join(", ") + ")";
