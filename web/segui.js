@@ -188,7 +188,17 @@ export class Lettore {
         "div",
         { class: "segui-heap" },
         this.riga,
-        Elemento("div", { class: "segui-posto-albero" }, this.albero),
+        // Scrolled sideways from the keyboard too, once it has the focus.
+        Elemento(
+          "div",
+          {
+            class: "segui-posto-albero",
+            role: "group",
+            tabindex: "0",
+            "aria-label": "Lo heap come albero",
+          },
+          this.albero,
+        ),
       ),
       Elemento("h3", {}, "Distanze da " + dati.sorgente),
       this.tabella,

@@ -337,6 +337,24 @@ describe("a page everyone can use", () => {
       await pagina.click("#disegno g.node");
       await pagina.waitForSelector("#disegno g.node.sorgente");
       await Axe("with a click's distances");
+      // A reason's Dijkstra run open, half way.
+      await pagina.click("#lista-passi li:nth-child(3) button");
+      await pagina.waitForSelector("#lista-ragioni li button.segui-ragione");
+      await pagina.click("#lista-ragioni li:first-child button.segui-ragione");
+      await pagina.waitForSelector(".segui h2");
+      for (let i = 0; i < 20; ++i) await pagina.keyboard.press("ArrowRight");
+      await Axe("with a Dijkstra run open");
+    }));
+
+  test("axe-core finds nothing while predicting, and the link holds the predictions", () =>
+    ConPagina({ frammento: "#seme=1&prevedi=1" }, async (pagina) => {
+      for (const s of ["f\r", "100\r", "101\r"]) await Scrivi(pagina, s);
+      await pagina.waitForFunction(() =>
+        /più di 4 tratte/.test(document.querySelector("#domanda").textContent),
+      );
+      const esito = await new AxeBuilder({ page: pagina }).withTags(kWcag).analyze();
+      assert.deepEqual(esito.violations.map(Violazione), []);
+      assert.match(await pagina.evaluate(() => window.cielovia.collegamento()), /&prevedi=1$/);
     }));
 
   test("the keyboard alone: F6 leaves the terminal for the panel, Tab walks it in order, Enter chooses a step", () =>
