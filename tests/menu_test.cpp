@@ -272,7 +272,7 @@ class Utente : public ConsoleSimulata {
   }
 
   TastoPreso Tasto(std::string& ingresso, std::size_t daTasto) override {
-    TastoPreso preso{1, Linux()};
+    TastoPreso preso{1, DisciplinaLinux()};
     if (daTasto == ingresso.size()) {
       const std::string* scrittura = Prossima('t');
       if (scrittura == nullptr) return {};
@@ -280,18 +280,6 @@ class Utente : public ConsoleSimulata {
     }
     ingresso.erase(daTasto, 1);
     return preso;
-  }
-
-  static Disciplina Linux() {
-    Disciplina d;
-    d.cancella = 0x7F;
-    d.cancellaParola = 0x17;
-    d.cancellaRiga = 0x15;
-    d.fine = 0x04;
-    d.letterale = 0x16;
-    d.ristampa = 0x12;
-    d.utf8 = true;
-    return d;
   }
 
  private:

@@ -67,3 +67,15 @@ RigaModificata ModificaRiga(std::string_view grezzi, const Disciplina& d, std::s
   }
   return {grezzi.size(), FineRiga::Aperta};
 }
+
+Disciplina DisciplinaLinux(bool utf8) {
+  Disciplina d;
+  d.cancella = 0x7F;
+  d.cancellaParola = 0x17;
+  d.cancellaRiga = 0x15;
+  d.fine = 0x04;
+  d.letterale = 0x16;
+  d.ristampa = 0x12;
+  d.utf8 = utf8;
+  return d;
+}

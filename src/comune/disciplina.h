@@ -23,6 +23,11 @@ struct Disciplina {
   bool utf8 = false;  // a character is erased whole, continuation bytes and all
 };
 
+// The characters a Linux terminal starts with (DEL, Ctrl-W, Ctrl-U, Ctrl-D,
+// Ctrl-V, Ctrl-R, with its extensions on), `utf8` as its setting says: the
+// page's bridge edits with these too.
+Disciplina DisciplinaLinux(bool utf8 = true);
+
 // How the first line of some raw bytes ended.
 enum class FineRiga {
   Aperta,      // the bytes ran out first: the line is still being typed

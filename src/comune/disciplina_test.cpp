@@ -8,18 +8,8 @@
 
 namespace {
 
-// Linux's characters: DEL, Ctrl-W, Ctrl-U, Ctrl-D, Ctrl-V, Ctrl-R, in UTF-8.
-Disciplina Linux(bool utf8 = true) {
-  Disciplina d;
-  d.cancella = 0x7F;
-  d.cancellaParola = 0x17;
-  d.cancellaRiga = 0x15;
-  d.fine = 0x04;
-  d.letterale = 0x16;
-  d.ristampa = 0x12;
-  d.utf8 = utf8;
-  return d;
-}
+// Linux's characters: DEL, Ctrl-W, Ctrl-U, Ctrl-D, Ctrl-V, Ctrl-R.
+Disciplina Linux(bool utf8 = true) { return DisciplinaLinux(utf8); }
 
 // The characters of an old terminal: # erases, @ kills, and an end of line.
 Disciplina Vecchia() {

@@ -42,21 +42,6 @@ void TurnoDellaPagina() {
   if (DaiTurno() < 0) Abbandona(kErroreLettura, EIO);
 }
 
-// The characters of the bridge's line discipline (kCaratteri in
-// web/disciplina.js): Backspace (DEL), Ctrl-W, Ctrl-U, Ctrl-D, Ctrl-V and
-// Ctrl-R, as a Linux terminal's defaults; a character is erased whole.
-Disciplina DisciplinaDelPonte() {
-  Disciplina d;
-  d.cancella = 0x7F;
-  d.cancellaParola = 0x17;
-  d.cancellaRiga = 0x15;
-  d.fine = 0x04;
-  d.letterale = 0x16;
-  d.ristampa = 0x12;
-  d.utf8 = true;
-  return d;
-}
-
 bool tasto = false;  // the bridge is in key mode
 
 }  // namespace
@@ -91,7 +76,9 @@ TastoPreso AttendiTasto(std::string& ingresso, std::size_t daTasto) {
   TurnoDellaPagina();
   Lettura lettura{ingresso, daTasto};
   PrendiTasto(lettura);
-  TastoPreso preso{lettura.pos - daTasto, DisciplinaDelPonte()};
+  // The bridge edits with a Linux terminal's characters (kCaratteri in
+  // web/disciplina.js), in UTF-8.
+  TastoPreso preso{lettura.pos - daTasto, DisciplinaLinux()};
   ingresso.erase(daTasto, preso.lunghezza);
   constexpr int kBlocco = 4096;
   for (int letti = kBlocco; letti == kBlocco;) {
