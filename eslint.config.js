@@ -14,7 +14,7 @@ module.exports = [
   },
   {
     // The functions the page's program imports, which run inside its runtime.
-    files: ["src/pagina/pagina.js"],
+    files: ["src/pagina/pagina.js", "src/comune/web/*.js"],
     languageOptions: {
       sourceType: "script",
       globals: {
@@ -24,6 +24,8 @@ module.exports = [
         Module: "readonly",
         UTF8ToString: "readonly",
         allocateUTF8OnStack: "readonly",
+        Asyncify: "readonly",
+        HEAPU8: "readonly",
         stackSave: "readonly",
         stackRestore: "readonly",
       },

@@ -1,5 +1,3 @@
-// For cppcheck alone, which knows no Emscripten header: a function written in
-// JavaScript for the page is, to the C++ around it, the declaration of a
-// function, and its script is not C++ to check.
-#define EM_JS(ret, name, params, ...) ret name params;
-#define EM_ASYNC_JS(ret, name, params, ...) ret name params;
+// For cppcheck alone, which knows no Emscripten header: the mark that keeps
+// a function of the page's program for the page to call.
+#define EMSCRIPTEN_KEEPALIVE

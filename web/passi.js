@@ -10,7 +10,7 @@
 // shown.
 import { ProprietaColori } from "./aspetto.js";
 import { Immagine } from "./immagine.js";
-import { ContoAggiunte } from "./parole.js";
+import { ContoAggiunte, Quanti } from "./parole.js";
 import { Ragioni } from "./ragioni.js";
 import { Confronta, Domanda, Esatta, Esito, Punteggio } from "./previsione.js";
 import { Lettore } from "./segui.js";
@@ -216,7 +216,8 @@ export class Pannello {
     if (this.stato === null || this.stato.punteggio.voci.length === 0) return [];
     const { punteggio, voci } = this.stato;
     const righe = [
-      `Previsioni: ${punteggio.risposte} risposte su ${punteggio.voci.length}, ${punteggio.giuste} giuste.`,
+      `Previsioni: ${Quanti(punteggio.risposte, "risposta", "risposte")} su ` +
+        `${punteggio.voci.length}, ${Quanti(punteggio.giuste, "giusta", "giuste")}.`,
     ];
     voci.forEach((voce, indice) => {
       for (const riga of punteggio.Righe(indice)) righe.push(`${voce.titolo}: ${riga}`);
@@ -641,7 +642,8 @@ function PunteggioPasso({ chieste, risposte, giuste }) {
   return Elemento(
     "span",
     { class: "previsioni" },
-    ` [previsioni: ${giuste} giuste su ${risposte} risposte` +
+    ` [previsioni: ${Quanti(giuste, "giusta", "giuste")} su ` +
+      Quanti(risposte, "risposta", "risposte") +
       (chieste > risposte ? `, ${chieste - risposte} senza risposta` : "") +
       "]",
   );

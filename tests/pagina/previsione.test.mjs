@@ -103,7 +103,7 @@ describe("predictions", () => {
       // Now the check's answer: its links in red, its reasons.
       assert.equal(await Rosse(pagina), rete.tratte.filter((t) => t.aggiunta).length);
       assert.ok((await pagina.$$eval("#lista-ragioni li", (l) => l.length)) > 0);
-      assert.match(await pagina.textContent("#punteggio"), /1 risposte su 1, 0 giuste/);
+      assert.match(await pagina.textContent("#punteggio"), /1 risposta su 1, 0 giuste/);
       // A reason's run, opened and answered by keys: a cell of the heap
       // takes the focus at the question, and the keys go on after it.
       await pagina.focus("#lista-ragioni li:first-child button.segui-ragione");
@@ -189,7 +189,7 @@ describe("predictions", () => {
         await pagina.textContent(".segui-domanda"),
         new RegExp(`Giusto anche ${pari.label}`),
       );
-      assert.match(await pagina.textContent("#punteggio"), /2 risposte su 2, 1 giuste/);
+      assert.match(await pagina.textContent("#punteggio"), /2 risposte su 2, 1 giusta/);
     }));
   test("from the keyboard alone: marks by the airports' buttons", () =>
     ConPagina({ frammento: "#seme=1&prevedi=1" }, async (pagina) => {
@@ -216,7 +216,7 @@ describe("predictions", () => {
       await pagina.keyboard.press("Enter");
       await AttendiDisegno(pagina, f1);
       assert.match(await pagina.textContent("#domanda"), new RegExp(`Presi: ${lontani[0]}\\.`));
-      assert.match(await pagina.textContent("#punteggio"), /1 risposte su 1, 0 giuste/);
+      assert.match(await pagina.textContent("#punteggio"), /1 risposta su 1, 0 giuste/);
       // A reason's run, opened and answered by keys: a cell of the heap
       // takes the focus at the question, and the keys go on after it.
       await pagina.focus("#lista-ragioni li:first-child button.segui-ragione");

@@ -1,5 +1,3 @@
-#include <emscripten.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -21,53 +19,19 @@
 // again when the bridge answers. Without a page (a test program under Node)
 // the session is scripted, on the runtime's standard input.
 
+// What the page's bridge does for the console (console_web.js, linked with
+// the program): each answers as its comment there says.
+extern "C" {
+int PaginaPresente();
+void ModoTasto(int acceso);
+int ByteDallaPagina(int attesaMs);
+int RigaDallaPagina(char* dati, int n);
+int TurnoDovuto();
+int DaiTurno();
+int RestoDallaPagina(char* dati, int n);
+}
+
 namespace {
-
-EM_JS(int, PaginaPresente, (), { return Module["ponte"] ? 1 : 0; });
-
-// Puts the bridge in key mode (true) or back in line mode (false).
-EM_JS(void, ModoTasto, (int acceso), { Module["ponte"].modoTasto(acceso != 0); });
-
-// The next byte typed in key mode, waiting at most `attesaMs` for it (-1: for
-// ever): the byte, -1 when none came in time, -2 when the bridge failed.
-EM_ASYNC_JS(int, ByteDallaPagina, (int attesaMs), {
-  try {
-    return await Module["ponte"].byte(attesaMs);
-  } catch (errore) {
-    console.error(errore);
-    return -2;
-  }
-});
-
-// The next line typed in line mode, at most `n` bytes of it, into `dati`:
-// how many, 0 at end of input (Ctrl-D on an empty line), -1 when the bridge
-// failed.
-EM_ASYNC_JS(int, RigaDallaPagina, (char* dati, int n), {
-  try {
-    const riga = await Module["ponte"].riga(n);
-    HEAPU8.set(riga, dati);
-    return riga.length;
-  } catch (errore) {
-    console.error(errore);
-    return -1;
-  }
-});
-
-// Whether the page is owed a turn: the program has kept it for a while
-// without waiting for it (working through what was typed ahead).
-EM_JS(int, TurnoDovuto, (), { return Module["ponte"].turnoDovuto() ? 1 : 0; });
-
-// Gives the page its turn (to draw the terminal and the panel, and to take
-// keys); 0 once it has had it, -1 when the bridge failed.
-EM_ASYNC_JS(int, DaiTurno, (), {
-  try {
-    await Module["ponte"].turno();
-    return 0;
-  } catch (errore) {
-    console.error(errore);
-    return -1;
-  }
-});
 
 // While the program works through input typed ahead it never waits for the
 // page; here, at each new screen and each pause, it lets the page have its
@@ -77,14 +41,6 @@ void TurnoDellaPagina() {
   SvuotaUscita();
   if (DaiTurno() < 0) Abbandona(kErroreLettura, EIO);
 }
-
-// Takes at most `n` of the bytes typed in key mode and not yet handed over,
-// into `dati`: how many.
-EM_JS(int, RestoDallaPagina, (char* dati, int n), {
-  const resto = Module["ponte"].resto(n);
-  HEAPU8.set(resto, dati);
-  return resto.length;
-});
 
 // The characters of the bridge's line discipline (kCaratteri in
 // web/disciplina.js): Backspace (DEL), Ctrl-W, Ctrl-U, Ctrl-D, Ctrl-V and

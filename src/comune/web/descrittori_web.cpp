@@ -1,4 +1,3 @@
-#include <emscripten.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,21 +12,10 @@
 // (web/ponte.js) takes their bytes as they are. Without a page (a test
 // program under Node) every descriptor is the runtime's file system's.
 
-namespace {
+// Hands bytes to the page (descrittori_web.js, linked with the program).
+extern "C" int ScriviNellaPagina(int fd, const char* dati, int n);
 
-// Hands `n` bytes of descriptor `fd` to the page: 1 when the page took them,
-// 0 when it could not, -1 when there is no page.
-EM_JS(int, ScriviNellaPagina, (int fd, const char* dati, int n), {
-  const ponte = Module["ponte"];
-  if (!ponte) return -1;
-  try {
-    ponte.scrivi(fd, HEAPU8.slice(dati, dati + n));
-    return 1;
-  } catch (errore) {
-    console.error(errore);
-    return 0;
-  }
-});
+namespace {
 
 bool NonPronto() { return errno == EAGAIN || errno == EWOULDBLOCK; }
 
