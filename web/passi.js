@@ -65,7 +65,11 @@ export class Pannello {
       .map((voce) => "<li>" + voce + "</li>")
       .join("");
     // The distances of a click, from the keyboard: an airport chosen here.
-    this.distanze = Elemento("select", { id: "distanze-da" });
+    this.distanze = Elemento(
+      "select",
+      { id: "distanze-da" },
+      Elemento("option", { value: "" }, "(un aeroporto)"),
+    );
     // Its airports, those of the step shown, filled when it is reached
     // (not at every step: a paste makes thousands).
     this.distanze.addEventListener("focus", () => {
@@ -252,7 +256,7 @@ export class Pannello {
   // The airports of the step shown, to choose one for its distances.
   Aeroporti(dati) {
     this.distanze.replaceChildren(
-      Elemento("option", { value: "" }, "(nessun aeroporto)"),
+      Elemento("option", { value: "" }, "(un aeroporto)"),
       ...dati.aeroporti.map((a) =>
         Elemento("option", { value: a.id }, (a.tipo === "HUB" ? "HUB " : "locale ") + a.label),
       ),
