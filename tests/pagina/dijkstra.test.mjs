@@ -5,29 +5,12 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { BrowserDeiTest, Scrivi } from "./pagina.mjs";
+import { AttendiDisegno, PaginaDisegnataDeiTest, Scrivi } from "./pagina.mjs";
 import { Ampiezza, ModelloCorsa, VerificaReplay } from "./modello.mjs";
 
 const kFrammento = "#seme=1";
 
-const ConAperta = BrowserDeiTest();
-const ConPagina = (opzioni, corpo) =>
-  ConAperta(opzioni, async (aperta) => {
-    await AttendiDisegno(aperta.pagina, 0);
-    await corpo(aperta.pagina);
-    assert.deepEqual(aperta.errori, []);
-  });
-
-async function AttendiDisegno(pagina, fatti) {
-  await pagina.waitForFunction(
-    (n) => {
-      const d = window.cielovia.disegni();
-      return d.fatti > n && !d.inCorso;
-    },
-    fatti,
-    { polling: 10, timeout: 30000 },
-  );
-}
+const ConPagina = PaginaDisegnataDeiTest();
 
 const Rete = (pagina) => pagina.evaluate(() => window.cielovia.rete());
 const Dijkstra = (pagina, label) => pagina.evaluate((l) => window.cielovia.dijkstra(l), label);

@@ -6,6 +6,7 @@ import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
+import assert from "node:assert/strict";
 import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 
@@ -82,6 +83,30 @@ export function BrowserDeiTest() {
       await aperta.chiudi();
     }
   };
+}
+
+// Waits until more than `fatti` drawings are done and none is under way.
+export async function AttendiDisegno(pagina, fatti) {
+  await pagina.waitForFunction(
+    (n) => {
+      const d = window.cielovia.disegni();
+      return d.fatti > n && !d.inCorso;
+    },
+    fatti,
+    { polling: 10, timeout: 30000 },
+  );
+}
+
+// As BrowserDeiTest, the page handed to `corpo` once its first picture is
+// drawn; the page must have thrown nothing.
+export function PaginaDisegnataDeiTest() {
+  const ConAperta = BrowserDeiTest();
+  return (opzioni, corpo) =>
+    ConAperta(opzioni, async (aperta) => {
+      await AttendiDisegno(aperta.pagina, 0);
+      await corpo(aperta.pagina);
+      assert.deepEqual(aperta.errori, []);
+    });
 }
 
 // Waits until the program waits for input, or has ended: what it waits for.

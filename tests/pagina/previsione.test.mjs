@@ -5,27 +5,10 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { BrowserDeiTest, Scrivi } from "./pagina.mjs";
+import { AttendiDisegno, PaginaDisegnataDeiTest, Scrivi } from "./pagina.mjs";
 import { Ampiezza } from "./modello.mjs";
 
-const ConAperta = BrowserDeiTest();
-const ConPagina = (opzioni, corpo) =>
-  ConAperta(opzioni, async (aperta) => {
-    await AttendiDisegno(aperta.pagina, 0);
-    await corpo(aperta.pagina);
-    assert.deepEqual(aperta.errori, []);
-  });
-
-async function AttendiDisegno(pagina, fatti) {
-  await pagina.waitForFunction(
-    (n) => {
-      const d = window.cielovia.disegni();
-      return d.fatti > n && !d.inCorso;
-    },
-    fatti,
-    { polling: 10, timeout: 30000 },
-  );
-}
+const ConPagina = PaginaDisegnataDeiTest();
 
 const Fatti = (pagina) => pagina.evaluate(() => window.cielovia.disegni().fatti);
 const Rosse = (pagina) => pagina.$$eval("#disegno g.edge path[stroke='#d62728']", (e) => e.length);

@@ -6,7 +6,13 @@ import assert from "node:assert/strict";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 
-import { BrowserDeiTest, kCartellaBuild, Scrivi, Uscita } from "./pagina.mjs";
+import {
+  AttendiDisegno,
+  PaginaDisegnataDeiTest,
+  kCartellaBuild,
+  Scrivi,
+  Uscita,
+} from "./pagina.mjs";
 
 const kRosso = "#d62728";
 const kBlu = "#1f77b4";
@@ -18,27 +24,7 @@ const Rgb = (colore) =>
 // The start-up network of seed 1 anchors its repairs on hub 100.
 const kFrammento = "#seme=1";
 
-// Opens the page for one test once its first picture is drawn, and closes it
-// after, whatever happens; the page must have thrown nothing.
-const ConAperta = BrowserDeiTest();
-const ConPagina = (opzioni, corpo) =>
-  ConAperta(opzioni, async (aperta) => {
-    await AttendiDisegno(aperta.pagina, 0);
-    await corpo(aperta.pagina);
-    assert.deepEqual(aperta.errori, []);
-  });
-
-// Waits until more than `fatti` drawings are done and none is under way.
-async function AttendiDisegno(pagina, fatti) {
-  await pagina.waitForFunction(
-    (n) => {
-      const d = window.cielovia.disegni();
-      return d.fatti > n && !d.inCorso;
-    },
-    fatti,
-    { polling: 10, timeout: 30000 },
-  );
-}
+const ConPagina = PaginaDisegnataDeiTest();
 
 // Chooses the n-th step of the list (from 1) and waits for its picture.
 async function Scegli(pagina, n) {
