@@ -591,8 +591,8 @@ class StatoPannello {
       this.mostrato = performance.now();
       if (this.pannello.stato !== this) return;
       const dati = this.DatiDi(this.scelta, this.primaScelta);
-      // None once the session has ended: its program, which keeps the
-      // steps, is gone, and the page keeps what it last showed.
+      // None when the program could not answer: the page keeps what it
+      // last showed.
       if (dati === null) return;
       this.pannello.ragioni.Mostra(dati, this.primaScelta);
       this.pannello.immagine.Disegna(this.scelta, this.primaScelta, dati);

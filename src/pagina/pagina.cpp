@@ -56,9 +56,12 @@ std::optional<unsigned> SemeDelFrammento(std::string_view frammento) {
   return std::nullopt;
 }
 
-// The steps of the session, while it runs; and what the last call answered.
+// The steps of the session and what the last call answered. The panel reads
+// the steps after the session has ended too: the runtime's end destroys what
+// is static, but the program's memory stays until the page drops it for a
+// new session. So both are made once and never destroyed.
 PassiDellaSessione* passi = nullptr;
-std::string risposta;
+std::string& risposta = *new std::string;  // NOLINT(cppcoreguidelines-owning-memory)
 
 bool VoceValida(int j) { return passi != nullptr && j >= 0 && j < passi->Voci(); }
 
@@ -168,8 +171,8 @@ int main(int argc, char** argv) {
     if (const auto seme = SemeDelFrammento(argv[1])) FissaSeme(*seme);
   }
   ApriTerminale();
-  PassiDellaSessione della(Avvisa);
-  passi = &della;
+  passi = new PassiDellaSessione(Avvisa);  // NOLINT(cppcoreguidelines-owning-memory)
+  PassiDellaSessione& della = *passi;
   RisposteRaccolte risposte;
   UscitaRaccolta uscita;
   int stato = 0;
@@ -179,6 +182,5 @@ int main(int argc, char** argv) {
         [&](const Grafo* g) { della.ComandoConcluso(g, risposte.Presi(), uscita.Scritti()); });
   }
   cielovia_finita(stato);
-  passi = nullptr;
   return stato;
 }

@@ -661,6 +661,20 @@ describe("the panel beside the terminal", () => {
     );
   };
 
+  test("once the session has ended, its steps are still chosen and drawn", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      await Comando(pagina, ["f", "100", "101"], { controllo: true });
+      await pagina.evaluate(() => window.cielovia.scrivi("q\r"));
+      await pagina.waitForFunction(() => window.cielovia.finita());
+      const fatti = (await pagina.evaluate(() => window.cielovia.disegni())).fatti;
+      assert.ok(await pagina.evaluate(() => window.cielovia.scegli(0)));
+      await AttendiDisegno(pagina, fatti);
+      const rete = await Rete(pagina);
+      assert.equal(rete.passo, 0);
+      // The start-up's random network: 20 hubs and 40 local airports.
+      assert.equal(rete.aeroporti.length, 60);
+    }));
+
   test("a command that changes nothing draws every airport where it was, and a click's colours stay", () =>
     ConPagina({ frammento: kFrammento }, async (pagina) => {
       const Riquadri = () =>
