@@ -13,6 +13,7 @@ import {
   Scrivi,
   Uscita,
 } from "./pagina.mjs";
+import { Ampiezza } from "./modello.mjs";
 
 const kRosso = "#d62728";
 const kBlu = "#1f77b4";
@@ -60,21 +61,6 @@ function Adiacenze(aeroporti, tratte) {
     vicini.get(t.a).push(t.da);
   }
   return vicini;
-}
-
-// Legs from `sorgente` to every airport; unreachable ones are missing.
-function Ampiezza(vicini, sorgente) {
-  const d = new Map([[sorgente, 0]]);
-  const coda = [sorgente];
-  for (let k = 0; k < coda.length; ++k) {
-    for (const v of vicini.get(coda[k])) {
-      if (!d.has(v)) {
-        d.set(v, d.get(coda[k]) + 1);
-        coda.push(v);
-      }
-    }
-  }
-  return d;
 }
 
 // Checks every reason of the shown network against a replay: from the
