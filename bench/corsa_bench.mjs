@@ -7,7 +7,7 @@
 // the page while it played (the browser's long tasks, over 50 ms); a
 // benchmark, not a test.
 //   node bench/corsa_bench.mjs      (after cmake --workflow --preset web)
-import { ApriBrowser, ApriPagina, Scrivi } from "../tests/pagina/pagina.mjs";
+import { ApriBrowser, ApriPagina, AttendiDisegno, Scrivi } from "../tests/pagina/pagina.mjs";
 
 const kObiettivo = 240;
 
@@ -17,13 +17,7 @@ const { pagina, chiudi } = await ApriPagina(browser, {
   larghezza: 1920,
   altezza: 1080,
 });
-async function Attendi(fatti) {
-  await pagina.waitForFunction(
-    (n) => window.cielovia.disegni().fatti > n && !window.cielovia.disegni().inCorso,
-    fatti,
-    { polling: 5, timeout: 60000 },
-  );
-}
+const Attendi = (fatti) => AttendiDisegno(pagina, fatti, { polling: 5, timeout: 60000 });
 const Fatti = () => pagina.evaluate(() => window.cielovia.disegni().fatti);
 try {
   await Attendi(0);

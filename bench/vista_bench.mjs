@@ -5,7 +5,7 @@
 // took (from the end of the route check to the picture in the page) at each
 // size; a benchmark, not a test.
 //   node bench/vista_bench.mjs      (after cmake --workflow --preset web)
-import { ApriBrowser, ApriPagina, Scrivi } from "../tests/pagina/pagina.mjs";
+import { ApriBrowser, ApriPagina, AttendiDisegno, Scrivi } from "../tests/pagina/pagina.mjs";
 
 const kObiettivo = 240;
 
@@ -16,13 +16,7 @@ const { pagina, chiudi } = await ApriPagina(browser, {
   altezza: 1080,
 });
 const Disegni = () => pagina.evaluate(() => window.cielovia.disegni());
-async function Attendi(fatti) {
-  await pagina.waitForFunction(
-    (n) => window.cielovia.disegni().fatti > n && !window.cielovia.disegni().inCorso,
-    fatti,
-    { polling: 5, timeout: 60000 },
-  );
-}
+const Attendi = (fatti) => AttendiDisegno(pagina, fatti, { polling: 5, timeout: 60000 });
 try {
   await Attendi(0);
   let fatti = (await Disegni()).tempi.length;

@@ -85,15 +85,16 @@ export function BrowserDeiTest() {
   };
 }
 
-// Waits until more than `fatti` drawings are done and none is under way.
-export async function AttendiDisegno(pagina, fatti) {
+// Waits until more than `fatti` drawings are done and none is under way
+// (checked every `polling` ms, for at most `timeout` ms).
+export async function AttendiDisegno(pagina, fatti, { polling = 10, timeout = 30000 } = {}) {
   await pagina.waitForFunction(
     (n) => {
       const d = window.cielovia.disegni();
       return d.fatti > n && !d.inCorso;
     },
     fatti,
-    { polling: 10, timeout: 30000 },
+    { polling, timeout },
   );
 }
 

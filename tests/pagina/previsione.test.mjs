@@ -35,6 +35,25 @@ function Lontani(aeroporti, tratte) {
 const Nome = (rete, label) =>
   (rete.aeroporti.find((a) => a.label === label).tipo === "HUB" ? "HUB " : "Locale ") + label;
 
+// Opens the first reason's run and answers its first two questions by keys
+// alone, each with the root: a cell of the heap takes the focus at the
+// question, and the keys go on after it.
+async function RispondiAllaRadice(pagina) {
+  await pagina.focus("#lista-ragioni li:first-child button.segui-ragione");
+  await pagina.keyboard.press("Enter");
+  const Domanda = () => pagina.textContent(".segui-domanda");
+  for (let volte = 0; volte < 2; ++volte) {
+    for (let k = 0; k < 300 && !(await Domanda()).startsWith("Quale"); ++k) {
+      await pagina.keyboard.press("ArrowRight");
+    }
+    assert.match(await Domanda(), /Quale aeroporto esce ora/);
+    await pagina.focus(".segui-cella[tabindex='0']");
+    await pagina.keyboard.press("Enter");
+    assert.match(await Domanda(), /^Giusto: esce \d+, la radice\.$/);
+    await pagina.keyboard.press("ArrowRight");
+  }
+}
+
 describe("predictions", () => {
   test("after f: red links hidden until the answer, marks set against the test's search; a reason's run answered by keys", () =>
     ConPagina({ frammento: "#seme=1&prevedi=1" }, async (pagina) => {
@@ -87,21 +106,7 @@ describe("predictions", () => {
       assert.equal(await Rosse(pagina), rete.tratte.filter((t) => t.aggiunta).length);
       assert.ok((await pagina.$$eval("#lista-ragioni li", (l) => l.length)) > 0);
       assert.match(await pagina.textContent("#punteggio"), /1 risposta su 1, 0 giuste/);
-      // A reason's run, opened and answered by keys: a cell of the heap
-      // takes the focus at the question, and the keys go on after it.
-      await pagina.focus("#lista-ragioni li:first-child button.segui-ragione");
-      await pagina.keyboard.press("Enter");
-      const Domanda = () => pagina.textContent(".segui-domanda");
-      for (let volte = 0; volte < 2; ++volte) {
-        for (let k = 0; k < 300 && !(await Domanda()).startsWith("Quale"); ++k) {
-          await pagina.keyboard.press("ArrowRight");
-        }
-        assert.match(await Domanda(), /Quale aeroporto esce ora/);
-        await pagina.focus(".segui-cella[tabindex='0']");
-        await pagina.keyboard.press("Enter");
-        assert.match(await Domanda(), /^Giusto: esce \d+, la radice\.$/);
-        await pagina.keyboard.press("ArrowRight");
-      }
+      await RispondiAllaRadice(pagina);
       assert.match(await pagina.textContent("#punteggio"), /3 risposte su 3, 2 giuste/);
       assert.match(
         await pagina.textContent("#lista-passi li:last-child"),
@@ -200,21 +205,7 @@ describe("predictions", () => {
       await AttendiDisegno(pagina, f1);
       assert.match(await pagina.textContent("#domanda"), new RegExp(`Presi: ${lontani[0]}\\.`));
       assert.match(await pagina.textContent("#punteggio"), /1 risposta su 1, 0 giuste/);
-      // A reason's run, opened and answered by keys: a cell of the heap
-      // takes the focus at the question, and the keys go on after it.
-      await pagina.focus("#lista-ragioni li:first-child button.segui-ragione");
-      await pagina.keyboard.press("Enter");
-      const Domanda = () => pagina.textContent(".segui-domanda");
-      for (let volte = 0; volte < 2; ++volte) {
-        for (let k = 0; k < 300 && !(await Domanda()).startsWith("Quale"); ++k) {
-          await pagina.keyboard.press("ArrowRight");
-        }
-        assert.match(await Domanda(), /Quale aeroporto esce ora/);
-        await pagina.focus(".segui-cella[tabindex='0']");
-        await pagina.keyboard.press("Enter");
-        assert.match(await Domanda(), /^Giusto: esce \d+, la radice\.$/);
-        await pagina.keyboard.press("ArrowRight");
-      }
+      await RispondiAllaRadice(pagina);
       assert.match(await pagina.textContent("#punteggio"), /3 risposte su 3, 2 giuste/);
     }));
 });
