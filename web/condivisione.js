@@ -4,6 +4,7 @@
 // step's command ended, for the screen of the story. And the session of a
 // link typed again, as a person would have typed it.
 import { CodificaTasti, Frammento } from "./collegamento.js";
+import { TestoDeiByte } from "./ponte.js";
 import { Schermo } from "./storia.js";
 
 const kPulisci = "\x1b[2J";
@@ -13,7 +14,7 @@ export class Registro {
     this.seme = seme;
     this.codifica = new TextEncoder();
     this.scritture = []; // what was typed, one Uint8Array a write
-    this.mostrati = []; // what the terminal was given: { da, byte }
+    this.mostrati = []; // what the terminal was given, a character a byte, joined when read
     this.totale = 0; // bytes given to the terminal so far
     this.pulito = 0; // where the last clearing of the screen began
     this.primaScrittura = null; // bytes shown before anything was typed
@@ -29,15 +30,15 @@ export class Registro {
     this.scritture.push(byte);
   }
 
-  // Bytes given to the terminal to show (a copy is kept: the program's may
-  // be a view of its memory).
+  // Bytes given to the terminal to show (kept as text, a character a byte:
+  // the program's may be a view of its memory).
   Mostrato(byte) {
     if (byte.length === 0) return;
-    const copia = typeof byte === "string" ? this.codifica.encode(byte) : Uint8Array.from(byte);
-    const dove = LeggiTutto(copia).lastIndexOf(kPulisci);
+    const testo = TestoDeiByte(typeof byte === "string" ? this.codifica.encode(byte) : byte);
+    const dove = testo.lastIndexOf(kPulisci);
     if (dove >= 0) this.pulito = this.totale + dove;
-    this.mostrati.push({ da: this.totale, byte: copia });
-    this.totale += copia.length;
+    this.mostrati.push(testo);
+    this.totale += testo.length;
   }
 
   // Entry j of the steps has come, or its command has ended (its pause
@@ -61,21 +62,8 @@ export class Registro {
 
   // Bytes shown from `da` to `a`, one character each.
   Byte(da, a) {
-    let basso = 0;
-    let alto = this.mostrati.length;
-    while (basso + 1 < alto) {
-      const mezzo = (basso + alto) >> 1;
-      if (this.mostrati[mezzo].da <= da) basso = mezzo;
-      else alto = mezzo;
-    }
-    let testo = "";
-    for (let i = basso; i < this.mostrati.length && this.mostrati[i].da < a; ++i) {
-      const { da: inizio, byte } = this.mostrati[i];
-      testo += LeggiTutto(
-        byte.subarray(Math.max(0, da - inizio), Math.min(byte.length, a - inizio)),
-      );
-    }
-    return testo;
+    if (this.mostrati.length > 1) this.mostrati = [this.mostrati.join("")];
+    return (this.mostrati[0] ?? "").slice(da, a);
   }
 
   // The fragment of the session so far, and of step `passo` when given.
@@ -87,13 +75,6 @@ export class Registro {
       prevedi,
     });
   }
-}
-
-function LeggiTutto(byte) {
-  let testo = "";
-  for (let i = 0; i < byte.length; i += 8192)
-    testo += String.fromCharCode.apply(null, byte.subarray(i, i + 8192));
-  return testo;
 }
 
 // A turn of the page, with no timer's delay: what the program waits on, and
