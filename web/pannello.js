@@ -237,14 +237,14 @@ export class Pannello {
     }
   }
 
-  // A new session of the program: answers what the program's Module
-  // carries as "vista" (src/pagina/pagina.js).
+  // A new session of the program: answers its state (web/statopannello.js),
+  // which the program's notices and calls go to.
   NuovaSessione() {
     if (this.stato !== null) this.stato.attivo = false;
     const stato = new StatoPannello(this.VistaDi());
     this.lista = new ListaPassi(this.listaPassi, stato);
     this.stato = stato;
-    return stato.Avvisi();
+    return stato;
   }
 
   // What the session's state asks of the panel (web/statopannello.js).

@@ -5,16 +5,10 @@
 // when the program ends, or when a new session takes its place. What is
 // typed into a session goes to its bridge (web/ponte.js) and is kept for its
 // link; the line under the terminal says how it ended or what went wrong.
-import CieloviaProgramma from "cielovia";
-
-import { LeggiAspetto } from "./aspetto.js";
 import { DecodificaTasti } from "./collegamento.js";
 import { Registro, Riapri } from "./condivisione.js";
 import { Ponte } from "./ponte.js";
-
-// The runtime ends a program by throwing its status: not a failure.
-export const Uscito = (cosa) =>
-  cosa !== null && typeof cosa === "object" && cosa.name === "ExitStatus";
+import { AvviaProgramma } from "./programma.js";
 
 // A seed drawn by the page, for a new session and for an address that names
 // none: drawn afresh each time (the clock's seconds would repeat a
@@ -24,8 +18,9 @@ const NuovoSeme = () => crypto.getRandomValues(new Uint32Array(1))[0];
 export class Sessioni {
   // `terminale` is the page's terminal (@xterm/xterm), `pannello` the panel
   // (web/pannello.js), `riga` the line under the terminal, `nuova` the
-  // button of a new session.
-  constructor({ terminale, pannello, riga, nuova }) {
+  // button of a new session, `fabbrica` the program's module factory.
+  constructor({ terminale, pannello, riga, nuova, fabbrica }) {
+    this.fabbrica = fabbrica;
     this.terminale = terminale;
     this.pannello = pannello;
     this.riga = riga;
@@ -33,7 +28,7 @@ export class Sessioni {
     this.ponte = null; // the session's bridge
     this.registro = null; // what is kept of the session to share it
     this.riapertura = Promise.resolve(""); // the keys of the address being typed
-    this.programma = null; // the Module of the session's program
+    this.programma = null; // the calls of the session's program (web/programma.js)
     nuova.addEventListener("click", () => this.Nuova());
   }
 
@@ -91,30 +86,29 @@ export class Sessioni {
     );
     this.ponte = questo;
     this.registro = registrato;
-    const vista = this.pannello.NuovaSessione();
-    const programma = {
-      ponte: questo,
-      vista: {
-        ...vista,
-        voce: (j, nuova, ...resto) => {
-          registrato.FineVoce(j);
-          vista.voce(j, nuova, ...resto);
-        },
-      },
-      arguments: ["#seme=" + seme],
-      print: (riga) => console.log(riga),
-      printErr: (riga) => console.error(riga),
-      onAbort: (cosa) => this.Guasto(String(cosa)),
-      onExit: (stato) => questo.finita(stato),
-      // Before the program starts: the panel draws as it decides.
-      onRuntimeInitialized: () => this.pannello.Aspetto(LeggiAspetto(programma)),
-    };
+    const stato = this.pannello.NuovaSessione();
+    const avvisi = stato.Avvisi();
+    const ricevuto = registrato;
     terminale.write(new Uint8Array(0), () => {
       if (this.ponte !== questo) return;
       terminale.reset();
-      this.programma = programma;
-      CieloviaProgramma(programma).catch((errore) => {
-        if (!Uscito(errore)) this.Guasto(String(errore));
+      AvviaProgramma(this.fabbrica, {
+        ponte: questo,
+        avvisi: {
+          voce: (j, nuova, ...resto) => {
+            ricevuto.FineVoce(j);
+            avvisi.voce(j, nuova, ...resto);
+          },
+        },
+        seme,
+        // Before the program starts: the panel draws as it decides.
+        pronto: (programma) => {
+          if (this.ponte !== questo) return;
+          this.programma = programma;
+          this.pannello.Aspetto(programma.aspetto());
+          stato.Collega(programma);
+        },
+        guasto: (testo) => this.Guasto(testo),
       });
     });
     terminale.focus();
