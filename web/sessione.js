@@ -6,9 +6,10 @@
 // typed into a session goes to its bridge (web/ponte.js) and is kept for its
 // link; the line under the terminal says how it ended or what went wrong.
 import { DecodificaTasti } from "./collegamento.js";
-import { Registro, Riapri } from "./condivisione.js";
+import { Riapri, Ricordo } from "./condivisione.js";
 import { Ponte } from "./ponte.js";
 import { AvviaProgramma } from "./programma.js";
+import { Ricevuto } from "./ricevuto.js";
 
 // A seed drawn by the page, for a new session and for an address that names
 // none: drawn afresh each time (the clock's seconds would repeat a
@@ -26,7 +27,7 @@ export class Sessioni {
     this.riga = riga;
     this.nuova = nuova;
     this.ponte = null; // the session's bridge
-    this.registro = null; // what is kept of the session to share it
+    this.ricordo = null; // what is kept of the session to share it
     this.riapertura = Promise.resolve(""); // the keys of the address being typed
     this.programma = null; // the calls of the session's program (web/programma.js)
     nuova.addEventListener("click", () => this.Nuova());
@@ -70,25 +71,21 @@ export class Sessioni {
     this.Mostra("");
     const terminale = this.terminale;
     const seme = campi.seme ?? NuovoSeme();
-    const registrato = new Registro(seme);
-    // The terminal as the bridge writes on it, every byte kept for the story.
-    const scritto = Object.create(terminale);
-    scritto.write = (dati, fatto) => {
-      registrato.Mostrato(dati);
-      terminale.write(dati, fatto);
-    };
+    // Every byte the terminal is given, kept once, for the story and uscita().
+    const ricevuto = new Ricevuto();
+    const ricordo = new Ricordo(seme, ricevuto);
     const questo = new Ponte(
-      scritto,
+      terminale,
       (riga) => this.Mostra(riga.trim(), true),
       (stato) => {
         if (this.ponte === questo) this.Fine(stato);
       },
+      ricevuto,
     );
     this.ponte = questo;
-    this.registro = registrato;
+    this.ricordo = ricordo;
     const stato = this.pannello.NuovaSessione();
     const avvisi = stato.Avvisi();
-    const ricevuto = registrato;
     terminale.write(new Uint8Array(0), () => {
       if (this.ponte !== questo) return;
       terminale.reset();
@@ -96,7 +93,7 @@ export class Sessioni {
         ponte: questo,
         avvisi: {
           voce: (j, nuova, ...resto) => {
-            ricevuto.FineVoce(j);
+            ricordo.FineVoce(j);
             avvisi.voce(j, nuova, ...resto);
           },
         },
@@ -168,7 +165,7 @@ export class Sessioni {
   // session's link.
   Digita(testo) {
     if (this.ponte === null || this.ponte.stato !== null) return;
-    this.registro.Digitato(testo);
+    this.ricordo.Digitato(testo);
     this.ponte.digita(testo);
   }
 }
