@@ -10,7 +10,7 @@
 #include "comune/terminale.h"
 #include "grafo/grafo.h"
 #include "percorsi/osservazione.h"
-#include "supporto/rete.h"
+#include "supporto/grafo_da_testo.h"
 #include "supporto/sessione.h"
 #include "vista/passi.h"
 
