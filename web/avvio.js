@@ -8,17 +8,16 @@
 // panel's predictions on.
 import { Terminal } from "@xterm/xterm";
 import CieloviaProgramma from "cielovia";
+import testiStoria from "testi-storia"; // web/storia.css and web/navigazione.js, as the build minified them
 
 import { AdattaTerminale } from "./adatta.js";
 import { LeggiFrammento } from "./collegamento.js";
 import { Condividi } from "./condividi.js";
 import { InoltroTasti } from "./inoltro.js";
 import { Pannello } from "./pannello.js";
+import { kColonne, kRighe } from "./schermo.js";
 import { Uscito } from "./programma.js";
 import { Sessioni } from "./sessione.js";
-
-const kColonne = 80;
-const kRighe = 48;
 
 const campi = LeggiFrammento(window.location.hash);
 const elementoTerminale = document.getElementById("terminale");
@@ -44,7 +43,12 @@ const sessioni = new Sessioni({
   nuova: document.getElementById("nuova"),
   fabbrica: CieloviaProgramma,
 });
-const condividi = new Condividi(sessioni, pannello, document.getElementById("condividi-testo"));
+const condividi = new Condividi(
+  sessioni,
+  pannello,
+  document.getElementById("condividi-testo"),
+  testiStoria,
+);
 condividi.Attiva(document);
 
 terminale.loadAddon(

@@ -20,8 +20,10 @@ export function Incorporato(indirizzo) {
 
 export class Condividi {
   // `sessioni` are the page's sessions (web/sessione.js), `pannello` the
-  // panel, `testo` where the buttons say what they did.
-  constructor(sessioni, pannello, testo) {
+  // panel, `testo` where the buttons say what they did; `testiStoria` the
+  // story's { stile, navigazione }.
+  constructor(sessioni, pannello, testo, testiStoria) {
+    this.testiStoria = testiStoria;
     this.sessioni = sessioni;
     this.pannello = pannello;
     this.testo = testo;
@@ -69,6 +71,7 @@ export class Condividi {
       });
     }
     return Storia({
+      ...this.testiStoria,
       titolo: "CIELOVIA: storia della sessione del seme " + ricordo.seme,
       collegamento: await this.Collegamento(),
       passi: dati,

@@ -131,6 +131,7 @@ export class Pannello {
     this.lista = null; // the list of the session's steps
     this.lettore = null; // the run followed, when one is open
     this.immagine.segui = (nome) => this.SeguiDa(nome);
+    this.immagine.distanze = (nome) => this.stato?.Distanze(nome) ?? null;
     this.Prevedi(this.prevedi);
     this.ragioni.segui = (indice) => this.SeguiRagione(indice);
   }

@@ -166,6 +166,12 @@ export class StatoPannello {
     return this.datiScelti.dati;
   }
 
+  // The hop distances from the airport named `nome` on the network shown.
+  Distanze(nome) {
+    if (this.scelta < 0) return null;
+    return this.accesso.distanze(this.scelta, this.primaScelta, nome);
+  }
+
   // The run from the airport named `nome` on the network shown.
   Dijkstra(nome) {
     if (this.scelta < 0) return null;
