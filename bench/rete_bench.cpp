@@ -44,9 +44,9 @@
 #include "grafo/grafo.h"
 #include "grafo/iniziale.h"
 #include "rete/dot.h"
-#include "rete/listato.h"
+#include "rete/lettura.h"
 #include "rete/riepilogo.h"
-#include "supporto/listato.h"
+#include "supporto/schermate_attese.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "comune/descrittori.h"
 #include "rete/dot.h"
-#include "rete/listato.h"
+#include "rete/lettura.h"
 #include "rete/riepilogo.h"
 #include "rete/uso.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rete/listato.h"
+#include "rete/lettura.h"
 
 // The greatest distance, in legs, between two airports that a listing shows,
 // along the links it shows.

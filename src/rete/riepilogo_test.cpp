@@ -18,9 +18,9 @@
 #include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
 #include "percorsi/dijkstra.h"
-#include "rete/listato.h"
-#include "supporto/listato.h"
-#include "supporto/rete.h"
+#include "rete/lettura.h"
+#include "supporto/grafo_da_testo.h"
+#include "supporto/schermate_attese.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "grafo/grafo.h"
-#include "supporto/rete.h"
+#include "supporto/grafo_da_testo.h"
 #include "vista/ragioni.h"
 
 namespace {
