@@ -55,8 +55,7 @@ inline std::unique_ptr<int[]> Calcola(const Grafo* g, int src, const std::atomic
       HeapItem& voce = it[pos];
       if (voce.done == 0 && du + 1 < voce.dist) {
         a.Abbassato(e->dest, voce.dist, du + 1);
-        voce.dist = du + 1;
-        SiftUpCon(h.get(), pos, a);
+        AbbassaCon(h.get(), pos, du + 1, a);
       }
     }
   }

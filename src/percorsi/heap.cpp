@@ -45,8 +45,6 @@ void BuildHeap(Heap* h) {
   BuildHeapCon(h, s);
 }
 
-int EmptyHeap(const Heap* h) { return h->size <= 0 ? 1 : 0; }
-
 int GetMin(Heap* h) {
   Silenzio s;
   return GetMinCon(h, s);

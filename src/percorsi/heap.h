@@ -46,7 +46,7 @@ void Heapify(Heap* h, int i);
 // Orders positions 0 to size - 1 into a heap.
 void BuildHeap(Heap* h);
 // 1 when no entry is left in the heap, else 0.
-int EmptyHeap(const Heap* h);
+inline int EmptyHeap(const Heap* h) { return h->size <= 0 ? 1 : 0; }
 // Extracts the root, marks it done, parks it just past the heap and answers
 // its vertex. The heap must not be empty.
 int GetMin(Heap* h);

@@ -5,6 +5,7 @@
 // lookup as they are made: a RegistroDistanze (percorsi/registro.h), or
 // Silenzio. The dense copy of the `vertex` fields follows every move.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "percorsi/heap.h"
@@ -77,12 +78,16 @@ inline int GetMinCon(Heap* h, A& a) {
   return vertex;
 }
 
-// The entry that climbs is held aside as in HeapifyCon.
+// Lowers the dist of the entry at k to `dist` and lets it climb: the entry
+// is held aside with its new dist, as in HeapifyCon, and written once where
+// it stops (the route analysis's relaxation; a write of the dist before the
+// climb's read of the whole entry would stall that read).
 template <class A>
-inline void SiftUpCon(Heap* h, int k, A& a) {
+inline void AbbassaCon(Heap* h, int k, int dist, A& a) {
   HeapItem* it = h->items.get();
   std::uint16_t* c = h->vertici;
-  const HeapItem sale = it[k];
+  HeapItem sale = it[k];
+  sale.dist = dist;
   while (k > 0 && sale.dist < it[p(k)].dist) {
     a.Scambio(k, p(k));
     it[k] = it[p(k)];
@@ -91,6 +96,11 @@ inline void SiftUpCon(Heap* h, int k, A& a) {
   }
   it[k] = sale;
   if (c != nullptr) c[k] = static_cast<std::uint16_t>(sale.vertex);
+}
+
+template <class A>
+inline void SiftUpCon(Heap* h, int k, A& a) {
+  AbbassaCon(h, k, h->items[static_cast<std::size_t>(k)].dist, a);
 }
 
 // The lookup with `Trova`, one of the scans of scansione_in_linea.h, over the

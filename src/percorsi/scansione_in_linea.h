@@ -123,21 +123,30 @@ __attribute__((target("avx512f,avx512bw"))) inline std::uint64_t Uguali32Primi(
 __attribute__((target("avx512f,avx512bw"))) inline int Scansione16AVX512(
     const std::uint16_t* vertici, int n, int v) {
   const __m512i chiave = _mm512_set1_epi16(static_cast<short>(v));
-  int k = 0;
-  // 128 values at a time, then 64 with the last of them masked.
-  for (; k + 128 <= n; k += 128) {
-    const std::uint64_t a = Uguali32(vertici, k, chiave) | Uguali32(vertici, k + 32, chiave) << 32;
-    const std::uint64_t b = Uguali32(vertici, k + 64, chiave) | Uguali32(vertici, k + 96, chiave)
-                                                                    << 32;
-    if ((a | b) != 0) {
-      return k + (a != 0 ? static_cast<int>(__builtin_ctzll(a))
-                         : 64 + static_cast<int>(__builtin_ctzll(b)));
-    }
+  if (n < 32) {
+    const std::uint64_t m = Uguali32Primi(vertici, 0, n, chiave);
+    return m != 0 ? static_cast<int>(__builtin_ctzll(m)) : -1;
   }
-  for (; k < n; k += 64) {
-    const int resto = n - k;
-    std::uint64_t m = Uguali32Primi(vertici, k, resto, chiave);
-    if (resto > 32) m |= Uguali32Primi(vertici, k + 32, resto - 32, chiave) << 32;
+  int k = 0;
+  // 128 values at a time while none is the key, then 32 at a time to find
+  // it; the last 32 are those that end at n, less those already seen.
+  for (; k + 128 <= n; k += 128) {
+    // A lane of the least of the four differences from the key is zero
+    // where one of them holds the key.
+    const __m512i d = _mm512_min_epu16(
+        _mm512_min_epu16(_mm512_xor_si512(_mm512_loadu_si512(vertici + k), chiave),
+                         _mm512_xor_si512(_mm512_loadu_si512(vertici + k + 32), chiave)),
+        _mm512_min_epu16(_mm512_xor_si512(_mm512_loadu_si512(vertici + k + 64), chiave),
+                         _mm512_xor_si512(_mm512_loadu_si512(vertici + k + 96), chiave)));
+    if (_mm512_testn_epi16_mask(d, d) != 0) break;
+  }
+  for (; k + 32 <= n; k += 32) {
+    const std::uint64_t m = Uguali32(vertici, k, chiave);
+    if (m != 0) return k + static_cast<int>(__builtin_ctzll(m));
+  }
+  if (k < n) {
+    const int da = n - 32;
+    const std::uint64_t m = Uguali32(vertici, da, chiave) >> (k - da);
     if (m != 0) return k + static_cast<int>(__builtin_ctzll(m));
   }
   return -1;
