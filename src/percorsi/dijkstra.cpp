@@ -77,7 +77,7 @@ __attribute__((flatten)) std::unique_ptr<int[]> CalcolaSemplice(const Grafo* g, 
   return Calcola<Scansione16Semplice>(g, src, smetti, s);
 }
 
-#if defined(CIELOVIA_X86_64)
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 __attribute__((flatten)) std::unique_ptr<int[]> CalcolaSSE2(const Grafo* g, int src,
                                                             const std::atomic<bool>* smetti) {
   Silenzio s;
@@ -107,7 +107,7 @@ __attribute__((flatten)) std::unique_ptr<int[]> CalcolaSIMD128(const Grafo* g, i
 
 Calcolo CalcoloPer(FormaScansione forma) {
   switch (forma) {
-#if defined(CIELOVIA_X86_64)
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     case FormaScansione::SSE2:
       return CalcolaSSE2;
     case FormaScansione::AVX2:

@@ -26,10 +26,11 @@ void CopiaVertici(Heap* h, int n, int dimensione) {
   h->vertici = nullptr;
   if (dimensione > kSlotCopiabili) return;
   // The room past the entries becomes an array of 16-bit values, which only
-  // the copy ever reads or writes.
-  auto* copia = ::new (static_cast<void*>(h->items.get() + n)) std::uint16_t[n];
-  for (int k = 0; k < n; ++k)
-    copia[k] = static_cast<std::uint16_t>(h->items[static_cast<std::size_t>(k)].vertex);
+  // the copy ever reads or writes; it lives and goes with them.
+  const auto voci = static_cast<std::size_t>(n);
+  // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
+  auto* copia = ::new (static_cast<void*>(h->items.get() + voci)) std::uint16_t[voci];
+  for (std::size_t k = 0; k < voci; ++k) copia[k] = static_cast<std::uint16_t>(h->items[k].vertex);
   h->vertici = copia;
 }
 

@@ -13,7 +13,7 @@ int TrovaCorrSemplice(const HeapItem* items, int n, int v) {
 
 namespace {
 
-#if defined(CIELOVIA_X86_64)
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // Out-of-line copies of the vector forms, for the lookups made outside the
 // hot loop (a recorded computation, the heap's own TrovaCorr).
 __attribute__((target("avx2"))) int AVX2(const std::uint16_t* c, int n, int v) {
@@ -24,7 +24,7 @@ __attribute__((target("avx512f,avx512bw"))) int AVX512(const std::uint16_t* c, i
 }
 #endif
 
-FormaScansione FormaMigliore() {
+FormaScansione FormaMigliore() noexcept {
 #if defined(__wasm_simd128__)
   return FormaScansione::SIMD128;
 #else
@@ -41,11 +41,12 @@ std::atomic<FormaScansione> formaInUso{FormaMigliore()};
 
 bool FormaEseguibile(FormaScansione forma) {
   switch (forma) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    case FormaScansione::SSE2:
+#endif
     case FormaScansione::Semplice:
       return true;
-#if defined(CIELOVIA_X86_64)
-    case FormaScansione::SSE2:
-      return true;
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     case FormaScansione::AVX2:
       __builtin_cpu_init();
       return __builtin_cpu_supports("avx2") != 0;
@@ -64,7 +65,7 @@ bool FormaEseguibile(FormaScansione forma) {
 
 int TrovaCorr16(FormaScansione forma, const std::uint16_t* vertici, int n, int v) {
   switch (forma) {
-#if defined(CIELOVIA_X86_64)
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     case FormaScansione::SSE2:
       return Scansione16SSE2(vertici, n, v);
     case FormaScansione::AVX2:

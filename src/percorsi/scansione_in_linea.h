@@ -14,7 +14,6 @@
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
-#define CIELOVIA_X86_64 1
 #endif
 #if defined(__wasm_simd128__)
 #include <wasm_simd128.h>
@@ -27,7 +26,7 @@ inline int Scansione16Semplice(const std::uint16_t* vertici, int n, int v) {
   return -1;
 }
 
-#if defined(CIELOVIA_X86_64)
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 
 // Two bits for each of the eight values from k equal to the key.
 inline unsigned Uguali8(const std::uint16_t* vertici, int k, __m128i chiave) {
