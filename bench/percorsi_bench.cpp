@@ -9,6 +9,8 @@
 //                        (Parallelo), and the calling thread alone
 //   Pavimento/...        the breadth-first repair on the same networks
 //   Dijkstra/n, BFS/n    hop distances from one source
+//   Forma/n/f            Dijkstra from one source with each form of the
+//                        heap's scan (percorsi/scansione.h) the machine runs
 //   Sessione             10,000 menu commands in-process, output discarded
 //
 // At the end a table gives each real figure over its floor, and the check on
