@@ -23,10 +23,12 @@ export class Immagine {
     this.contenitore = contenitore;
     this.didascalia = didascalia;
     this.disegnatore = new Disegnatore();
-    this.accesso = null; // the program's calls (src/pagina/pagina.js)
+    /** @type {import("./programma.js").Programma} */
+    this.accesso = null; // the program's calls (web/programma.js)
     this.posizioni = new Map(); // node name -> {x, y}, points, of the last drawing
     // The hop distances from an airport (its id) on the network of the step
     // shown, as the program counts them (the panel's state knows which).
+    /** @type {(id: string) => Object<string, number|null>|null} */
     this.distanze = () => null;
     this.lineaTra = new Map(); // the ids of a link's two ends, in order -> its <g>
     this.aeroporti = new Map(); // airport id -> its data, of the entry drawn

@@ -3,7 +3,7 @@
 // the arrow keys to go on or back; the address's fragment (#passo-K) says
 // which. Printing shows every step again. Without it the story reads whole.
 (() => {
-  const passi = [...document.querySelectorAll(".passo")];
+  const passi = /** @type {HTMLElement[]} */ ([...document.querySelectorAll(".passo")]);
   if (passi.length < 2) return;
   const nav = document.createElement("nav");
   nav.setAttribute("aria-label", "Passi");

@@ -127,7 +127,9 @@ export class Pannello {
     this.immagine = new Immagine(disegno, didascalia);
     this.ragioni = new Ragioni(notaRagioni, listaRagioni, this.immagine, didascalia);
     this.domanda = new VistaDomanda(domanda, this.immagine);
+    /** @type {StatoPannello} */
     this.stato = null;
+    /** @type {ListaPassi} */
     this.lista = null; // the list of the session's steps
     this.lettore = null; // the run followed, when one is open
     this.immagine.segui = (nome) => this.SeguiDa(nome);

@@ -16,7 +16,7 @@ const kPulisci = "\x1b[2J";
 export function TestoDeiByte(byte) {
   let testo = "";
   for (let i = 0; i < byte.length; i += 8192) {
-    testo += String.fromCharCode.apply(null, byte.subarray(i, i + 8192));
+    testo += String.fromCharCode(...byte.subarray(i, i + 8192));
   }
   return testo;
 }

@@ -26,10 +26,13 @@ export class Sessioni {
     this.pannello = pannello;
     this.riga = riga;
     this.nuova = nuova;
+    /** @type {Ponte} */
     this.ponte = null; // the session's bridge
+    /** @type {Ricordo} */
     this.ricordo = null; // what is kept of the session to share it
     this.riapertura = Promise.resolve(""); // the keys of the address being typed
-    this.programma = null; // the calls of the session's program (web/programma.js)
+    /** @type {import("./programma.js").Programma} */
+    this.programma = null; // the calls of the session's program
     nuova.addEventListener("click", () => this.Nuova());
   }
 
@@ -142,7 +145,9 @@ export class Sessioni {
         }
       } catch (errore) {
         righe.push(
-          "Il collegamento non si legge (" + errore.message + "): la sessione parte dal suo seme.",
+          "Il collegamento non si legge (" +
+            (errore instanceof Error ? errore.message : String(errore)) +
+            "): la sessione parte dal suo seme.",
         );
       }
     }

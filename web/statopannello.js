@@ -34,16 +34,20 @@ export class StatoPannello {
     this.vista = vista;
     this.orologio = orologio;
     this.attivo = true; // false once a new session's state has taken its place
+    /** @type {import("./programma.js").Programma} */
     this.accesso = null; // the program's calls (web/programma.js)
-    this.voci = []; // per entry: { titolo, messaggio, aggiunte }, as the program tells them
+    /** @type {{ titolo: string, messaggio: string, aggiunte: number }[]} */
+    this.voci = []; // per entry, as the program tells them
     this.scelta = -1;
     this.primaScelta = false; // the chosen entry shown as before its check
-    this.datiScelti = null; // the entry last asked for: { indice, prima, dati }
+    /** @type {{ indice: number, prima: boolean, dati: import("./tipi.js").Voce|null }} */
+    this.datiScelti = null; // the entry last asked for
     this.mostra = null; // the chosen step's showing, waiting for the page's turn
     this.mostrato = -Infinity; // when a step was last shown
     this.inVista = false; // the chosen step is to be brought into view
     this.punteggio = new Punteggio();
-    this.chiesta = null; // the network question waiting for an answer (a DomandaRete)
+    /** @type {DomandaRete} */
+    this.chiesta = null; // the network question waiting for an answer
     this.conDomanda = -1; // the step whose question or answer the panel shows
   }
 
