@@ -6,10 +6,11 @@
 // drawn), a step by key (the key to the next frame), and the longest task of
 // the page while it played (the browser's long tasks, over 50 ms); a
 // benchmark, not a test.
-//   node bench/corsa_bench.mjs      (after cmake --workflow --preset web)
+// With a number, the network is grown to that many airports instead of 240.
+//   node bench/corsa_bench.mjs [airports]      (after cmake --workflow --preset web)
 import { ApriBrowser, ApriPagina, AttendiDisegno, Scrivi } from "../tests/pagina/pagina.mjs";
 
-const kObiettivo = 240;
+const kObiettivo = Number(process.argv[2] ?? 240);
 
 const browser = await ApriBrowser();
 const { pagina, chiudi } = await ApriPagina(browser, {
@@ -108,7 +109,7 @@ try {
     `played to the end at the highest speed in ${(gioco.ms / 1000).toFixed(1)} s; ` +
       `long tasks: ${gioco.lunghi.length}, longest ${gioco.lunghi.length ? Math.max(...gioco.lunghi).toFixed(0) : 0} ms`,
   );
-  await pagina.screenshot({ path: "build/web/corsa-240.png" });
+  await pagina.screenshot({ path: `build/web/corsa-${kObiettivo}.png` });
 } finally {
   await chiudi();
   await browser.close();

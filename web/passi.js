@@ -505,17 +505,11 @@ class StatoPannello {
     for (const c of ["previsto", "colpito", "mancato", "falso"]) this.pannello.immagine.Segna(c);
   }
 
-  // An answer to the question before an extraction, in a run opened at
-  // step `indice`.
-  Estrazione(indice, esito) {
-    const domanda = this.punteggio.Chiedi(indice, "estrazione", Domanda("estrazione"));
-    const radice = esito.radice.label;
-    const testo = esito.esatta
-      ? `Esce ${radice}: giusto.`
-      : esito.pari
-        ? `Scelto ${esito.scelta}, alla stessa dist di ${radice}, che esce: giusto.`
-        : `Scelto ${esito.scelta}, esce ${radice}: sbagliato.`;
-    this.punteggio.Rispondi(domanda, esito.scelta, esito.giusta, testo);
+  // A question of a run opened at step `indice`, answered or passed
+  // (`risposta` null) as the player tells it.
+  Estrazione(indice, { domanda, risposta, giusta, testo }) {
+    const voce = this.punteggio.Chiedi(indice, "corsa", domanda);
+    if (risposta !== null) this.punteggio.Rispondi(voce, risposta, giusta, testo);
     this.ScriviPasso(indice);
   }
 

@@ -183,4 +183,28 @@ describe("a Dijkstra run in the page", () => {
         ragione.tratte === null ? "irraggiungibile" : String(ragione.tratte),
       );
     }));
+  test("the link being relaxed is marked on the picture, whichever end lists it", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const rete = await Rete(pagina);
+      await pagina.click("#disegno g.node:has(title:text-is('HUB 100'))");
+      await pagina.click("#segui-da-qui");
+      const corsa = await Dijkstra(pagina, 100);
+      const listate = new Set(rete.tratte.map((t) => `${t.da} - ${t.a}`));
+      const versi = new Set();
+      let estratto = null;
+      for (let k = 1; k <= corsa.eventi.length; ++k) {
+        await pagina.keyboard.press("ArrowRight");
+        const ev = corsa.eventi[k - 1];
+        if (ev.tipo === "estratto") estratto = ev.label;
+        if (ev.tipo !== "cerca" || ev.label === estratto) continue;
+        const segnate = await pagina.$$eval("#disegno g.edge.corsa-tratta title", (t) =>
+          t.map((x) => x.textContent),
+        );
+        const [avanti, indietro] = [`${estratto} - ${ev.label}`, `${ev.label} - ${estratto}`];
+        assert.equal(segnate.length, 1, `event ${k - 1}`);
+        assert.ok([avanti, indietro].includes(segnate[0]), `event ${k - 1}: ${segnate[0]}`);
+        versi.add(listate.has(avanti) ? "da" : "a");
+      }
+      assert.deepEqual([...versi].sort(), ["a", "da"]);
+    }));
 });
