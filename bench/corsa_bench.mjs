@@ -106,7 +106,8 @@ try {
     corsa.eventi.length,
   );
   console.log(
-    `played to the end at the highest speed in ${(gioco.ms / 1000).toFixed(1)} s; ` +
+    `played to the end at the highest speed in ${(gioco.ms / 1000).toFixed(1)} s ` +
+      `(${Math.round(corsa.eventi.length / (gioco.ms / 1000))} events a second); ` +
       `long tasks: ${gioco.lunghi.length}, longest ${gioco.lunghi.length ? Math.max(...gioco.lunghi).toFixed(0) : 0} ms`,
   );
   await pagina.screenshot({ path: `build/web/corsa-${kObiettivo}.png` });

@@ -4,13 +4,7 @@
 // that nothing is told by colour alone; at a question the cells become
 // buttons (`Scegli` is told of the position chosen).
 import { Dist } from "./corsa.js";
-
-export function Elemento(tipo, attributi = {}, ...figli) {
-  const e = document.createElement(tipo);
-  for (const [nome, valore] of Object.entries(attributi)) e.setAttribute(nome, valore);
-  e.append(...figli);
-  return e;
-}
+import { Elemento } from "./elemento.js";
 
 const kSvg = "http://www.w3.org/2000/svg";
 function Svg(tipo, attributi = {}) {

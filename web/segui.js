@@ -7,13 +7,14 @@
 // source, the settled airports and the link being relaxed through `segna`.
 //
 // With `prevedi` set, the player stops at the run's questions
-// (web/domande.js) and waits for an answer: cells, nodes of the tree or of
+// (web/quesiti.js) and waits for an answer: cells, nodes of the tree or of
 // the picture, a number; each is scored once, and a question passed by
 // "Fine", by a step's jump or by closing is scored as unanswered.
 import { Corsa, PASSI_ALGORITMO, PERCHE_TRATTE } from "./corsa.js";
 import { Descrivi } from "./racconto.js";
-import { DomandeCorsa } from "./segui-domande.js";
-import { Elemento, Testo, VistaHeap } from "./segui-heap.js";
+import { QuesitiCorsa } from "./segui-quesiti.js";
+import { Elemento } from "./elemento.js";
+import { Testo, VistaHeap } from "./segui-heap.js";
 
 // Steps a second at each speed.
 export const VELOCITA = [1, 2, 5, 10, 30, 100, 1000];
@@ -34,7 +35,7 @@ export class Lettore {
     this.k = 0;
     this.timer = null;
     this.velocita = 3;
-    this.domande = new DomandeCorsa(this.corsa, {
+    this.quesiti = new QuesitiCorsa(this.corsa, {
       attive: opzioni.prevedi,
       punteggio: opzioni.punteggio,
       mostra: () => this.Mostra(),
@@ -91,7 +92,7 @@ export class Lettore {
       this.contatore,
       chiudi,
     );
-    if (this.domande.scelta !== null) comandi.append(this.domande.scelta);
+    if (this.quesiti.scelta !== null) comandi.append(this.quesiti.scelta);
 
     this.operazione = Elemento("p", { class: "segui-operazione", "aria-live": "polite" });
     this.costi = Elemento("p", { class: "segui-costi" });
@@ -101,7 +102,7 @@ export class Lettore {
       this.passiAlgoritmo.append(li);
       return li;
     });
-    this.heap = new VistaHeap(this.corsa.n, (pos) => this.domande.Posizione(pos));
+    this.heap = new VistaHeap(this.corsa.n, (pos) => this.quesiti.Posizione(pos));
 
     // The distance table, one item per airport in slot order.
     this.tabella = Elemento("ul", {
@@ -126,9 +127,9 @@ export class Lettore {
           "div",
           { class: "segui-parole" },
           this.operazione,
-          this.domande.testo,
-          this.domande.risposta,
-          this.domande.conto,
+          this.quesiti.testo,
+          this.quesiti.risposta,
+          this.quesiti.conto,
           this.costi,
         ),
         Elemento(
@@ -159,7 +160,7 @@ export class Lettore {
     const tasto = t instanceof Element ? t.closest(".segui-tasto[role='button']") : null;
     if (tasto !== null && (e.key === "Enter" || e.key === " ")) {
       e.preventDefault();
-      this.domande.Posizione(this.heap.celle.findIndex((c) => c.tasto === tasto));
+      this.quesiti.Posizione(this.heap.celle.findIndex((c) => c.tasto === tasto));
       return;
     }
     const azioni = {
@@ -181,9 +182,9 @@ export class Lettore {
   // player waits.
   Avanti() {
     if (this.k >= this.corsa.lunghezza) return false;
-    const d = this.domande.DaChiedere(this.k);
+    const d = this.quesiti.DaChiedere(this.k);
     if (d !== null) {
-      this.domande.Chiedi(d);
+      this.quesiti.Chiedi(d);
       return false;
     }
     this.Vai(this.k + 1);
@@ -192,7 +193,7 @@ export class Lettore {
 
   Vai(k) {
     const nuovo = Math.max(0, Math.min(this.corsa.lunghezza, k));
-    this.domande.Passa(this.k, nuovo);
+    this.quesiti.Passa(this.k, nuovo);
     this.k = nuovo;
     this.Mostra();
   }
@@ -224,14 +225,14 @@ export class Lettore {
       const dovuti = Math.max(1, Math.floor(((performance.now() - inizio) * v) / 1000));
       let domanda = null;
       while (fatti < dovuti && this.k < this.corsa.lunghezza) {
-        domanda = this.domande.DaChiedere(this.k);
+        domanda = this.quesiti.DaChiedere(this.k);
         if (domanda !== null) break;
         this.k += 1;
         fatti += 1;
       }
       if (domanda !== null || this.k >= this.corsa.lunghezza) {
         this.Pausa();
-        if (domanda !== null) this.domande.Chiedi(domanda);
+        if (domanda !== null) this.quesiti.Chiedi(domanda);
         else this.Mostra();
         return;
       }
@@ -258,11 +259,11 @@ export class Lettore {
 
   // An airport chosen on the picture: taken by the open question, or null.
   Rispondi(chiave) {
-    return this.domande.Aeroporto(chiave);
+    return this.quesiti.Aeroporto(chiave);
   }
 
   Chiudi() {
-    this.domande.Chiudi();
+    this.quesiti.Chiudi();
     this.Pausa();
     const dentro = this.radice.contains(document.activeElement);
     this.radice.remove();
@@ -275,7 +276,7 @@ export class Lettore {
   // Writes the state after `k` events.
   Mostra() {
     const v = this.corsa.vista(this.k);
-    this.heap.Scrivi(v, this.domande.forma, this.domande.marcati);
+    this.heap.Scrivi(v, this.quesiti.forma, this.quesiti.marcati);
     v.tabella.forEach((t, e) => {
       Testo(
         this.righeTabella[e],
@@ -294,8 +295,8 @@ export class Lettore {
         `Estratti: ${v.estratti} di ${this.corsa.n}. Nello heap: ${v.size}.`,
     );
     Testo(this.contatore, `${this.k} / ${this.corsa.lunghezza}`);
-    this.radice.classList.toggle("in-domanda", this.domande.aperta !== null);
-    this.domande.Scrivi(this.k);
+    this.radice.classList.toggle("in-domanda", this.quesiti.aperta !== null);
+    this.quesiti.Scrivi(this.k);
     this.bIndietro.disabled = this.k === 0;
     this.bInizio.disabled = this.k === 0;
     this.bAvanti.disabled = this.k >= this.corsa.lunghezza;

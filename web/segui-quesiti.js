@@ -1,11 +1,12 @@
 // The questions of one run in the player (web/segui.js): which are asked
-// (web/domande.js, as many as the setting says), the one open, the marks
+// (web/quesiti.js, as many as the setting says), the one open, the marks
 // and the number of its answer, each outcome once, and their words. The
 // player tells it where the run stands and asks it to draw.
-import { Domande, FORMA, QUANTE, QUANTE_INIZIO, Scegli, Valuta } from "./domande.js";
-import { Elemento, Testo } from "./segui-heap.js";
+import { Domande, FORMA, QUANTE, QUANTE_INIZIO, Scegli, Valuta } from "./quesiti.js";
+import { Elemento } from "./elemento.js";
+import { Testo } from "./segui-heap.js";
 
-export class DomandeCorsa {
+export class QuesitiCorsa {
   // `corsa`: the run (web/corsa.js); `opzioni`: { attive (bool),
   // punteggio({ domanda, risposta, giusta, testo }) (risposta null:
   // unanswered), mostra(), vista() (the state the player shows) }.

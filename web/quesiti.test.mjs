@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { Corsa } from "./corsa.js";
-import { Domande, Scegli, Valuta } from "./domande.js";
+import { Domande, Scegli, Valuta } from "./quesiti.js";
 import { ModelloCorsa } from "../tests/pagina/modello.mjs";
 
 // Airports 10 to 14 in slot order, from 14; each list in the order given:
