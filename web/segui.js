@@ -28,7 +28,8 @@ const kLegenda =
 export class Lettore {
   // `contenitore`: where the player goes; `opzioni`: { segna(vista, corsa),
   // chiudi(), prevedi (bool), punteggio({ domanda, risposta, giusta, testo })
-  // (risposta null: unanswered), titolo }.
+  // (risposta null: unanswered), titolo, ritorno() (what takes the focus
+  // when the student closes the run, or null) }.
   constructor(contenitore, dati, opzioni = {}) {
     this.corsa = new Corsa(dati);
     this.opzioni = opzioni;
@@ -41,7 +42,6 @@ export class Lettore {
       mostra: () => this.Mostra(),
       vista: () => this.corsa.vista(this.k),
     });
-    this.apritore = document.activeElement; // given the focus back on closing
     this.ridotto = window.matchMedia?.("(prefers-reduced-motion: reduce)").matches ?? false;
     this.#costruisci(contenitore, dati);
     this.#scriviVelocita();
@@ -269,8 +269,7 @@ export class Lettore {
     this.radice.remove();
     this.opzioni.chiudi?.();
     // The keys stay with the panel: back to what opened the run.
-    if (dentro && this.apritore instanceof HTMLElement && this.apritore.isConnected)
-      this.apritore.focus();
+    if (dentro) this.opzioni.ritorno?.()?.focus();
   }
 
   // Writes the state after `k` events.
