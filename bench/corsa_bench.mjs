@@ -90,6 +90,8 @@ try {
         osserva.observe({ type: "longtask", buffered: false });
         const veloce = document.querySelector(".segui button[aria-label='Più veloce']");
         while (!veloce.disabled) veloce.click();
+        // From the run's start, so that every event is played.
+        document.querySelector('.segui button[aria-label="All\'inizio"]').click();
         const inizio = performance.now();
         document.querySelector(".segui button[aria-label='Riproduci']").click();
         const guarda = () => {
