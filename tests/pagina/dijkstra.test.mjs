@@ -210,7 +210,7 @@ describe("a Dijkstra run in the page", () => {
   test("a reason's run: from its source, on the network as its scan began", () =>
     ConPagina({ frammento: kFrammento }, async (pagina) => {
       const rete = await Rete(pagina);
-      const ragione = rete.ragioni.find((r) => r.sorte === "aggiunta");
+      const ragione = rete.ragioni[0];
       await pagina.click("#lista-ragioni li:first-child button.segui-ragione");
       const titolo = await pagina.textContent(".segui h2");
       assert.match(titolo, new RegExp("Dijkstra da " + ragione.sorgente + "\\b"));
