@@ -1,4 +1,4 @@
-// What the page draws by that the program decides, read from the program
+// What the program decides of the page's drawings, read from the program
 // (its export cielovia_aspetto): the limit of a route's legs, which the
 // picture's distances and the panel's words name, and the colours of the
 // links by what made them, which the legend shows as the picture draws them.
