@@ -9,11 +9,11 @@
 namespace {
 
 // Linux's characters: DEL, Ctrl-W, Ctrl-U, Ctrl-D, Ctrl-V, Ctrl-R.
-Disciplina Linux(bool utf8 = true) { return DisciplinaLinux(utf8); }
+ImpostazioniRiga Linux(bool utf8 = true) { return ImpostazioniLinux(utf8); }
 
 // The characters of an old terminal: # erases, @ kills, and an end of line.
-Disciplina Vecchia() {
-  Disciplina d;
+ImpostazioniRiga Vecchia() {
+  ImpostazioniRiga d;
   d.cancella = '#';
   d.cancellaRiga = '@';
   d.fineRiga = ';';
@@ -22,7 +22,7 @@ Disciplina Vecchia() {
 
 struct Caso {
   const char* nome;
-  Disciplina disciplina;
+  ImpostazioniRiga disciplina;
   std::string grezzi;
   std::string riga;   // the first line once edited
   std::size_t presi;  // the raw bytes it took
@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Other characters where the settings name them; an end of line is kept.
         Caso{"OtherCharacters", Vecchia(), "ab#c@d\x7f;e", "d\x7f;", 8, FineRiga::Consegnata},
         // No line discipline: the bytes go as they are.
-        Caso{"None", Disciplina{}, "q\x7f\x15\x04s\n", "q\x7f\x15\x04s\n", 6, FineRiga::ACapo}),
+        Caso{"None", ImpostazioniRiga{}, "q\x7f\x15\x04s\n", "q\x7f\x15\x04s\n", 6,
+             FineRiga::ACapo}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 }  // namespace
