@@ -8,19 +8,19 @@
 #include "comune/abbandono.h"
 #include "comune/console.h"
 #include "comune/disciplina.h"
-#include "comune/sessione.h"
 #include "comune/terminale.h"
+#include "comune/terminale_interno.h"
 
 namespace {
 
 // How many bytes of `ingresso` the reads may take.
-std::size_t Disponibili(const Sessione& s) {
+std::size_t Disponibili(const Terminale& s) {
   return s.interattivo ? s.righeIntere : s.ingresso.size();
 }
 
 // Back to line mode once the raw bytes leave no line begun: what is typed
 // from then on, the terminal edits itself.
-void LineaSeFinita(Sessione& s) {
+void LineaSeFinita(Terminale& s) {
   if (!s.tasti) return;
   const std::string_view grezzi = std::string_view(s.ingresso).substr(s.ingresso.size() - s.grezzi);
   if (s.fdIngresso >= 0 && UltimaRigaIniziata(grezzi, s.impostazioni)) return;
@@ -33,7 +33,7 @@ void LineaSeFinita(Sessione& s) {
 // what came after it is never read, as on the terminal. A line the raw bytes
 // leave begun waits for the rest of it while that comes raw too: false then,
 // with nothing done.
-bool ModificaGrezzi(Sessione& s) {
+bool ModificaGrezzi(Terminale& s) {
   const std::size_t da = s.ingresso.size() - s.grezzi;
   std::string riga;
   const RigaModificata modificata =
@@ -55,7 +55,7 @@ bool ModificaGrezzi(Sessione& s) {
 }
 
 // Makes at least one more byte available; false at end of input.
-bool Riempi(Sessione& s) {
+bool Riempi(Terminale& s) {
   while (s.pos >= Disponibili(s)) {
     if (s.grezzi > 0 && ModificaGrezzi(s)) continue;
     if (s.fdIngresso < 0) return false;
@@ -98,12 +98,12 @@ bool Riempi(Sessione& s) {
 
 }  // namespace
 
-int Guarda(Sessione& s) {
+int Guarda(Terminale& s) {
   if (!Riempi(s)) return kFineInput;
   return static_cast<unsigned char>(s.ingresso[s.pos]);
 }
 
-int Prendi(Sessione& s) {
+int Prendi(Terminale& s) {
   int c = Guarda(s);
   if (c == kFineInput) return c;
   ++s.pos;
@@ -114,7 +114,7 @@ int Prendi(Sessione& s) {
 
 void Pausa() {
   Scrivi(kInvitoPausa);
-  Sessione& s = SessioneAttuale();
+  Terminale& s = TerminaleAttuale();
   if (s.interattivo) {
     // What was typed ahead begins after the line of the answer before, whose
     // rest (its Enter at least) is that answer's own; the key is taken from
@@ -150,10 +150,10 @@ void Pausa() {
   }
 }
 
-int LeggiCarattere() { return Prendi(SessioneAttuale()); }
+int LeggiCarattere() { return Prendi(TerminaleAttuale()); }
 
 bool ScartaRiga() {
-  Sessione& s = SessioneAttuale();
+  Terminale& s = TerminaleAttuale();
   while (s.aMetaRiga) {
     if (Prendi(s) == kFineInput) return false;
   }

@@ -2,8 +2,8 @@
 // read takes a number.
 #include <climits>
 
-#include "comune/sessione.h"
 #include "comune/terminale.h"
+#include "comune/terminale_interno.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ bool Spazio(int c) {
 }  // namespace
 
 bool LeggiNumero(int& n) {
-  Sessione& s = SessioneAttuale();
+  Terminale& s = TerminaleAttuale();
   int c = Guarda(s);
   while (c != kFineInput && Spazio(c)) {
     Prendi(s);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "comune/sessione.h"
+#include "comune/terminale_interno.h"
 
 namespace {
 

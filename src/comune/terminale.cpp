@@ -12,12 +12,12 @@
 
 #include "comune/console.h"
 #include "comune/descrittori.h"
-#include "comune/sessione.h"
+#include "comune/terminale_interno.h"
 
 namespace {
 
-Sessione reale;
-Sessione* attuale = &reale;
+Terminale reale;
+Terminale* attuale = &reale;
 
 // A program that ends while a pause has left the console out of line mode
 // (a line begun with its key, the program quit before it ended) puts the
@@ -31,12 +31,12 @@ void AllaFine() {
 
 }  // namespace
 
-Sessione& SessioneAttuale() { return *attuale; }
+Terminale& TerminaleAttuale() { return *attuale; }
 
 void ApriTerminale() {
   static const bool registrato = std::atexit(AllaFine) == 0;
   static_cast<void>(registrato);
-  reale = Sessione{};
+  reale = Terminale{};
   reale.fdIngresso = kIngressoStandard;
   reale.fdUscita = kUscitaStandard;
   reale.interattivo = ApriConsole();
@@ -44,7 +44,7 @@ void ApriTerminale() {
 }
 
 TerminaleScritto::TerminaleScritto(std::string ingresso, bool raccogli)
-    : precedente_(attuale), proprio_(std::make_unique<Sessione>()) {
+    : precedente_(attuale), proprio_(std::make_unique<Terminale>()) {
   proprio_->ingresso = std::move(ingresso);
   proprio_->raccogli = raccogli;
   attuale = proprio_.get();
@@ -59,7 +59,7 @@ TerminaleScritto::TerminaleScritto(ConsoleSimulata& console) : TerminaleScritto(
 TerminaleScritto::~TerminaleScritto() { attuale = precedente_; }
 
 const std::string& TerminaleScritto::Uscita() {
-  Sessione& s = *proprio_;
+  Terminale& s = *proprio_;
   if (s.raccogli) s.raccolta += s.uscita;
   s.uscita.clear();
   return s.raccolta;

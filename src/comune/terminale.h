@@ -53,8 +53,8 @@ class TerminaleScritto {
   const std::string& Uscita();
 
  private:
-  struct Sessione* precedente_;        // the session it stands in for while it lives
-  std::unique_ptr<Sessione> proprio_;  // its own
+  struct Terminale* precedente_;        // the session it stands in for while it lives
+  std::unique_ptr<Terminale> proprio_;  // its own
 };
 
 // Output.

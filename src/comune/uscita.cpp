@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "comune/abbandono.h"
-#include "comune/sessione.h"
 #include "comune/terminale.h"
+#include "comune/terminale_interno.h"
 
 void Scrivi(std::string_view testo) {
-  Sessione& s = SessioneAttuale();
+  Terminale& s = TerminaleAttuale();
   TieniScritti(testo);
   s.uscita.append(testo);
   if (s.uscita.size() >= kBlocco) SvuotaUscita();
@@ -31,7 +31,7 @@ void ScriviNumero(int n, int larghezza) {
 }
 
 void SvuotaUscita() {
-  Sessione& s = SessioneAttuale();
+  Terminale& s = TerminaleAttuale();
   if (s.uscita.empty()) return;
   if (s.fdUscita >= 0) {
     ScriviOAbbandona(s.fdUscita, s.uscita.data(), s.uscita.size());

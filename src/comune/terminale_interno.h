@@ -7,11 +7,12 @@
 #include "comune/disciplina.h"
 #include "comune/terminale.h"
 
-// What the files of the session (terminale.h) share: the session's state,
-// the one in use, and the hooks of the recorders (raccolte.h). Nothing here
-// is for the rest of the program.
+// What the files of the session (terminale.h) share: the state of a
+// session's terminal, the one in use, and the hooks of the recorders
+// (raccolte.h). Nothing here is for the rest of the program.
 
-struct Sessione {
+// A session's terminal: the real one, or a scripted one.
+struct Terminale {
   bool interattivo = false;
 
   // Input: bytes already read and not yet taken, from `fdIngresso` when it is
@@ -50,7 +51,7 @@ struct Sessione {
 
 // The session reads and writes go to: the real one, or a scripted one while
 // a TerminaleScritto lives.
-Sessione& SessioneAttuale();
+Terminale& TerminaleAttuale();
 
 // Bytes taken by the reads, and bytes written, for the recorders that live
 // (raccolte.cpp): nothing when none does.
@@ -63,5 +64,5 @@ inline constexpr std::size_t kBlocco = 1 << 16;
 
 // The input's next byte without taking it, and taking it (ingresso.cpp):
 // kFineInput at end of input.
-int Guarda(Sessione& s);
-int Prendi(Sessione& s);
+int Guarda(Terminale& s);
+int Prendi(Terminale& s);
