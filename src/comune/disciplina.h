@@ -49,8 +49,8 @@ enum class FineRiga {
 };
 
 struct RigaModificata {
-  std::size_t presi;  // how many raw bytes the line took
-  FineRiga fine;
+  std::size_t presi = 0;  // how many raw bytes the line took
+  FineRiga fine = FineRiga::Aperta;
   // Aperta only: the line holds something, or a literal next waits for its
   // byte, so what is typed next goes on with it (an empty line is the same
   // as a new one).
