@@ -312,7 +312,7 @@ export class Lettore {
     if (!(a instanceof HTMLElement) || this.radice === undefined) return;
     const perso =
       (this.radice.contains(a) &&
-        (a.disabled ||
+        (a.hasAttribute("disabled") ||
           a.closest("[hidden]") !== null ||
           (a.classList.contains("segui-tasto") && !a.hasAttribute("tabindex")))) ||
       (a === document.body && this.fuocoQui);
