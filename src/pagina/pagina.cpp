@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "comune/raccolte.h"
 #include "comune/terminale.h"
 #include "console/menu.h"
 #include "grafo/iniziale.h"
