@@ -1,9 +1,6 @@
 // The page in Debian's Chromium: opened from a file:// address with the
 // network off, it runs the program's sessions as a terminal does.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 
@@ -12,8 +9,8 @@ import {
   AttendiRiga,
   BrowserDeiTest,
   kCartellaBuild,
-  kRadice,
   Scrivi,
+  SessioneNativa,
   Uscita,
 } from "./pagina.mjs";
 
@@ -433,9 +430,6 @@ describe("sessions", () => {
 
   // The native program on a pseudo-terminal, typed into as a person types:
   // each line of the script when it waits for an answer, a key at a pause.
-  const kSuTerminale =
-    process.env.CIELOVIA_SU_TERMINALE ??
-    join(kRadice, "build", "test", "tests", "cielovia_su_terminale");
   // With predictions on, every command's question is left unanswered: the
   // next command goes through all the same.
   for (const [seme, comandi, altro] of [
@@ -445,27 +439,7 @@ describe("sessions", () => {
   ]) {
     test(`#seme=${seme}${altro}: a random session of ${comandi} commands gives the native program's bytes`, () =>
       ConPagina({ frammento: `#seme=${seme}${altro}` }, async (pagina) => {
-        const cartella = mkdtempSync(join(tmpdir(), "cielovia-nativo-"));
-        let passi;
-        let attesa;
-        try {
-          execFileSync(kSuTerminale, [
-            String(seme),
-            String(comandi),
-            join(cartella, "passi"),
-            join(cartella, "uscita"),
-          ]);
-          passi = readFileSync(join(cartella, "passi"), "utf8")
-            .trim()
-            .split("\n")
-            .map((riga) => {
-              const [tipo, esadecimale] = riga.split(" ");
-              return [tipo, Buffer.from(esadecimale, "hex").toString("utf8")];
-            });
-          attesa = readFileSync(join(cartella, "uscita")).toString("latin1");
-        } finally {
-          rmSync(cartella, { recursive: true, force: true });
-        }
+        const { passi, uscita: attesa } = SessioneNativa(seme, comandi);
         assert.ok(passi.length > comandi);
         const diverso = await pagina.evaluate(async (passi) => {
           const c = window.cielovia;
