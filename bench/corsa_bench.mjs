@@ -6,30 +6,20 @@
 // drawn), a step by key (the key to the next frame), and the longest task of
 // the page while it played (the browser's long tasks, over 50 ms); a
 // benchmark, not a test.
-//   node bench/corsa_bench.mjs      (after cmake --workflow --preset web)
-import { ApriBrowser, ApriPagina, AttendiDisegno, Scrivi } from "../tests/pagina/pagina.mjs";
+// With a number, the network is grown to that many airports instead of 240.
+//   node bench/corsa_bench.mjs [airports]      (after cmake --workflow --preset web)
+import { Scrivi } from "../tests/pagina/pagina.mjs";
+import { ApriGrande, Crescita } from "./crescita.mjs";
 
-const kObiettivo = 240;
+const kObiettivo = Number(process.argv[2] ?? 240);
 
-const browser = await ApriBrowser();
-const { pagina, chiudi } = await ApriPagina(browser, {
-  frammento: "#seme=1",
-  larghezza: 1920,
-  altezza: 1080,
-});
-const Attendi = (fatti) => AttendiDisegno(pagina, fatti, { polling: 5, timeout: 60000 });
+const { pagina, Attendi, chiudi } = await ApriGrande();
 const Fatti = () => pagina.evaluate(() => window.cielovia.disegni().fatti);
 try {
   await Attendi(0);
-  let aeroporti = 60;
-  let hub = 200;
-  let locale = 1000;
-  while (aeroporti < kObiettivo) {
-    const righe =
-      (aeroporti - 60) % 3 === 0 ? ["a", String(hub++)] : ["b", String(locale++), String(hub - 1)];
+  for (const righe of Crescita(kObiettivo)) {
     for (const riga of righe) await Scrivi(pagina, riga + "\r");
     await Scrivi(pagina, " ");
-    aeroporti += 1;
   }
   const prima = await Fatti();
   await Scrivi(pagina, "s\r");
@@ -89,6 +79,8 @@ try {
         osserva.observe({ type: "longtask", buffered: false });
         const veloce = document.querySelector(".segui button[aria-label='Più veloce']");
         while (!veloce.disabled) veloce.click();
+        // From the run's start, so that every event is played.
+        document.querySelector('.segui button[aria-label="All\'inizio"]').click();
         const inizio = performance.now();
         document.querySelector(".segui button[aria-label='Riproduci']").click();
         const guarda = () => {
@@ -105,11 +97,11 @@ try {
     corsa.eventi.length,
   );
   console.log(
-    `played to the end at the highest speed in ${(gioco.ms / 1000).toFixed(1)} s; ` +
+    `played to the end at the highest speed in ${(gioco.ms / 1000).toFixed(1)} s ` +
+      `(${Math.round(corsa.eventi.length / (gioco.ms / 1000))} events a second); ` +
       `long tasks: ${gioco.lunghi.length}, longest ${gioco.lunghi.length ? Math.max(...gioco.lunghi).toFixed(0) : 0} ms`,
   );
-  await pagina.screenshot({ path: "build/web/corsa-240.png" });
+  await pagina.screenshot({ path: `build/web/corsa-${kObiettivo}.png` });
 } finally {
   await chiudi();
-  await browser.close();
 }

@@ -9,7 +9,7 @@ import { join } from "node:path";
 
 import { ApriBrowser, kRadice } from "../tests/pagina/pagina.mjs";
 
-const programma = readFileSync(join(kRadice, "build/web/src/pagina/cielovia_misura.js"), "utf8");
+const programma = readFileSync(join(kRadice, "build/web/bench/cielovia_misura.js"), "utf8");
 const browser = await ApriBrowser();
 try {
   const pagina = await browser.newPage();
