@@ -268,7 +268,7 @@ export class Pannello {
       togliSegni: () => this.domanda.TogliSegni(),
       nascondiDomanda: () => this.domanda.Nascondi(),
       disegna: (indice, prima, dati) => {
-        this.ragioni.Mostra(dati, prima);
+        this.ragioni.Mostra(dati);
         immagine.Disegna(indice, prima, dati);
       },
     };

@@ -136,7 +136,7 @@ test("the network shown, by labels, with each airport's and link's identity", ()
 
 test("with predictions on, a command's check waits for the guess, then is scored", () => {
   const { stato, avvisi, fatti, orologio, disegni } = Banco({ prevedi: true });
-  avvisi.collega(Accesso([{ id: 2 }])); // the program: 121 was far
+  avvisi.collega(Accesso([{ label: 121, id: "a2" }])); // the program: 121 was far
   avvisi.voce(0, true, "Avvio", "", 0); // no question at start-up's first entry
   avvisi.voce(1, true, "e", "", 1);
   orologio.avanza(0);

@@ -14,6 +14,7 @@
  * @property {boolean} prima shown as before the step's check (its red links left out)
  * @property {boolean} controllo whether a route check ran in the step
  * @property {string} nota the note above the reasons
+ * @property {string} sommario what its check did, in a line: the note without its hint
  * @property {Aeroporto[]} aeroporti in slot order
  * @property {Tratta[]} tratte
  * @property {Ragione[]} ragioni of the step's check, in the order met; none with `prima`
