@@ -9,6 +9,8 @@
 // Before compression the keys are one version byte, then every write as its
 // length (LEB128: seven bits a byte, low first) and its bytes.
 
+import { TestoDeiByte } from "./ricevuto.js";
+
 const kVersione = 1;
 // Keys beyond this are not read back: a few kilobytes of a link could
 // otherwise inflate to gigabytes.
@@ -95,11 +97,7 @@ async function Tutto(flusso, limite) {
 }
 
 function Base64url(byte) {
-  let binario = "";
-  for (let i = 0; i < byte.length; i += 8192) {
-    binario += String.fromCharCode.apply(null, byte.subarray(i, i + 8192));
-  }
-  return btoa(binario).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
+  return btoa(TestoDeiByte(byte)).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
 }
 
 function DaBase64url(testo) {

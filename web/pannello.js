@@ -127,10 +127,13 @@ export class Pannello {
     this.immagine = new Immagine(disegno, didascalia);
     this.ragioni = new Ragioni(notaRagioni, listaRagioni, this.immagine, didascalia);
     this.domanda = new VistaDomanda(domanda, this.immagine);
+    /** @type {StatoPannello} */
     this.stato = null;
+    /** @type {ListaPassi} */
     this.lista = null; // the list of the session's steps
     this.lettore = null; // the run followed, when one is open
     this.immagine.segui = (nome) => this.SeguiDa(nome);
+    this.immagine.distanze = (nome) => this.stato?.Distanze(nome) ?? null;
     this.Prevedi(this.prevedi);
     this.ragioni.segui = (indice) => this.SeguiRagione(indice);
   }
@@ -166,6 +169,17 @@ export class Pannello {
   }
 
   Segui(dati, titolo) {
+    // What the focus goes back to when the student closes the run: the
+    // control that opened it or, when it went with the distances' caption,
+    // that caption's button once the distances are shown again.
+    const apritore = document.activeElement;
+    const sorgente = this.immagine.sorgente;
+    const ritorno = () => {
+      if (apritore instanceof HTMLElement && apritore.isConnected) return apritore;
+      if (sorgente === null) return null;
+      this.immagine.MostraDistanze(sorgente);
+      return document.getElementById("segui-da-qui");
+    };
     this.ChiudiSegui();
     const nomi = this.stato.Nomi();
     this.immagine.TogliDistanze();
@@ -176,10 +190,11 @@ export class Pannello {
     this.lettore = new Lettore(this.posto, dati, {
       titolo,
       prevedi: this.prevedi,
-      punteggio: (esito) => this.stato.Estrazione(passo, esito),
+      punteggio: (esito) => this.stato.QuesitoCorsa(passo, esito),
       nome: (chiave) => nomi[chiave],
       segna: (vista) => this.immagine.SegnaCorsa(vista, dati, nomi),
       chiudi: () => this.ChiudiSegui(),
+      ritorno,
     });
     this.immagine.scegli = (nome) => {
       const chiave = nomi.indexOf(nome);
@@ -237,14 +252,14 @@ export class Pannello {
     }
   }
 
-  // A new session of the program: answers what the program's Module
-  // carries as "vista" (src/pagina/pagina.js).
+  // A new session of the program: answers its state (web/statopannello.js),
+  // which the program's notices and calls go to.
   NuovaSessione() {
     if (this.stato !== null) this.stato.attivo = false;
     const stato = new StatoPannello(this.VistaDi());
     this.lista = new ListaPassi(this.listaPassi, stato);
     this.stato = stato;
-    return stato.Avvisi();
+    return stato;
   }
 
   // What the session's state asks of the panel (web/statopannello.js).

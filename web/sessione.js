@@ -5,16 +5,11 @@
 // when the program ends, or when a new session takes its place. What is
 // typed into a session goes to its bridge (web/ponte.js) and is kept for its
 // link; the line under the terminal says how it ended or what went wrong.
-import CieloviaProgramma from "cielovia";
-
-import { LeggiAspetto } from "./aspetto.js";
 import { DecodificaTasti } from "./collegamento.js";
-import { Registro, Riapri } from "./condivisione.js";
+import { Riapri, Ricordo } from "./condivisione.js";
 import { Ponte } from "./ponte.js";
-
-// The runtime ends a program by throwing its status: not a failure.
-export const Uscito = (cosa) =>
-  cosa !== null && typeof cosa === "object" && cosa.name === "ExitStatus";
+import { AvviaProgramma } from "./programma.js";
+import { Ricevuto } from "./ricevuto.js";
 
 // A seed drawn by the page, for a new session and for an address that names
 // none: drawn afresh each time (the clock's seconds would repeat a
@@ -24,16 +19,20 @@ const NuovoSeme = () => crypto.getRandomValues(new Uint32Array(1))[0];
 export class Sessioni {
   // `terminale` is the page's terminal (@xterm/xterm), `pannello` the panel
   // (web/pannello.js), `riga` the line under the terminal, `nuova` the
-  // button of a new session.
-  constructor({ terminale, pannello, riga, nuova }) {
+  // button of a new session, `fabbrica` the program's module factory.
+  constructor({ terminale, pannello, riga, nuova, fabbrica }) {
+    this.fabbrica = fabbrica;
     this.terminale = terminale;
     this.pannello = pannello;
     this.riga = riga;
     this.nuova = nuova;
+    /** @type {Ponte} */
     this.ponte = null; // the session's bridge
-    this.registro = null; // what is kept of the session to share it
+    /** @type {Ricordo} */
+    this.ricordo = null; // what is kept of the session to share it
     this.riapertura = Promise.resolve(""); // the keys of the address being typed
-    this.programma = null; // the Module of the session's program
+    /** @type {import("./programma.js").Programma} */
+    this.programma = null; // the calls of the session's program
     nuova.addEventListener("click", () => this.Nuova());
   }
 
@@ -75,46 +74,41 @@ export class Sessioni {
     this.Mostra("");
     const terminale = this.terminale;
     const seme = campi.seme ?? NuovoSeme();
-    const registrato = new Registro(seme);
-    // The terminal as the bridge writes on it, every byte kept for the story.
-    const scritto = Object.create(terminale);
-    scritto.write = (dati, fatto) => {
-      registrato.Mostrato(dati);
-      terminale.write(dati, fatto);
-    };
+    // Every byte the terminal is given, kept once, for the story and uscita().
+    const ricevuto = new Ricevuto();
+    const ricordo = new Ricordo(seme, ricevuto);
     const questo = new Ponte(
-      scritto,
+      terminale,
       (riga) => this.Mostra(riga.trim(), true),
       (stato) => {
         if (this.ponte === questo) this.Fine(stato);
       },
+      ricevuto,
     );
     this.ponte = questo;
-    this.registro = registrato;
-    const vista = this.pannello.NuovaSessione();
-    const programma = {
-      ponte: questo,
-      vista: {
-        ...vista,
-        voce: (j, nuova, ...resto) => {
-          registrato.FineVoce(j);
-          vista.voce(j, nuova, ...resto);
-        },
-      },
-      arguments: ["#seme=" + seme],
-      print: (riga) => console.log(riga),
-      printErr: (riga) => console.error(riga),
-      onAbort: (cosa) => this.Guasto(String(cosa)),
-      onExit: (stato) => questo.finita(stato),
-      // Before the program starts: the panel draws as it decides.
-      onRuntimeInitialized: () => this.pannello.Aspetto(LeggiAspetto(programma)),
-    };
+    this.ricordo = ricordo;
+    const stato = this.pannello.NuovaSessione();
+    const avvisi = stato.Avvisi();
     terminale.write(new Uint8Array(0), () => {
       if (this.ponte !== questo) return;
       terminale.reset();
-      this.programma = programma;
-      CieloviaProgramma(programma).catch((errore) => {
-        if (!Uscito(errore)) this.Guasto(String(errore));
+      AvviaProgramma(this.fabbrica, {
+        ponte: questo,
+        avvisi: {
+          voce: (j, nuova, ...resto) => {
+            ricordo.FineVoce(j);
+            avvisi.voce(j, nuova, ...resto);
+          },
+        },
+        seme,
+        // Before the program starts: the panel draws as it decides.
+        pronto: (programma) => {
+          if (this.ponte !== questo) return;
+          this.programma = programma;
+          this.pannello.Aspetto(programma.aspetto());
+          stato.Collega(programma);
+        },
+        guasto: (testo) => this.Guasto(testo),
       });
     });
     terminale.focus();
@@ -151,7 +145,9 @@ export class Sessioni {
         }
       } catch (errore) {
         righe.push(
-          "Il collegamento non si legge (" + errore.message + "): la sessione parte dal suo seme.",
+          "Il collegamento non si legge (" +
+            (errore instanceof Error ? errore.message : String(errore)) +
+            "): la sessione parte dal suo seme.",
         );
       }
     }
@@ -174,7 +170,7 @@ export class Sessioni {
   // session's link.
   Digita(testo) {
     if (this.ponte === null || this.ponte.stato !== null) return;
-    this.registro.Digitato(testo);
+    this.ricordo.Digitato(testo);
     this.ponte.digita(testo);
   }
 }
