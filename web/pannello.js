@@ -191,15 +191,13 @@ export class Pannello {
       titolo,
       prevedi: this.prevedi,
       punteggio: (esito) => this.stato.QuesitoCorsa(passo, esito),
-      nome: (chiave) => nomi[chiave],
-      segna: (vista) => this.immagine.SegnaCorsa(vista, dati, nomi),
+      // A run names each airport by its id, as the picture does.
+      nome: (chiave) => chiave,
+      segna: (vista) => this.immagine.SegnaCorsa(vista, dati),
       chiudi: () => this.ChiudiSegui(),
       ritorno,
     });
-    this.immagine.scegli = (nome) => {
-      const chiave = nomi.indexOf(nome);
-      return chiave >= 0 && this.lettore.Rispondi(chiave) !== null;
-    };
+    this.immagine.scegli = (nome) => nomi.includes(nome) && this.lettore.Rispondi(nome) !== null;
     this.lettore.radice.focus();
   }
 

@@ -65,12 +65,12 @@
  */
 
 /**
- * An airport as a run or a prediction names it: its label, and its
- * identity (its index in the entry's airports).
+ * An airport as a run or a prediction names it: its label, and its id
+ * (as the entry's airports name it).
  *
  * @typedef {object} AeroportoCorsa
  * @property {number|null} label null for a slot with no airport
- * @property {number} [id]
+ * @property {string} [id]
  */
 
 /**
