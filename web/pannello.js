@@ -186,11 +186,11 @@ export class Pannello {
     this.liste.hidden = true;
     this.posto.hidden = false;
     this.elemento.classList.add("con-segui");
-    const passo = this.stato.scelta;
+    const voce = this.stato.scelta;
     this.lettore = new Lettore(this.posto, dati, {
       titolo,
       prevedi: this.prevedi,
-      punteggio: (esito) => this.stato.QuesitoCorsa(passo, esito),
+      punteggio: (esito) => this.stato.QuesitoCorsa(voce, esito),
       // A run names each airport by its id, as the picture does.
       nome: (chiave) => chiave,
       segna: (vista) => this.immagine.SegnaCorsa(vista, dati),
