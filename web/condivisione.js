@@ -92,19 +92,26 @@ function Turno() {
 
 // Types the writes `scritture` into a session as a person would: each one
 // once the program waits for input (an answer or a pause's key), in order,
-// until they are all typed or the session has ended. `sessione` is
-// { digita(testo), attesa(), finita() } (window.cielovia's calls). Answers
-// how many writes were typed, once the program waits again or has ended.
-export async function Riapri(scritture, sessione) {
+// until they are all typed, the session has ended or `segnale` (an
+// AbortSignal) stops it. `sessione` is { digita(testo), attesa(), finita() }
+// (window.cielovia's calls). Between two writes the page has a turn of its
+// own, however soon the program waits again, so that one task holds one
+// command at most; `avanza(k, n)` is told after the k-th of n writes.
+// Answers how many writes were typed, once the program waits again, has
+// ended or the typing was stopped.
+export async function Riapri(scritture, sessione, { segnale = null, avanza = () => {} } = {}) {
   const decodifica = new TextDecoder();
+  const Fermato = () => segnale !== null && segnale.aborted;
   const Fermo = async () => {
-    while (sessione.attesa() === null && !sessione.finita()) await Turno();
+    await Turno();
+    while (sessione.attesa() === null && !sessione.finita() && !Fermato()) await Turno();
   };
   let n = 0;
   for (; n < scritture.length; ++n) {
     await Fermo();
-    if (sessione.finita()) break;
+    if (sessione.finita() || Fermato()) break;
     sessione.digita(decodifica.decode(scritture[n]));
+    avanza(n + 1, scritture.length);
   }
   await Fermo();
   return n;
