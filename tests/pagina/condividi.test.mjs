@@ -8,6 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { describe, test } from "node:test";
+import { deflateRawSync } from "node:zlib";
 
 import AxeBuilder from "@axe-core/playwright";
 
@@ -104,6 +105,35 @@ const Passi = (pagina, disegni = false) =>
 const Frammento = (collegamento) => collegamento.slice(collegamento.indexOf("#"));
 const Stato = (pagina) => pagina.textContent("#stato");
 
+// The story's steps as its HTML reads: each one's title and the terminal's
+// screen at its end.
+function PassiDellaStoria(storia) {
+  const passi = [];
+  const passo = /<h2 id="titolo-\d+">([^<]*)<\/h2>[\s\S]*?<pre tabindex="0">([^<]*)<\/pre>/g;
+  const Testo = (html) =>
+    html.replace(/&#(\d+);/g, (_, n) => String.fromCharCode(Number(n))).replace(/&amp;/g, "&");
+  for (const [, titolo, schermo] of storia.matchAll(passo)) {
+    passi.push({ titolo: Testo(titolo), schermo: Testo(schermo) });
+  }
+  return passi;
+}
+
+// A fragment of keys made here, not by the page: the writes framed (a
+// version byte, each write's LEB128 length and bytes) and deflated by zlib.
+function FrammentoDi(seme, scritture) {
+  const pezzi = [Buffer.from([1])];
+  for (const s of scritture) {
+    const byte = Buffer.from(s, "utf8");
+    const lunghezza = [];
+    for (let l = byte.length; l > 0; l = Math.floor(l / 128)) {
+      lunghezza.push((l % 128) | (l >= 128 ? 0x80 : 0));
+    }
+    pezzi.push(Buffer.from(lunghezza), byte);
+  }
+  const tasti = deflateRawSync(Buffer.concat(pezzi)).toString("base64url");
+  return "#seme=" + seme + "&tasti=" + tasti;
+}
+
 describe("a link that holds the session", () => {
   test("a random session of 200 commands reopens from its link to the same bytes and steps", () =>
     ConPagina({ frammento: "#seme=31" }, async (pagina) => {
@@ -188,6 +218,181 @@ describe("a link that holds the session", () => {
         assert.ok(await riaperta.isVisible("#nuova"));
         assert.equal(await Uscita(riaperta), await Uscita(pagina));
       });
+    }));
+});
+
+describe("a link's keys, at their edges", () => {
+  test("writes of exactly 127 and 128 bytes (a length of one byte and of two) come back whole", () =>
+    ConPagina({ frammento: "#seme=6" }, async (pagina) => {
+      // Each a command on one line: blanks before a label are skipped.
+      const scritture = [
+        "b" + " ".repeat(127 - 9) + "300 105\r",
+        " ",
+        "a" + " ".repeat(128 - 5) + "301\r",
+        " ",
+      ];
+      assert.deepEqual(
+        scritture.map((s) => s.length),
+        [127, 1, 128, 1],
+      );
+      for (const s of scritture) await Scrivi(pagina, s);
+      const collegamento = await pagina.evaluate(() => window.cielovia.collegamento());
+      // The keys as the page made them are the ones written here.
+      assert.equal(Frammento(collegamento), FrammentoDi(6, scritture));
+      const uscita = await Uscita(pagina);
+      await ConPagina({ frammento: Frammento(collegamento) }, async (riaperta) => {
+        assert.equal(await Stato(riaperta), "");
+        assert.equal(await Uscita(riaperta), uscita);
+        const rete = await riaperta.evaluate(() => window.cielovia.rete());
+        const label = rete.aeroporti.map((a) => a.label);
+        assert.ok(label.includes(300) && label.includes(301), JSON.stringify(label));
+      });
+    }));
+
+  for (const [caso, scritture, riga] of [
+    [
+      "a link ending in q",
+      ["s\r", " ", "q\r"],
+      "La sessione di questo collegamento è terminata: «Nuova sessione» ne apre un'altra.",
+    ],
+    [
+      "a link with keys after its q",
+      ["s\r", " ", "q\r", "s\r", " "],
+      "La sessione di questo collegamento è terminata (il resto dei tasti non è stato usato): " +
+        "«Nuova sessione» ne apre un'altra.",
+    ],
+  ]) {
+    test(`${caso}: reopened, it says that the session has ended`, () =>
+      ConPagina({ frammento: FrammentoDi(3, scritture) }, async (pagina) => {
+        assert.equal(await Stato(pagina), riga);
+        assert.ok(await pagina.evaluate(() => window.cielovia.finita()));
+        assert.ok(await pagina.isVisible("#nuova"));
+        assert.match(await Uscita(pagina), /HUB[\s\S]*Scegli: $/);
+      }));
+  }
+
+  test("keys typed after the session's end stay out of its link", () =>
+    ConPagina({ frammento: "#seme=7" }, async (pagina) => {
+      for (const s of ["s\r", " ", "q\r"]) await Scrivi(pagina, s);
+      assert.ok(await pagina.evaluate(() => window.cielovia.finita()));
+      const finita = await pagina.evaluate(() => window.cielovia.collegamento());
+      assert.equal(Frammento(finita), FrammentoDi(7, ["s\r", " ", "q\r"]));
+      // Typed through the interface and on the terminal itself.
+      await pagina.evaluate(() => window.cielovia.scrivi("a\r500\r"));
+      await pagina.locator(".xterm-screen").click();
+      await pagina.keyboard.type("b");
+      await pagina.keyboard.press("Enter");
+      assert.equal(await pagina.evaluate(() => window.cielovia.collegamento()), finita);
+    }));
+
+  test("after Nuova sessione the line under the terminal is the new session's", () =>
+    ConPagina({ frammento: "#seme=abc&passo=x" }, async (pagina) => {
+      assert.match(await Stato(pagina), /seme «abc»/);
+      await pagina.evaluate(() => window.cielovia.nuova());
+      await AttendiAttesa(pagina);
+      assert.equal(await Stato(pagina), "");
+      assert.equal(await pagina.evaluate(() => window.cielovia.riaperta()), "");
+      assert.ok(await pagina.isHidden("#nuova"));
+      // A session that ended, then a new one: nothing of the end stays.
+      await Scrivi(pagina, "q\r");
+      assert.equal(await Stato(pagina), "Sessione terminata.");
+      await pagina.click("#nuova");
+      await AttendiAttesa(pagina);
+      assert.equal(await Stato(pagina), "");
+    }));
+});
+
+describe("the story's screens, against the page's terminal", () => {
+  // Types each command's answers, reads the terminal at its pause, then
+  // presses the pause's key: the screens, one a command.
+  const Comandi = (pagina, comandi) =>
+    pagina.evaluate(async (comandi) => {
+      const c = window.cielovia;
+      const t = c.terminale();
+      // A turn of the page, without a timer's clamped delay.
+      const turno = () =>
+        new Promise((risolvi) => {
+          const canale = new MessageChannel();
+          canale.port1.onmessage = () => risolvi(canale.port1.close());
+          canale.port2.postMessage(0);
+        });
+      const attendi = async () => {
+        while (c.attesa() === null && !c.finita()) await turno();
+      };
+      const Schermo = async () => {
+        await new Promise((fatto) => t.write("", fatto));
+        const b = t.buffer.active;
+        const righe = [];
+        for (let r = 0; r < t.rows; ++r) {
+          righe.push(
+            b
+              .getLine(b.viewportY + r)
+              .translateToString()
+              .trimEnd(),
+          );
+        }
+        while (righe.length > 0 && righe[righe.length - 1] === "") righe.pop();
+        return righe.join("\n");
+      };
+      const schermi = [];
+      for (const risposte of comandi) {
+        for (const r of risposte) {
+          await attendi();
+          c.scrivi(r);
+        }
+        await attendi();
+        schermi.push(await Schermo());
+        c.scrivi(" ");
+      }
+      await attendi();
+      return schermi;
+    }, comandi);
+
+  test("3,000 steps: each step's screen is the terminal's at its pause", () =>
+    ConPagina({ frammento: "#seme=2" }, async (pagina) => {
+      const comandi = [];
+      for (let i = 0; i < 3000; ++i) {
+        comandi.push([i % 2 === 0 ? "e\r100\r101\r" : "f\r100\r101\r"]);
+      }
+      const schermi = await Comandi(pagina, comandi);
+      const passi = PassiDellaStoria(await pagina.evaluate(() => window.cielovia.storia()));
+      // The start-up's two steps, then one a command.
+      assert.equal(passi.length, 2 + comandi.length);
+      for (let i = 0; i < comandi.length; ++i) {
+        if (passi[2 + i].schermo !== schermi[i]) {
+          assert.equal(
+            passi[2 + i].schermo,
+            schermi[i],
+            "step " + (2 + i) + " " + passi[2 + i].titolo,
+          );
+        }
+      }
+    }));
+
+  test("a row filled to its 80th column, then Backspace over it and over the wrap", () =>
+    ConPagina({ frammento: "#seme=2" }, async (pagina) => {
+      await Scrivi(pagina, "a\r");
+      const colonna = await pagina.evaluate(
+        () => window.cielovia.terminale().buffer.active.cursorX,
+      );
+      // Blanks before a label are skipped: each answer a label of a new hub.
+      const piena = " ".repeat(80 - colonna - 3) + "623";
+      const comandi = [
+        [piena, "\x7f", "4\r"],
+        ["a\r", piena + "56", "\x7f\x7f\x7f", "7\r"],
+        ["a\r", piena + "5", "\x7f".repeat(6), "8\r"],
+      ];
+      const schermi = await Comandi(pagina, comandi);
+      const rete = await pagina.evaluate(() => window.cielovia.rete());
+      const hub = rete.aeroporti.map((a) => a.label).filter((l) => l < 100 || l > 159);
+      assert.deepEqual(
+        hub.sort((x, y) => x - y),
+        [8, 624, 627],
+      );
+      const passi = PassiDellaStoria(await pagina.evaluate(() => window.cielovia.storia()));
+      assert.equal(passi.length, 5);
+      for (let i = 0; i < 3; ++i) assert.equal(passi[2 + i].schermo, schermi[i], "step " + (2 + i));
+      await pagina.screenshot({ path: join(kCartellaBuild, "condividi-riga-piena.png") });
     }));
 });
 
