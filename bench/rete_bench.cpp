@@ -15,8 +15,15 @@
 //                  tool once used (MurmurHash3's finaliser): 4,096 labels for
 //                  each place
 //   Rete/Casuali/n  the same star, its labels drawn at random (a fixed seed)
+//   Rete/Anello/n  a ring of n hubs: every airport as far from the rest as
+//                  any other (64,000: 1.9 MB)
+//   Rete/Griglia/n  a grid of n hubs (a square), each linked to those
+//                  beside it (160,000: 8.1 MB)
+//   Rete/AnelloLocali/n  a ring of n / 2 hubs with a local airport each,
+//                  which the measure leaves as its bounds past the searches
+//                  it allows: the cost it stops at
 //
-// The first two are the program's own listing of each network; the last two
+// The first two are the program's own listing of each network; the others
 // are written out directly, as a hostile input would be, since the graph
 // store would take longer to build them than the tool to read them. A run
 // whose summary line does not give the greatest distance expected stops
@@ -44,9 +51,9 @@
 #include "grafo/grafo.h"
 #include "grafo/iniziale.h"
 #include "rete/dot.h"
-#include "rete/listato.h"
+#include "rete/lettura.h"
 #include "rete/riepilogo.h"
-#include "supporto/listato.h"
+#include "supporto/schermate_attese.h"
 
 namespace {
 
@@ -98,6 +105,50 @@ std::string ScriviCompleta(int n) {
     righe.push_back(std::move(riga));
   }
   return ListatoScritto(n, righe);
+}
+
+// A row of hubs: `label`, then each of `vicini` as a hub link.
+std::string RigaDi(int label, const std::vector<int>& vicini) {
+  std::string riga;
+  AggiungiCampo(riga, label);
+  riga += " ->";
+  for (int v : vicini) {
+    riga += ' ';
+    AggiungiCampo(riga, v);
+    riga += "-[1]";
+  }
+  return riga;
+}
+
+std::string ScriviAnello(int n, bool conLocali) {
+  std::vector<std::string> righe;
+  for (int i = 0; i < n; ++i) {
+    righe.push_back(
+        RigaDi(BASE_LABEL + i, {BASE_LABEL + (i + 1) % n, BASE_LABEL + (i + n - 1) % n}));
+    if (conLocali) {
+      righe.back() += ' ';
+      AggiungiCampo(righe.back(), BASE_LABEL + n + i);
+      righe.back() += "-[2]";
+    }
+  }
+  return ListatoScritto(conLocali ? 2 * n : n, righe);
+}
+
+std::string ScriviGriglia(int n) {
+  int lato = 1;
+  while ((lato + 1) * (lato + 1) <= n) ++lato;
+  std::vector<std::string> righe;
+  for (int y = 0; y < lato; ++y) {
+    for (int x = 0; x < lato; ++x) {
+      std::vector<int> vicini;
+      if (x + 1 < lato) vicini.push_back(BASE_LABEL + y * lato + x + 1);
+      if (y + 1 < lato) vicini.push_back(BASE_LABEL + (y + 1) * lato + x);
+      if (x > 0) vicini.push_back(BASE_LABEL + y * lato + x - 1);
+      if (y > 0) vicini.push_back(BASE_LABEL + (y - 1) * lato + x);
+      righe.push_back(RigaDi(BASE_LABEL + y * lato + x, vicini));
+    }
+  }
+  return ListatoScritto(lato * lato, righe);
 }
 
 std::string ScriviStellaDi(const std::vector<int>& locali) {
@@ -155,7 +206,17 @@ std::string ScriviCasuali(int n) {
   return ScriviStellaDi(locali);
 }
 
-enum class Forma { Catena, Avvio, Completa, Stella, Collisioni, Casuali };
+enum class Forma {
+  Catena,
+  Avvio,
+  Completa,
+  Stella,
+  Collisioni,
+  Casuali,
+  Anello,
+  Griglia,
+  AnelloLocali
+};
 
 // Transcripts are made once per network and size, outside the timing.
 const std::string& TrascrizioneDi(Forma forma, int n) {
@@ -182,6 +243,15 @@ const std::string& TrascrizioneDi(Forma forma, int n) {
     case Forma::Casuali:
       dove->second = ScriviCasuali(n);
       break;
+    case Forma::Anello:
+      dove->second = ScriviAnello(n, false);
+      break;
+    case Forma::Griglia:
+      dove->second = ScriviGriglia(n);
+      break;
+    case Forma::AnelloLocali:
+      dove->second = ScriviAnello(n / 2, true);
+      break;
   }
   return dove->second;
 }
@@ -197,7 +267,15 @@ int DistanzaAttesa(Forma forma, int n) {
     case Forma::Collisioni:
     case Forma::Casuali:
       return 2;
+    case Forma::Anello:
+      return n / 2;
+    case Forma::Griglia: {
+      int lato = 1;
+      while ((lato + 1) * (lato + 1) <= n) ++lato;
+      return 2 * (lato - 1);
+    }
     case Forma::Avvio:
+    case Forma::AnelloLocali:
       break;
   }
   return -1;
@@ -248,6 +326,9 @@ void Completa(benchmark::State& state) { Rete(state, Forma::Completa); }
 void Stella(benchmark::State& state) { Rete(state, Forma::Stella); }
 void Collisioni(benchmark::State& state) { Rete(state, Forma::Collisioni); }
 void Casuali(benchmark::State& state) { Rete(state, Forma::Casuali); }
+void Anello(benchmark::State& state) { Rete(state, Forma::Anello); }
+void Griglia(benchmark::State& state) { Rete(state, Forma::Griglia); }
+void AnelloLocali(benchmark::State& state) { Rete(state, Forma::AnelloLocali); }
 
 }  // namespace
 
@@ -266,5 +347,24 @@ BENCHMARK(Collisioni)
     ->Arg(320000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Casuali)->Name("Rete/Casuali")->Arg(40000)->Arg(320000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(Anello)
+    ->Name("Rete/Anello")
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Arg(256000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Griglia)
+    ->Name("Rete/Griglia")
+    ->Arg(40000)
+    ->Arg(160000)
+    ->Arg(640000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(AnelloLocali)
+    ->Name("Rete/AnelloLocali")
+    ->Arg(40000)
+    ->Arg(160000)
+    ->Arg(640000)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

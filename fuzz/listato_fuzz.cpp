@@ -14,7 +14,7 @@
 #include "comune/memoria.h"
 #include "grafo/grafo.h"
 #include "rete/dot.h"
-#include "rete/listato.h"
+#include "rete/lettura.h"
 #include "rete/riepilogo.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "comune/terminale.h"
 #include "grafo/invarianti.h"
 #include "percorsi/controllo.h"
+#include "supporto/grafo_da_testo.h"
 #include "supporto/piattaforma.h"
-#include "supporto/rete.h"
 #include "supporto/sessione.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "comune/memoria.h"
 #include "grafo/invarianti.h"
 #include "supporto/copioni.h"
-#include "supporto/listato.h"
 #include "supporto/schermate.h"
+#include "supporto/schermate_attese.h"
 #include "supporto/sessione.h"
 #include "supporto/testi.h"
 

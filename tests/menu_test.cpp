@@ -15,9 +15,9 @@
 #include "console/listati.h"
 #include "grafo/iniziale.h"
 #include "grafo/rimozione.h"
-#include "supporto/listato.h"
-#include "supporto/rete.h"
+#include "supporto/grafo_da_testo.h"
 #include "supporto/schermate.h"
+#include "supporto/schermate_attese.h"
 #include "supporto/sessione.h"
 #include "supporto/testi.h"
 

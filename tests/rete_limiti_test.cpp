@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "supporto/listato.h"
 #include "supporto/processo.h"
+#include "supporto/schermate_attese.h"
 #include "supporto/sessione.h"
 
 namespace {

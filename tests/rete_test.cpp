@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "percorsi/ampiezza.h"
-#include "supporto/listato.h"
 #include "supporto/processo.h"
+#include "supporto/schermate_attese.h"
 #include "supporto/sessione.h"
 
 namespace {

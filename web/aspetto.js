@@ -3,14 +3,6 @@
 // picture's distances and the panel's words name, and the colours of the
 // links by what made them, which the legend shows as the picture draws them.
 
-/**
- * @typedef {object} Aspetto
- * @property {number} limite The most legs a route may take.
- * @property {{ nuova: string, utente: string, controllo: string }} colori
- *   The links' colours (CSS): added by the step's check, made by the user,
- *   added by an earlier check.
- */
-
 // The text of the NUL-terminated UTF-8 string at `p` in `memoria`.
 export function TestoC(memoria, p) {
   const fine = memoria.indexOf(0, p);
@@ -19,7 +11,7 @@ export function TestoC(memoria, p) {
 
 /**
  * The program's Aspetto, once its runtime is up.
- * @returns {Aspetto}
+ * @returns {import("./tipi.js").Aspetto}
  */
 export function LeggiAspetto(programma) {
   return JSON.parse(TestoC(programma.HEAPU8, programma._cielovia_aspetto()));

@@ -2,7 +2,7 @@
 // writes for an entry of the steps (src/vista/disegno.h), drawn by Graphviz
 // compiled for the web (@viz-js/viz, in a worker of its own), with the places of the previous
 // drawing passed back so that airports stay where they were. Its airports
-// and links are the entry's (the Voce of web/passi.js), found in the picture
+// and links are the entry's (the Voce of web/tipi.js), found in the picture
 // by the SVG ids the program gives them. It also marks what the other
 // modules ask for: the two airports and the path of a reason, and the hop
 // distances from an airport on a click, which the program computes.
@@ -105,7 +105,7 @@ export class Immagine {
     return testi;
   }
 
-  /** @param {import("./passi.js").Voce} dati */
+  /** @param {import("./tipi.js").Voce} dati */
   async Fai(j, prima, dati) {
     const accesso = this.accesso;
     const dot = accesso.dot(j, prima, TestoPosti(this.posizioni));

@@ -1,7 +1,8 @@
 // The student's predictions and their score, with no page: which airports a
 // student marked as more than four legs from some other, set against those
-// the program found (web/avvio.js asks it), and the questions of a Dijkstra
-// run. Each is kept by the step of the session it was asked at.
+// the program found, the flow of that question at a step (asked, marked,
+// confirmed or left; its view is web/domanda.js), and the questions of a
+// Dijkstra run. Each is kept by the step of the session it was asked at.
 
 // The marks set against the airports that really were far: hits, misses
 // (far, not marked) and false alarms (marked, not far), each in the order of
@@ -77,4 +78,35 @@ export function Esito(c, nome) {
     (Esatta(c) ? "Esatto. " : "") +
     `Presi: ${elenco(c.colpiti)}. Mancati: ${elenco(c.mancati)}. Falsi allarmi: ${elenco(c.falsi)}.`
   );
+}
+
+// The network question at entry `indice`: asked at once (in `punteggio`),
+// then marked airport by airport, and either confirmed against the airports
+// that really were far or left unanswered (a command came first).
+export class DomandaRete {
+  constructor(punteggio, indice, limite) {
+    this.punteggio = punteggio;
+    this.indice = indice;
+    this.testo = Domanda("rete", limite);
+    this.voce = punteggio.Chiedi(indice, "rete", this.testo);
+    this.marcati = new Set(); // the airports marked, by key
+  }
+
+  // Marks the airport `chiave`, or takes its mark away: answers whether it
+  // is marked now.
+  Segna(chiave) {
+    if (this.marcati.has(chiave)) this.marcati.delete(chiave);
+    else this.marcati.add(chiave);
+    return this.marcati.has(chiave);
+  }
+
+  // The marks against `lontani`, the keys of the airports that were far, in
+  // the order of `ordine`; `etichetta` gives an airport's label. The answer
+  // is scored: answers the comparison and its words.
+  Conferma(lontani, ordine, etichetta) {
+    const confronto = Confronta(this.marcati, lontani, ordine);
+    const testo = Esito(confronto, etichetta);
+    this.punteggio.Rispondi(this.voce, [...this.marcati].map(etichetta), Esatta(confronto), testo);
+    return { confronto, testo };
+  }
 }

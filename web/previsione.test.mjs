@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { Confronta, Domanda, Esatta, Esito, Punteggio } from "./previsione.js";
+import { Confronta, Domanda, DomandaRete, Esatta, Esito, Punteggio } from "./previsione.js";
 
 test("marks set against the far airports", () => {
   const ordine = [100, 101, 120, 121, 140];
@@ -41,4 +41,19 @@ test("the score counts answers and right ones, by step", () => {
     "No: esce 100.",
     "Giusto.",
   ]);
+});
+
+test("a network question: marked, unmarked, confirmed and scored", () => {
+  const p = new Punteggio();
+  const d = new DomandaRete(p, 3, 4);
+  assert.equal(d.testo, "Quali aeroporti sono a più di 4 tratte da un altro?");
+  assert.deepEqual(p.DelPasso(3), { chieste: 1, risposte: 0, giuste: 0 });
+  assert.equal(d.Segna("a1"), true);
+  assert.equal(d.Segna("a2"), true);
+  assert.equal(d.Segna("a1"), false); // a second click takes the mark away
+  const { confronto, testo } = d.Conferma(["a2", "a5"], ["a1", "a2", "a5"], (k) => k.slice(1));
+  assert.deepEqual(confronto, { colpiti: ["a2"], mancati: ["a5"], falsi: [] });
+  assert.equal(testo, "Presi: 2. Mancati: 5. Falsi allarmi: nessuno.");
+  assert.deepEqual(p.DelPasso(3), { chieste: 1, risposte: 1, giuste: 0 });
+  assert.deepEqual(p.voci[0].risposta, ["2"]);
 });

@@ -12,7 +12,7 @@ export class Ragioni {
     this.segui = null; // opens the run from a reason's source (its index in the step's reasons)
   }
 
-  // The reasons of entry `dati` (its JSON, the Voce of web/passi.js), under
+  // The reasons of entry `dati` (its JSON, the Voce of web/tipi.js), under
   // the note the program words for them. With `attesa`, the check has run
   // but its answer waits for a prediction.
   Mostra(dati, attesa = false) {

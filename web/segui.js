@@ -10,16 +10,10 @@
 // airport leaves the heap: a click on a cell, on the tree or on the picture
 // answers (`Rispondi`), and the step is made once the answer is shown.
 import { Corsa, Descrivi, Dist, PASSI_ALGORITMO } from "./corsa.js";
+import { Elemento } from "./elemento.js";
 
 // Steps a second at each speed; the last ones make several steps a frame.
 export const VELOCITA = [1, 2, 5, 10, 30, 100, 1000];
-
-function Elemento(tipo, attributi = {}, ...figli) {
-  const e = document.createElement(tipo);
-  for (const [nome, valore] of Object.entries(attributi)) e.setAttribute(nome, valore);
-  e.append(...figli);
-  return e;
-}
 
 const kSvg = "http://www.w3.org/2000/svg";
 function Svg(tipo, attributi = {}) {

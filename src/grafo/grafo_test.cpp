@@ -7,7 +7,7 @@
 #include "comune/memoria.h"
 #include "comune/terminale.h"
 #include "grafo/invarianti.h"
-#include "supporto/rete.h"
+#include "supporto/grafo_da_testo.h"
 #include "supporto/testi.h"
 
 namespace {

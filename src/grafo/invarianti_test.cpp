@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "supporto/rete.h"
+#include "supporto/grafo_da_testo.h"
 
 namespace {
 

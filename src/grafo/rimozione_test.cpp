@@ -9,7 +9,7 @@
 
 #include "comune/terminale.h"
 #include "grafo/invarianti.h"
-#include "supporto/rete.h"
+#include "supporto/grafo_da_testo.h"
 #include "supporto/testi.h"
 
 namespace {

@@ -70,14 +70,6 @@ void Avvisa(int j, bool nuova) {
   cielovia_avvisa(j, nuova ? 1 : 0, v.titolo.c_str(), v.messaggio.c_str(), v.aggiunte);
 }
 
-// The index in `rete` of the airport named `nome` (NomeAeroporto), or -1.
-int IndiceDi(const ReteMostrata& rete, std::string_view nome) {
-  for (std::size_t i = 0; i < rete.aeroporti.size(); ++i) {
-    if (NomeAeroporto(rete.aeroporti[i].id) == nome) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 // Each airport's identity in a run or a prediction: its index in the entry's airports.
 std::vector<int> Indici(const ReteMostrata& rete) {
   std::vector<int> indici(rete.aeroporti.size());
@@ -118,27 +110,14 @@ EMSCRIPTEN_KEEPALIVE const char* cielovia_distanze(int j, int prima, const char*
 // The hop-distance computation from the airport named `nome`, step by step
 // (vista/corsa.h), on the network of entry j; null when there is no such airport.
 EMSCRIPTEN_KEEPALIVE const char* cielovia_dijkstra(int j, int prima, const char* nome) {
-  risposta = "null";
-  if (!VoceValida(j)) return risposta.c_str();
-  const ReteMostrata rete = passi->Mostrata(j, prima != 0).rete;
-  const int sorgente = IndiceDi(rete, nome);
-  const std::unique_ptr<Grafo> g = GrafoMostrato(rete);
-  if (g && sorgente != -1) risposta = JsonCorsa(g.get(), sorgente, Indici(rete));
+  risposta = VoceValida(j) ? JsonCorsaDa(passi->Mostrata(j, prima != 0).rete, nome) : "null";
   return risposta.c_str();
 }
 
 // The same from the source of reason r of entry j, on the network as that
 // source's scan began.
 EMSCRIPTEN_KEEPALIVE const char* cielovia_dijkstra_ragione(int j, int r) {
-  risposta = "null";
-  if (!VoceValida(j)) return risposta.c_str();
-  const VoceMostrata m = passi->Mostrata(j);
-  if (r < 0 || r >= static_cast<int>(m.ragioni.size())) return risposta.c_str();
-  const Ragione& ragione = m.ragioni[static_cast<std::size_t>(r)];
-  const ReteMostrata rete = AllInizioDi(m.rete, m.ragioni, static_cast<std::size_t>(r));
-  const int sorgente = IndiceDi(rete, NomeAeroporto(ragione.sorgente));
-  const std::unique_ptr<Grafo> g = GrafoMostrato(rete);
-  if (g && sorgente != -1) risposta = JsonCorsa(g.get(), sorgente, Indici(rete));
+  risposta = VoceValida(j) ? JsonCorsaDellaRagione(passi->Mostrata(j), r) : "null";
   return risposta.c_str();
 }
 

@@ -1,6 +1,7 @@
 // The functions the page's program imports (linked with --js-library): what
 // the program tells the page, through the objects the page passes to its
-// Module as "vista" (the panel, web/passi.js) and "ponte" (web/ponte.js).
+// Module as "vista" (the panel's state, web/statopannello.js) and "ponte"
+// (web/ponte.js).
 // Strings come out of the program's memory with the runtime's UTF8ToString
 // and go in on the program's stack with allocateUTF8OnStack, as ccall's
 // "string" arguments do (ccall itself answers a promise when called while

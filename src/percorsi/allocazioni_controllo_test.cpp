@@ -2,7 +2,7 @@
 
 #include "comune/memoria.h"
 #include "percorsi/controllo.h"
-#include "supporto/rete.h"
+#include "supporto/grafo_da_testo.h"
 
 namespace {
 

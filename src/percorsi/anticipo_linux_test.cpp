@@ -11,7 +11,7 @@
 
 #include "comune/terminale.h"
 #include "percorsi/controllo.h"
-#include "supporto/rete.h"
+#include "supporto/grafo_da_testo.h"
 
 namespace {
 

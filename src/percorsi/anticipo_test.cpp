@@ -17,8 +17,8 @@
 #include "comune/terminale.h"
 #include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
+#include "supporto/grafo_da_testo.h"
 #include "supporto/piattaforma.h"
-#include "supporto/rete.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "grafo/rimozione.h"
 #include "percorsi/ampiezza.h"
 #include "percorsi/dijkstra.h"
-#include "supporto/rete.h"
+#include "supporto/grafo_da_testo.h"
 
 namespace {
 

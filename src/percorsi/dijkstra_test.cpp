@@ -9,7 +9,7 @@
 
 #include "comune/memoria.h"
 #include "comune/terminale.h"
-#include "supporto/rete.h"
+#include "supporto/grafo_da_testo.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
 #include "percorsi/dijkstra.h"
-#include "supporto/ampiezza.h"
-#include "supporto/rete.h"
+#include "supporto/grafo_da_testo.h"
+#include "supporto/riparazione_attesa.h"
 
 namespace {
 

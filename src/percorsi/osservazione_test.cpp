@@ -11,7 +11,7 @@
 #include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
 #include "percorsi/dijkstra.h"
-#include "supporto/rete.h"
+#include "supporto/grafo_da_testo.h"
 
 namespace {
 

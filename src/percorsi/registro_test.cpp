@@ -11,8 +11,8 @@
 
 #include "percorsi/ampiezza.h"
 #include "percorsi/dijkstra.h"
+#include "supporto/grafo_da_testo.h"
 #include "supporto/piattaforma.h"
-#include "supporto/rete.h"
 
 namespace {
 

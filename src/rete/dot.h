@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "rete/listato.h"
+#include "rete/lettura.h"
 
 // A link by its two ends, each as (kind, label), the lesser end first: the
 // same key for the same link in any listing, however its rows name it.

@@ -13,23 +13,25 @@
 
 #include "comune/descrittori.h"
 #include "rete/dot.h"
-#include "rete/listato.h"
+#include "rete/lettura.h"
 #include "rete/riepilogo.h"
 #include "rete/uso.h"
 
 namespace {
 
-bool ScriviTutto(int fd, std::string_view testo) {
+// Writes the whole text; false when the descriptor refuses it, errno then
+// says why. Nothing ends the tool here: its caller decides what to say.
+bool ProvaAScrivere(int fd, std::string_view testo) {
   return ScriviDescrittore(fd, testo.data(), testo.size());
 }
 
 bool ScriviUso(int fd) {
-  return ScriviTutto(fd, kUsoDescrizione) && ScriviTutto(fd, kUsoPiattaforma);
+  return ProvaAScrivere(fd, kUsoDescrizione) && ProvaAScrivere(fd, kUsoPiattaforma);
 }
 
 void Messaggio(const std::string& testo) {
   // Nothing more can be said when standard error itself fails.
-  static_cast<void>(ScriviTutto(STDERR_FILENO, "cielovia-rete: " + testo + "\n"));
+  static_cast<void>(ProvaAScrivere(STDERR_FILENO, "cielovia-rete: " + testo + "\n"));
 }
 
 int UsoErrato(const std::string& testo) {
@@ -116,12 +118,12 @@ int Disegna(std::span<char*> argomenti) {
   const Listato* precedente = t.precedente ? &*t.precedente : nullptr;
   const std::string dot = ScriviDot(t.ultimo, precedente);
   const std::string riepilogo = "cielovia-rete: " + Riepilogo(t.ultimo, d) + "\n";
-  if (!ScriviTutto(STDOUT_FILENO, dot)) {
+  if (!ProvaAScrivere(STDOUT_FILENO, dot)) {
     Messaggio(std::string("errore di scrittura: ") + std::strerror(errno));
     return 1;
   }
   // A summary line that standard error refuses is a failed write as well.
-  return ScriviTutto(STDERR_FILENO, riepilogo) ? 0 : 1;
+  return ProvaAScrivere(STDERR_FILENO, riepilogo) ? 0 : 1;
 }
 
 }  // namespace
@@ -131,7 +133,7 @@ int main(int argc, char** argv) {
   try {
     return Disegna(std::span<char*>(argv, static_cast<std::size_t>(argc)));
   } catch (const std::bad_alloc&) {
-    static_cast<void>(ScriviTutto(STDERR_FILENO, kSenzaMemoria));
+    static_cast<void>(ProvaAScrivere(STDERR_FILENO, kSenzaMemoria));
     return 1;
   }
 }

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comune/memoria.h"
@@ -18,9 +19,9 @@
 #include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
 #include "percorsi/dijkstra.h"
-#include "rete/listato.h"
-#include "supporto/listato.h"
-#include "supporto/rete.h"
+#include "rete/lettura.h"
+#include "supporto/grafo_da_testo.h"
+#include "supporto/schermate_attese.h"
 
 namespace {
 
@@ -118,6 +119,122 @@ TEST_P(RiepilogoTest, CountsAndMeasuresTheNetwork) {
 
 INSTANTIATE_TEST_SUITE_P(Casi, RiepilogoTest, testing::ValuesIn(kCasi),
                          [](const auto& esempio) { return std::string(esempio.param.nome); });
+
+// The greatest distance given as the two numbers it lies between, as the
+// measure leaves it on a listing too large to finish: what each pair is
+// then said to be follows from the higher bound and the lower one.
+TEST(Riepilogo, SaysTheBoundsOfADistanceNotMeasuredExactly) {
+  struct Limiti {
+    const Caso& listato;
+    int basso;
+    int alto;
+    const char* riga;
+  };
+  const Caso& stella = kCasi[0];  // every airport shown, linked
+  const Caso& mostrati = kCasi[7];
+  ASSERT_STREQ(mostrati.nome, "ShownLocalsAndOneNotShown");
+  const Limiti casi[] = {
+      {stella, 3, 6,
+       "5 aeroporti, 3 HUB, 2 locali, 4 collegamenti, distanza massima fra 3 e 6 tratte, non si "
+       "sa se ogni coppia sia entro 4 tratte"},
+      {stella, 5, 9,
+       "5 aeroporti, 3 HUB, 2 locali, 4 collegamenti, distanza massima fra 5 e 9 tratte, non "
+       "tutte le coppie entro 4 tratte"},
+      {stella, 2, 4,
+       "5 aeroporti, 3 HUB, 2 locali, 4 collegamenti, distanza massima fra 2 e 4 tratte, ogni "
+       "coppia entro 4 tratte"},
+      {mostrati, 5, 9,
+       "4 aeroporti, 2 HUB, 2 locali, 2 collegamenti, distanza massima fra 5 e 9 tratte tra gli "
+       "aeroporti mostrati, non si sa se ogni coppia sia entro 4 tratte, 1 aeroporto non "
+       "mostrato dal listato"},
+  };
+  for (const Limiti& caso : casi) {
+    const Trascrizione t = LeggiTrascrizione(ListatoScritto(caso.listato.n, caso.listato.righe));
+    ASSERT_EQ(t.errore, "");
+    EXPECT_EQ(Riepilogo(t.ultimo, DistanzaMassima{true, caso.basso, true, caso.alto}), caso.riga);
+  }
+}
+
+// A row of a listing: `label`, then each entry as its label and kind.
+std::string Riga(int label, const std::vector<std::pair<int, int>>& voci) {
+  auto campo = [](int n) {
+    std::string testo = std::to_string(n);
+    return std::string(testo.size() < 5 ? 5 - testo.size() : 0, ' ') + testo;
+  };
+  std::string riga = campo(label) + " ->";
+  for (const auto& [a, tipo] : voci) riga += " " + campo(a) + "-[" + std::to_string(tipo) + "]";
+  return riga;
+}
+
+// Rows of a `lato` by `lato` grid of hubs, each linked to those beside it.
+std::vector<std::string> Griglia(int lato) {
+  std::vector<std::string> righe;
+  auto label = [lato](int x, int y) { return 100 + y * lato + x; };
+  for (int y = 0; y < lato; ++y) {
+    for (int x = 0; x < lato; ++x) {
+      std::vector<std::pair<int, int>> voci;
+      if (x + 1 < lato) voci.emplace_back(label(x + 1, y), LDA);
+      if (y + 1 < lato) voci.emplace_back(label(x, y + 1), LDA);
+      if (x > 0) voci.emplace_back(label(x - 1, y), LDA);
+      if (y > 0) voci.emplace_back(label(x, y - 1), LDA);
+      righe.push_back(Riga(label(x, y), voci));
+    }
+  }
+  return righe;
+}
+
+// Rows of a ring of `n` hubs, each with a local airport of its own or none.
+std::vector<std::string> Anello(int n, bool conLocali) {
+  std::vector<std::string> righe;
+  for (int i = 0; i < n; ++i) {
+    std::vector<std::pair<int, int>> voci{{100 + (i + 1) % n, LDA}, {100 + (i + n - 1) % n, LDA}};
+    if (conLocali) voci.emplace_back(100 + n + i, LNA);
+    righe.push_back(Riga(100 + i, voci));
+  }
+  return righe;
+}
+
+// Large networks whose every airport's eccentricity is near the greatest
+// distance, where bounds from a few searches are slow to meet: a grid,
+// whose longest path found first may run along two sides with a corner
+// halfway, and rings. The greatest distance of each is known from its
+// shape: 2 (side - 1) legs across a grid, half the hubs around a ring, and
+// two legs more from a local airport to the one across.
+TEST(CalcolaDistanzaMassima, MeasuresLargeGridsAndRings) {
+  {
+    const Trascrizione t = LeggiTrascrizione(ListatoScritto(40000, Griglia(200)));
+    ASSERT_EQ(t.errore, "");
+    const DistanzaMassima d = CalcolaDistanzaMassima(t.ultimo);
+    ASSERT_TRUE(d.calcolata);
+    EXPECT_EQ(Riepilogo(t.ultimo, d),
+              "40000 aeroporti, 40000 HUB, 0 locali, 79600 collegamenti, distanza massima 398 "
+              "tratte, non tutte le coppie entro 4 tratte");
+  }
+  {
+    const Trascrizione t = LeggiTrascrizione(ListatoScritto(64000, Anello(64000, false)));
+    ASSERT_EQ(t.errore, "");
+    const DistanzaMassima d = CalcolaDistanzaMassima(t.ultimo);
+    ASSERT_TRUE(d.calcolata);
+    EXPECT_EQ(Riepilogo(t.ultimo, d),
+              "64000 aeroporti, 64000 HUB, 0 locali, 64000 collegamenti, distanza massima 32000 "
+              "tratte, non tutte le coppie entro 4 tratte");
+  }
+  {
+    // Measured exactly, this one would take a search from nearly every
+    // airport: the searches stop first, and what they give holds the
+    // greatest distance between its bounds.
+    const Trascrizione t = LeggiTrascrizione(ListatoScritto(40000, Anello(20000, true)));
+    ASSERT_EQ(t.errore, "");
+    const DistanzaMassima d = CalcolaDistanzaMassima(t.ultimo);
+    ASSERT_TRUE(d.calcolata);
+    EXPECT_EQ(d.tratte, 10002);
+    EXPECT_GT(d.alPiu, 10002);
+    EXPECT_EQ(Riepilogo(t.ultimo, d),
+              "40000 aeroporti, 20000 HUB, 20000 locali, 40000 collegamenti, distanza massima fra "
+              "10002 e " +
+                  std::to_string(d.alPiu) + " tratte, non tutte le coppie entro 4 tratte");
+  }
+}
 
 // The breadth-first measure of a listing against the route check's own
 // distances on the network the program printed it from: start-up networks,

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
-#include <set>
-#include <utility>
 
 #include "grafo/grafo.h"
 #include "percorsi/registro.h"
-#include "vista/ragioni.h"
 
 namespace {
 
@@ -97,33 +94,17 @@ std::string JsonCorsa(const Grafo* g, int sorgente, const std::vector<int>& iden
   return t;
 }
 
-std::unique_ptr<Grafo> GrafoMostrato(const ReteMostrata& rete) {
-  std::unique_ptr<Grafo> g = NuovoGrafo();
-  if (!g) return nullptr;
-  for (const AeroportoVisto& a : rete.aeroporti) {
-    if (AggiungiVertice(g.get(), CreaVertice(a.label, a.tipo)).esito != Esito::Fatto)
-      return nullptr;
-  }
-  for (const TrattaMostrata& t : rete.tratte) AggiungiArcoN_O(g.get(), t.da, t.a);
-  return g;
+std::string JsonCorsaDa(const ReteMostrata& rete, std::string_view nome) {
+  const int sorgente = IndiceDi(rete, nome);
+  const std::unique_ptr<Grafo> g = sorgente == -1 ? nullptr : GrafoMostrato(rete);
+  if (!g) return "null";
+  std::vector<int> indici(rete.aeroporti.size());
+  for (std::size_t i = 0; i < indici.size(); ++i) indici[i] = static_cast<int>(i);
+  return JsonCorsa(g.get(), sorgente, indici);
 }
 
-ReteMostrata AllInizioDi(const ReteMostrata& rete, const std::vector<Ragione>& ragioni,
-                         std::size_t r) {
-  // The links the check added from this source on, by the identities of their ends.
-  std::set<std::pair<int, int>> dopo;
-  std::size_t primo = r;
-  while (primo > 0 && ragioni[primo - 1].sorgente == ragioni[r].sorgente) --primo;
-  for (std::size_t k = primo; k < ragioni.size(); ++k) {
-    const Ragione& x = ragioni[k];
-    if (x.sorte == Sorte::Aggiunto) dopo.insert(std::minmax(x.ancora, x.hub));
-  }
-  ReteMostrata inizio{rete.aeroporti, {}};
-  for (const TrattaMostrata& t : rete.tratte) {
-    const int da = rete.aeroporti[static_cast<std::size_t>(t.da)].id;
-    const int a = rete.aeroporti[static_cast<std::size_t>(t.a)].id;
-    if (t.aggiunta && dopo.contains(std::minmax(da, a))) continue;
-    inizio.tratte.push_back(t);
-  }
-  return inizio;
+std::string JsonCorsaDellaRagione(const VoceMostrata& m, int r) {
+  if (r < 0 || r >= static_cast<int>(m.ragioni.size())) return "null";
+  const auto k = static_cast<std::size_t>(r);
+  return JsonCorsaDa(AllInizioDi(m, k), NomeAeroporto(m.ragioni[k].sorgente));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "vista/ragioni.h"
+#include "vista/passi.h"
 #include "vista/rete.h"
 
 struct Grafo;
@@ -25,14 +25,11 @@ struct Grafo;
 // order. Answers "null" when memory cannot be had.
 std::string JsonCorsa(const Grafo* g, int sorgente, const std::vector<int>& identita = {});
 
-// The network `rete` made again as a network of the program: its airports in
-// slots 0, 1, ... in its order, its links made one after another in its
-// order (so that each list holds them newest first). Null when memory runs out.
-std::unique_ptr<Grafo> GrafoMostrato(const ReteMostrata& rete);
+// The computation from the airport named `nome` (NomeAeroporto) on `rete`,
+// as JsonCorsa writes it with each airport's index in `rete` as its
+// identity; "null" when no airport has that name.
+std::string JsonCorsaDa(const ReteMostrata& rete, std::string_view nome);
 
-// The network as the route check found it when the scan of the source of
-// reason r of `ragioni` (a step's, in the order met) began: `rete` (that
-// step's, after its check) less the links its check added for that source
-// and for the sources after it.
-ReteMostrata AllInizioDi(const ReteMostrata& rete, const std::vector<Ragione>& ragioni,
-                         std::size_t r);
+// The same from the source of reason r of `m`, on the network as the route
+// check found it when that source's scan began; "null" when `m` has no reason r.
+std::string JsonCorsaDellaRagione(const VoceMostrata& m, int r);

@@ -1,12 +1,6 @@
 #include "vista/disegno.h"
 
-#include <map>
-#include <memory>
 #include <sstream>
-
-#include "grafo/grafo.h"
-#include "percorsi/dijkstra.h"
-#include "vista/corsa.h"
 
 std::string DotPerLaPagina(const ReteMostrata& rete, std::string_view posizioni) {
   OpzioniDot opzioni;
@@ -22,19 +16,4 @@ std::string DotPerLaPagina(const ReteMostrata& rete, std::string_view posizioni)
   while (righe >> nome >> p.x >> p.y) opzioni.posizioni[nome] = p;
   opzioni.legenda = false;
   return ScriviDot(ListatoPerIlDisegno(rete), opzioni);
-}
-
-std::vector<int> DistanzeDa(const ReteMostrata& rete, std::string_view nome) {
-  int sorgente = -1;
-  for (std::size_t i = 0; i < rete.aeroporti.size(); ++i) {
-    if (NomeAeroporto(rete.aeroporti[i].id) == nome) sorgente = static_cast<int>(i);
-  }
-  if (sorgente == -1) return {};
-  const std::unique_ptr<Grafo> g = GrafoMostrato(rete);
-  if (!g) return {};
-  const std::unique_ptr<int[]> d = CalcolaDistanze(g.get(), sorgente);
-  if (!d) return {};
-  std::vector<int> distanze(rete.aeroporti.size());
-  for (std::size_t i = 0; i < distanze.size(); ++i) distanze[i] = d[i];
-  return distanze;
 }

@@ -4,7 +4,7 @@
 
 #include "comune/terminale.h"
 #include "percorsi/controllo.h"
-#include "supporto/rete.h"
+#include "supporto/grafo_da_testo.h"
 #include "vista/disegno.h"
 
 namespace {

@@ -122,6 +122,18 @@ struct PassiDellaSessione::Stato {
   }
 };
 
+ReteMostrata AllInizioDi(const VoceMostrata& m, std::size_t r) {
+  const std::vector<Ragione>& ragioni = m.ragioni;
+  std::size_t primo = r;
+  while (primo > 0 && ragioni[primo - 1].sorgente == ragioni[r].sorgente) --primo;
+  std::vector<CapiTratta> dopo;
+  for (std::size_t k = primo; k < ragioni.size(); ++k) {
+    if (ragioni[k].sorte == Sorte::Aggiunto)
+      dopo.push_back(Capi(ragioni[k].ancora, ragioni[k].hub));
+  }
+  return Senza(m.rete, dopo);
+}
+
 PassiDellaSessione::PassiDellaSessione(Avviso avvisa) : stato_(std::make_unique<Stato>()) {
   stato_->avvisa = std::move(avvisa);
 }

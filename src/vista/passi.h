@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,11 @@ struct VoceMostrata {
   std::vector<Ragione> ragioni;  // of its check, in the order met; none with `prima`
   std::string nota;              // the note above the reasons
 };
+
+// The network of `m` as the route check found it when the scan of the
+// source of its reason r began: `m`'s less the links its check added for
+// that source and for the sources after it.
+ReteMostrata AllInizioDi(const VoceMostrata& m, std::size_t r);
 
 class PassiDellaSessione {
  public:

@@ -12,8 +12,8 @@
 #include "comune/terminale.h"
 #include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
-#include "supporto/ampiezza.h"
-#include "supporto/rete.h"
+#include "supporto/grafo_da_testo.h"
+#include "supporto/riparazione_attesa.h"
 #include "supporto/sessione.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "percorsi/ampiezza.h"
-#include "supporto/rete.h"
+#include "supporto/grafo_da_testo.h"
 
 namespace {
 

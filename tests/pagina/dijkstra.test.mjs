@@ -5,8 +5,8 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { AttendiDisegno, PaginaDisegnataDeiTest, Scrivi } from "./pagina.mjs";
-import { Ampiezza, ModelloCorsa, VerificaReplay } from "./modello.mjs";
+import { AttendiDisegno, PaginaDisegnataDeiTest, Scrivi, Uscita } from "./pagina.mjs";
+import { Ampiezza, ListeDelListato, ModelloCorsa, VerificaReplay } from "./modello.mjs";
 
 const kFrammento = "#seme=1";
 
@@ -26,27 +26,38 @@ async function Comando(pagina, righe) {
   return rete;
 }
 
-// The network shown as the run is made on it: airports by their index, and
-// each one's links as the step's listing makes them one after another, each
-// new link at the front of both its ends' lists (once for a link to itself).
-function Grafo(rete) {
+// The listing `s` writes of the network shown: each hub's list by labels.
+async function Liste(pagina) {
+  await Scrivi(pagina, "s\r");
+  const liste = ListeDelListato(await Uscita(pagina));
+  await Scrivi(pagina, " ");
+  return liste;
+}
+
+// The network shown as the program keeps it: airports by their index, each
+// hub's list as the listing `liste` gives it, each local airport's as the
+// hubs that list it (its one link); less the links in `senza` (label pairs).
+function Grafo(rete, liste, senza = []) {
   const indice = new Map(rete.aeroporti.map((a, i) => [a.label, i]));
   const nodi = rete.aeroporti.map((a, i) => ({ chiave: i, label: a.label, id: i }));
+  const tolta = (x, y) => senza.some(([p, q]) => (p === x && q === y) || (p === y && q === x));
   const vicini = new Map(nodi.map((n) => [n.chiave, []]));
-  for (const t of rete.tratte) {
-    const da = indice.get(t.da);
-    const a = indice.get(t.a);
-    vicini.get(da).unshift(a);
-    if (a !== da) vicini.get(a).unshift(da);
+  for (const [hub, lista] of liste) {
+    for (const verso of lista) {
+      if (tolta(hub, verso)) continue;
+      vicini.get(indice.get(hub)).push(indice.get(verso));
+      const locale = rete.aeroporti[indice.get(verso)];
+      if (locale.tipo !== "HUB") vicini.get(indice.get(verso)).push(indice.get(hub));
+    }
   }
   return { nodi, vicini, indice };
 }
 
 // Every run from `sorgenti` on the network shown: replayed on the test's
 // heap, and equal event by event to the model's.
-async function VerificaCorse(pagina, sorgenti) {
+async function VerificaCorse(pagina, sorgenti, liste, senza = []) {
   const rete = await Rete(pagina);
-  const { nodi, vicini, indice } = Grafo(rete);
+  const { nodi, vicini, indice } = Grafo(rete, liste, senza);
   for (const label of sorgenti) {
     const corsa = await Dijkstra(pagina, label);
     assert.ok(corsa !== null, `no run from ${label}`);
@@ -65,40 +76,74 @@ async function VerificaCorse(pagina, sorgenti) {
 }
 
 describe("a Dijkstra run in the page", () => {
-  test("every airport of the start-up network: the run is the model's, event by event", () =>
+  test("every airport of the start-up network: the run is the model's on the lists `s` prints, event by event", () =>
     ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const liste = await Liste(pagina);
       const rete = await Rete(pagina);
       await VerificaCorse(
         pagina,
         rete.aeroporti.map((a) => a.label),
+        liste,
       );
       assert.equal(await Dijkstra(pagina, 999), null);
+    }));
+
+  test("a source's neighbours are looked up in the order `s` prints, also once f then e move a link to the front", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      // The lookups right after the source leaves the heap: its own entry,
+      // then each link of its list.
+      const Cercati = async (label) => {
+        const eventi = (await Dijkstra(pagina, label)).eventi;
+        const dopo = eventi.slice(eventi.findIndex((e) => e.tipo === "estratto") + 1);
+        return dopo
+          .slice(
+            0,
+            dopo.findIndex((e) => e.tipo === "estratto"),
+          )
+          .filter((e) => e.tipo === "cerca")
+          .map((e) => e.label);
+      };
+      const avvio = await Liste(pagina);
+      const [x, lista] = [...avvio].find(([, l]) => l.length >= 3);
+      const y = lista.at(-1);
+      assert.deepEqual(await Cercati(x), [x, ...lista]);
+      await Comando(pagina, ["f", String(x), String(y)]);
+      await Comando(pagina, ["e", String(x), String(y)]);
+      const dopo = await Liste(pagina);
+      assert.deepEqual(dopo.get(x), [y, ...lista.slice(0, -1)]);
+      assert.deepEqual(await Cercati(x), [x, ...dopo.get(x)]);
+      assert.deepEqual(await Cercati(y), [y, ...dopo.get(y)]);
     }));
 
   test("after f, a and d, from several sources, and before a check", () =>
     ConPagina({ frammento: kFrammento }, async (pagina) => {
       const avvio = await Rete(pagina);
+      const listeAvvio = await Liste(pagina);
       const t = avvio.tratte.find((x) => x.tipo === "LDA" && x.da !== x.a);
       await Comando(pagina, ["f", String(t.da), String(t.a)]);
-      await VerificaCorse(pagina, [100, t.da, t.a, 120, 159]);
+      await VerificaCorse(pagina, [100, t.da, t.a, 120, 159], await Liste(pagina));
       await Comando(pagina, ["a", "160"]);
-      await VerificaCorse(pagina, [160, 100, 131]);
+      await VerificaCorse(pagina, [160, 100, 131], await Liste(pagina));
       await Comando(pagina, ["d", "121"]);
-      await VerificaCorse(pagina, [100, 160, 122]);
-      // The step before the start-up's check: islands, unreachable airports.
+      await VerificaCorse(pagina, [100, 160, 122], await Liste(pagina));
+      // The step before the start-up's check: islands, unreachable airports;
+      // its lists those printed after the check less the links it added.
       await pagina.click("#lista-passi li:nth-child(1) button");
       await AttendiDisegno(
         pagina,
         await pagina.evaluate(() => window.cielovia.disegni().fatti - 1),
       );
-      const prima = await VerificaCorse(pagina, [100, 125]);
+      const rosse = avvio.tratte.filter((x) => x.aggiunta).map((x) => [x.da, x.a]);
+      assert.ok(rosse.length > 0);
+      const prima = await VerificaCorse(pagina, [100, 125], listeAvvio, rosse);
       assert.ok(prima.tratte.every((x) => !x.aggiunta));
     }));
 
   test("the player: forward then back gives the same cells, the end the distances, the keys drive it", () =>
     ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const liste = await Liste(pagina);
       const rete = await Rete(pagina);
-      const { vicini, indice } = Grafo(rete);
+      const { vicini, indice } = Grafo(rete, liste);
       await pagina.click("#disegno g.node:has(title:text-is('Locale 125'))");
       await pagina.click("#segui-da-qui");
       const Celle = () =>

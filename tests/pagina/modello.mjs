@@ -164,3 +164,23 @@ export function VerificaReplay(corsa, vicini) {
   for (const e of voci)
     assert.equal(e.dist === Infinity ? null : e.dist, bfs.has(e.chiave) ? bfs.get(e.chiave) : null);
 }
+
+// Each hub's list as the last listing `s` wrote in `uscita` (the program's
+// own bytes): its label, and the labels of its list's far ends in list order.
+export function ListeDelListato(uscita) {
+  const inizio = uscita.lastIndexOf("Sono stampati solo gli Aereoporti HUB.");
+  assert.ok(inizio >= 0, "no listing in the output");
+  const liste = new Map();
+  for (const riga of uscita.slice(inizio).split(/\r?\n/)) {
+    const hub = /^ *(\d+) ->(.*)$/.exec(riga);
+    if (hub === null) {
+      if (liste.size > 0) break;
+      continue;
+    }
+    liste.set(
+      Number(hub[1]),
+      [...hub[2].matchAll(/(\d+)-\[\d\]/g)].map((x) => Number(x[1])),
+    );
+  }
+  return liste;
+}

@@ -1,4 +1,4 @@
-#include "supporto/rete.h"
+#include "supporto/grafo_da_testo.h"
 
 #include <sstream>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "supporto/listato.h"
+#include "supporto/schermate_attese.h"
 
 #include "supporto/testi.h"
 

@@ -1,4 +1,4 @@
-#include "rete/listato.h"
+#include "rete/lettura.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "grafo/grafo.h"
-#include "supporto/listato.h"
+#include "supporto/schermate_attese.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "supporto/ampiezza.h"
+#include "supporto/riparazione_attesa.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "rete/listato.h"
+#include "rete/lettura.h"
 
 #include <algorithm>
 #include <charconv>

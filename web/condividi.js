@@ -1,0 +1,129 @@
+// The buttons that share a session, under the terminal: its link ("Copia
+// collegamento"), the snippet that puts it in a course's page ("Copia codice
+// per incorporare"), the predictions' result ("Copia risultato") and its
+// story to download ("Scarica la storia", web/storia.js), each made from
+// what the page kept of the session (web/condivisione.js) and what the
+// panel shows.
+import { Sommario } from "./ragioni.js";
+import { Storia } from "./storia.js";
+
+// The snippet of an <iframe> that shows the page at `indirizzo`.
+export function Incorporato(indirizzo) {
+  const attributo = indirizzo.replace(/&/g, "&amp;").replace(/"/g, "&quot;");
+  return (
+    '<iframe src="' +
+    attributo +
+    '" title="CIELOVIA" width="1200" height="800" style="border: 0; max-width: 100%"' +
+    ' allow="clipboard-write"></iframe>'
+  );
+}
+
+export class Condividi {
+  // `sessioni` are the page's sessions (web/sessione.js), `pannello` the
+  // panel, `testo` where the buttons say what they did.
+  constructor(sessioni, pannello, testo) {
+    this.sessioni = sessioni;
+    this.pannello = pannello;
+    this.testo = testo;
+  }
+
+  // The address of the session so far, and of the step shown when it is
+  // not the last.
+  async Collegamento() {
+    const pannello = this.pannello;
+    const scelto = pannello.Scelto();
+    const passo = scelto >= 0 && scelto < pannello.Passi().length - 1 ? scelto : null;
+    const indirizzo = window.location.href.split("#")[0];
+    return (
+      indirizzo + (await this.sessioni.registro.Frammento({ passo, prevedi: pannello.prevedi }))
+    );
+  }
+
+  // The snippet that puts the session in another page (a course's).
+  async Incorpora() {
+    return Incorporato(await this.Collegamento());
+  }
+
+  // The predictions of the session as a few lines (none while the panel
+  // keeps none).
+  Risultato() {
+    return this.pannello.Risultato();
+  }
+
+  // The story of the session so far, as one HTML file's text (web/storia.js).
+  async Storia() {
+    const pannello = this.pannello;
+    const registro = this.sessioni.registro;
+    const passi = pannello.Passi(true);
+    const svg = await pannello.immagine.SvgDeiPassi(passi.length);
+    const dati = [];
+    for (const [i, p] of passi.entries()) {
+      dati.push({
+        titolo: p.titolo,
+        messaggio: p.messaggio,
+        sommario: Sommario(p.dati),
+        svg: svg[i],
+        ragioni: p.dati.ragioni.filter((r) => r.sorte === "aggiunta").map((r) => r.testo),
+        previsioni: pannello.Previsioni(i),
+        schermo: registro.Schermo(i),
+      });
+    }
+    return Storia({
+      titolo: "CIELOVIA: storia della sessione del seme " + registro.seme,
+      collegamento: await this.Collegamento(),
+      passi: dati,
+      risultato: this.Risultato(),
+    });
+  }
+
+  // Copies `testo` for the user, or shows it to be copied by hand where the
+  // page may not write the clipboard (a frame not allowed to, an old browser).
+  async Copia(testo, fatto) {
+    try {
+      await navigator.clipboard.writeText(testo);
+      this.testo.textContent = fatto;
+    } catch {
+      this.testo.textContent = "Da copiare a mano: " + testo;
+    }
+  }
+
+  // Saves the story as a file.
+  async Scarica() {
+    this.testo.textContent = "Preparazione della storia…";
+    const testo = await this.Storia();
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(new Blob([testo], { type: "text/html" }));
+    a.download = "cielovia-storia-" + this.sessioni.registro.seme + ".html";
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+    this.testo.textContent = "Storia scaricata: " + a.download + ", da aprire anche senza rete.";
+  }
+
+  // The four buttons of `documento` given their work.
+  Attiva(documento) {
+    const Clic = (id, fatto) => documento.getElementById(id).addEventListener("click", fatto);
+    Clic("copia-collegamento", async () =>
+      this.Copia(
+        await this.Collegamento(),
+        "Collegamento copiato: chi lo apre ritrova questa sessione.",
+      ),
+    );
+    Clic("copia-codice", async () =>
+      this.Copia(
+        await this.Incorpora(),
+        "Codice copiato: va incollato nell'HTML della pagina del corso.",
+      ),
+    );
+    Clic("copia-risultato", () => {
+      const righe = this.Risultato();
+      if (righe.length === 0) {
+        this.testo.textContent = "Nessuna previsione in questa sessione: «Prevedi» le raccoglie.";
+      } else {
+        this.Copia(righe.join("\n"), "Risultato copiato.");
+      }
+    });
+    Clic("scarica-storia", () => this.Scarica());
+  }
+}

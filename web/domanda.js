@@ -1,0 +1,86 @@
+// The view of the network question of a step, in the panel under the
+// picture (its flow is DomandaRete, web/previsione.js): the question, a
+// button per airport to mark it from the keyboard as a click on the picture
+// does, "Conferma", and then the answer, with the hits, misses and false
+// alarms marked on the picture.
+import { Elemento } from "./elemento.js";
+
+const kSegni = ["previsto", "colpito", "mancato", "falso"];
+
+export class VistaDomanda {
+  // `elemento` is the question's place; `immagine` the picture (web/immagine.js).
+  constructor(elemento, immagine) {
+    this.elemento = elemento;
+    this.immagine = immagine;
+    elemento.hidden = true;
+  }
+
+  // Shows `domanda` (a DomandaRete) on the network of `aeroporti`;
+  // `conferma` is called when the student confirms the marks.
+  Chiedi(domanda, aeroporti, conferma) {
+    const immagine = this.immagine;
+    // Marks are made on the picture or, from the keyboard as well, with a
+    // button per airport; both show the same marks.
+    const bottoni = new Map();
+    const scelte = Elemento("div", {
+      class: "scelte",
+      role: "group",
+      "aria-label": "Aeroporti da segnare",
+    });
+    const segna = (nome) => {
+      const marcato = domanda.Segna(nome);
+      immagine.Segna("previsto", [...domanda.marcati]);
+      bottoni.get(nome)?.setAttribute("aria-pressed", marcato ? "true" : "false");
+      return true;
+    };
+    for (const a of aeroporti) {
+      const b = Elemento(
+        "button",
+        { type: "button", "aria-pressed": "false", "aria-label": "Segna " + a.label },
+        String(a.label),
+      );
+      b.addEventListener("click", () => segna(a.id));
+      bottoni.set(a.id, b);
+      scelte.append(b);
+    }
+    immagine.scegli = segna;
+    immagine.ridisegnata = () => immagine.Segna("previsto", [...domanda.marcati]);
+    const bottone = Elemento("button", { type: "button", id: "conferma" }, "Conferma");
+    bottone.addEventListener("click", conferma);
+    this.elemento.replaceChildren(
+      Elemento("strong", {}, domanda.testo + " "),
+      "La rete come l'ha lasciata il comando, prima del controllo: segna gli aeroporti con un clic sull'immagine o qui sotto, poi ",
+      bottone,
+      scelte,
+    );
+    this.elemento.hidden = false;
+  }
+
+  // The answer, in words `testo`, and the comparison `c` marked on the
+  // picture at every drawing.
+  Risposta(c, testo) {
+    const immagine = this.immagine;
+    immagine.ridisegnata = () => {
+      immagine.Segna("colpito", c.colpiti);
+      immagine.Segna("mancato", c.mancati);
+      immagine.Segna("falso", c.falsi);
+    };
+    this.elemento.replaceChildren(
+      Elemento("strong", {}, "Risposta: "),
+      testo +
+        " Contorno verde: presi; arancio: mancati; viola: falsi allarmi. In rosso le tratte aggiunte dal controllo.",
+    );
+    this.elemento.hidden = false;
+  }
+
+  // The question's marks off the picture, which takes clicks as before.
+  TogliSegni() {
+    this.immagine.scegli = null;
+    this.immagine.ridisegnata = null;
+    for (const c of kSegni) this.immagine.Segna(c);
+  }
+
+  Nascondi() {
+    this.elemento.hidden = true;
+  }
+}

@@ -1,0 +1,320 @@
+// The panel beside the terminal, as the page draws it: the predictions'
+// switch and score, the picture (web/immagine.js) with its legend and the
+// question of a prediction (web/domanda.js), the reasons (web/ragioni.js),
+// the steps (web/passi.js), and the player of a Dijkstra run in their place
+// when one is followed (web/segui.js). What it shows is the state of the
+// session (web/statopannello.js): choosing a step shows it while the
+// terminal stays live, and the newest is shown again as soon as one comes.
+// window.cielovia.rete() gives what is shown.
+import { ProprietaColori } from "./aspetto.js";
+import { VistaDomanda } from "./domanda.js";
+import { Elemento } from "./elemento.js";
+import { Immagine } from "./immagine.js";
+import { ListaPassi } from "./passi.js";
+import { Quanti } from "./parole.js";
+import { Ragioni } from "./ragioni.js";
+import { Lettore } from "./segui.js";
+import { StatoPannello } from "./statopannello.js";
+
+// Each kind of link with a sample of its line: they differ by width and
+// dots as well as by colour.
+const Segno = (colore, larghezza, tratto = "") =>
+  '<svg class="segno" width="30" height="10" aria-hidden="true"><line x1="1" y1="5" x2="29" ' +
+  'y2="5" style="stroke: ' +
+  colore +
+  '" stroke-width="' +
+  larghezza +
+  '"' +
+  (tratto ? ' stroke-dasharray="' + tratto + '"' : "") +
+  "/></svg>";
+
+const kLegenda = [
+  "Riquadri: HUB; ellissi: locali; anello: un HUB collegato a se stesso.",
+  Segno("#202020", 1) + "tra HUB; " + Segno("#202020", 1, "5,2") + "con un locale",
+  Segno("var(--colore-nuova)", 3) +
+    '<span class="rossa">rossa</span>, la più spessa: dal controllo di questo passo',
+  Segno("var(--colore-utente)", 2) + '<span class="blu">blu</span>, spessa: dell\'utente',
+  Segno("var(--colore-controllo)", 2, "1,3") +
+    '<span class="viola">viola</span>, a puntini: da un controllo precedente',
+  Segno("#202020", 1) + "nera, sottile: della rete iniziale",
+  "Un clic su un aeroporto mostra le sue distanze.",
+];
+
+// The panel, built in `elemento`, and the state of the session it shows
+// (one at a time: a new session's state takes its place). `prevedi`: the
+// predictions on from the start.
+export class Pannello {
+  constructor(elemento, prevedi = false) {
+    this.elemento = elemento;
+    // Focusable, so that a click on the picture leaves the focus in the panel.
+    const disegno = Elemento("div", {
+      id: "disegno",
+      role: "img",
+      "aria-labelledby": "nota-ragioni lista-ragioni",
+      tabindex: "-1",
+    });
+    const didascalia = Elemento("p", { id: "didascalia", "aria-live": "polite" });
+    const notaRagioni = Elemento("p", { id: "nota-ragioni", class: "nota" });
+    const listaRagioni = Elemento("ol", { id: "lista-ragioni" });
+    this.listaPassi = Elemento("ol", { id: "lista-passi" });
+    const legenda = Elemento("ul", { id: "legenda" });
+    legenda.innerHTML = kLegenda.map((voce) => "<li>" + voce + "</li>").join("");
+    // The distances of a click, from the keyboard: an airport chosen here.
+    this.distanze = Elemento(
+      "select",
+      { id: "distanze-da" },
+      Elemento("option", { value: "" }, "(un aeroporto)"),
+    );
+    // Its airports, those of the step shown, filled when it is reached
+    // (not at every step: a paste makes thousands).
+    this.distanze.addEventListener("focus", () => {
+      const stato = this.stato;
+      const dati = stato !== null && stato.scelta >= 0 ? stato.DatiDi(stato.scelta) : null;
+      if (dati !== null) this.Aeroporti(dati);
+    });
+    this.distanze.addEventListener("change", () => {
+      if (this.distanze.value === "") this.immagine.TogliDistanze();
+      else this.immagine.MostraDistanze(this.distanze.value);
+    });
+    const distanze = Elemento(
+      "p",
+      { id: "distanze" },
+      Elemento("label", { for: "distanze-da" }, "Distanze da "),
+      this.distanze,
+    );
+    // New steps and what their checks did, told to a screen reader.
+    this.annuncio = Elemento("p", { id: "annuncio", class: "solo-lettori", "aria-live": "polite" });
+    // Predictions: the switch, the question and its answer, the score.
+    this.prevedi = prevedi;
+    this.bPrevedi = Elemento("button", { type: "button", id: "prevedi", "aria-pressed": "false" });
+    this.bPrevedi.addEventListener("click", () => this.Prevedi(!this.prevedi));
+    const domanda = Elemento("div", { id: "domanda", "aria-live": "polite" });
+    this.punteggio = Elemento("p", { id: "punteggio" });
+    // Where a Dijkstra run is followed, in the place of the lists.
+    this.posto = Elemento("div", { id: "posto-segui" });
+    this.posto.hidden = true;
+    this.liste = Elemento("div", { id: "liste" });
+    elemento.append(
+      Elemento(
+        "section",
+        { id: "immagine", "aria-label": "Immagine della rete" },
+        Elemento("div", { class: "barra" }, this.bPrevedi, this.punteggio),
+        disegno,
+        domanda,
+        didascalia,
+        distanze,
+        legenda,
+        this.annuncio,
+      ),
+      this.posto,
+      this.liste,
+    );
+    this.liste.append(
+      Elemento(
+        "section",
+        { id: "ragioni" },
+        Elemento("h2", {}, "Tratte aggiunte, e perché"),
+        notaRagioni,
+        listaRagioni,
+      ),
+      Elemento(
+        "section",
+        { id: "passi" },
+        Elemento("h2", {}, "Passi della sessione"),
+        this.listaPassi,
+      ),
+    );
+    this.immagine = new Immagine(disegno, didascalia);
+    this.ragioni = new Ragioni(notaRagioni, listaRagioni, this.immagine, didascalia);
+    this.domanda = new VistaDomanda(domanda, this.immagine);
+    this.stato = null;
+    this.lista = null; // the list of the session's steps
+    this.lettore = null; // the run followed, when one is open
+    this.immagine.segui = (nome) => this.SeguiDa(nome);
+    this.Prevedi(this.prevedi);
+    this.ragioni.segui = (indice) => this.SeguiRagione(indice);
+  }
+
+  // Turns predictions on or off.
+  Prevedi(si) {
+    this.prevedi = si;
+    this.bPrevedi.setAttribute("aria-pressed", si ? "true" : "false");
+    this.bPrevedi.textContent = "Prevedi: " + (si ? "sì" : "no");
+    this.ScriviPunteggio();
+  }
+
+  ScriviPunteggio() {
+    this.punteggio.textContent = this.Risultato()[0] ?? "";
+  }
+
+  // Opens the run from the airport named `nome` on the network shown.
+  SeguiDa(nome) {
+    const dati = this.stato?.Dijkstra(nome) ?? null;
+    if (dati !== null) this.Segui(dati, "Dijkstra da " + dati.sorgente + " su questa rete");
+  }
+
+  // Opens the run from the source of reason `indice` of the step shown, on
+  // the network as that source's scan began.
+  SeguiRagione(indice) {
+    const dati = this.stato?.DijkstraRagione(indice) ?? null;
+    if (dati !== null) {
+      this.Segui(
+        dati,
+        "Dijkstra da " + dati.sorgente + ", come quando il controllo l'ha esaminato",
+      );
+    }
+  }
+
+  Segui(dati, titolo) {
+    this.ChiudiSegui();
+    const nomi = this.stato.Nomi();
+    this.immagine.TogliDistanze();
+    this.liste.hidden = true;
+    this.posto.hidden = false;
+    this.elemento.classList.add("con-segui");
+    const passo = this.stato.scelta;
+    this.lettore = new Lettore(this.posto, dati, {
+      titolo,
+      prevedi: this.prevedi,
+      punteggio: (esito) => this.stato.Estrazione(passo, esito),
+      nome: (chiave) => nomi[chiave],
+      segna: (vista) => this.immagine.SegnaCorsa(vista, dati, nomi),
+      chiudi: () => this.ChiudiSegui(),
+    });
+    this.immagine.scegli = (nome) => {
+      const chiave = nomi.indexOf(nome);
+      return chiave >= 0 && this.lettore.Rispondi(chiave) !== null;
+    };
+    this.lettore.radice.focus();
+  }
+
+  ChiudiSegui() {
+    if (this.lettore === null) return;
+    const lettore = this.lettore;
+    this.lettore = null;
+    this.immagine.scegli = null;
+    this.immagine.TogliCorsa();
+    lettore.Chiudi();
+    this.posto.hidden = true;
+    this.liste.hidden = false;
+    this.elemento.classList.remove("con-segui");
+  }
+
+  // The lines of the predictions asked at entry `indice` of the steps, as
+  // the story of the session writes them.
+  Previsioni(indice) {
+    return this.stato === null ? [] : this.stato.punteggio.Righe(indice);
+  }
+
+  // The session's predictions as a few lines of text: the score, then each
+  // question with its step's title and what became of it.
+  Risultato() {
+    if (this.stato === null || this.stato.punteggio.voci.length === 0) return [];
+    const { punteggio, voci } = this.stato;
+    const righe = [
+      `Previsioni: ${Quanti(punteggio.risposte, "risposta", "risposte")} su ` +
+        `${punteggio.voci.length}, ${Quanti(punteggio.giuste, "giusta", "giuste")}.`,
+    ];
+    voci.forEach((voce, indice) => {
+      for (const riga of punteggio.Righe(indice)) righe.push(`${voce.titolo}: ${riga}`);
+    });
+    return righe;
+  }
+
+  // The run from the airport labelled `label` on the network shown, as
+  // plain data (README); null when there is none.
+  Dijkstra(label) {
+    if (this.stato === null) return null;
+    const nome = this.stato.NomeDi(Number(label));
+    return nome === null ? null : this.stato.Dijkstra(nome);
+  }
+
+  // What the program decides of the drawing (web/aspetto.js).
+  Aspetto(aspetto) {
+    this.immagine.limite = aspetto.limite;
+    for (const [nome, valore] of Object.entries(ProprietaColori(aspetto.colori))) {
+      this.elemento.style.setProperty(nome, valore);
+    }
+  }
+
+  // A new session of the program: answers what the program's Module
+  // carries as "vista" (src/pagina/pagina.js).
+  NuovaSessione() {
+    if (this.stato !== null) this.stato.attivo = false;
+    const stato = new StatoPannello(this.VistaDi());
+    this.lista = new ListaPassi(this.listaPassi, stato);
+    this.stato = stato;
+    return stato.Avvisi();
+  }
+
+  // What the session's state asks of the panel (web/statopannello.js).
+  VistaDi() {
+    const immagine = this.immagine;
+    return {
+      prevedi: () => this.prevedi,
+      limite: () => immagine.limite,
+      azzera: (accesso) => {
+        immagine.Azzera(accesso);
+        this.lista.Disegna();
+      },
+      lista: () => this.lista.Aggiorna(),
+      riga: (indice) => this.lista.Riscrivi(indice),
+      annuncia: (testo) => (this.annuncio.textContent = testo),
+      punteggio: () => this.ScriviPunteggio(),
+      chiudiSegui: () => this.ChiudiSegui(),
+      chiedi: (domanda, aeroporti) =>
+        this.domanda.Chiedi(domanda, aeroporti, () => this.stato.Conferma()),
+      risposta: (confronto, testo) => this.domanda.Risposta(confronto, testo),
+      togliSegni: () => this.domanda.TogliSegni(),
+      nascondiDomanda: () => this.domanda.Nascondi(),
+      disegna: (indice, prima, dati) => {
+        this.ragioni.Mostra(dati, prima);
+        immagine.Disegna(indice, prima, dati);
+      },
+    };
+  }
+
+  // The network shown, as plain data by labels (README).
+  Rete() {
+    return this.stato === null ? null : this.stato.Rete();
+  }
+
+  // The airports of the step shown, to choose one for its distances.
+  Aeroporti(dati) {
+    this.distanze.replaceChildren(
+      Elemento("option", { value: "" }, "(un aeroporto)"),
+      ...dati.aeroporti.map((a) =>
+        Elemento("option", { value: a.id }, (a.tipo === "HUB" ? "HUB " : "locale ") + a.label),
+      ),
+    );
+    this.distanze.value = this.immagine.sorgente ?? "";
+  }
+
+  // The steps so far, { titolo, messaggio } each, in the list's order (the
+  // story's); with `dati`, each with its entry too, asked of the program.
+  Passi(dati = false) {
+    return this.stato === null ? [] : this.stato.Passi(dati);
+  }
+
+  Scelto() {
+    return this.stato === null ? -1 : this.stato.scelta;
+  }
+
+  // Shows step `indice` (from 0, as rete().passo counts), as a click on it
+  // does: false when there is no such step.
+  Scegli(indice) {
+    if (this.stato === null || !(indice >= 0 && indice < this.stato.voci.length)) return false;
+    this.stato.Mostra(indice);
+    return true;
+  }
+
+  // Drawings done, and what each took (ms), for tests and the benchmark.
+  Disegni() {
+    const immagine = this.immagine;
+    return {
+      fatti: immagine.disegnate,
+      tempi: immagine.tempi.slice(),
+      inCorso: immagine.inCorso !== null,
+    };
+  }
+}
