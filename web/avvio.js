@@ -124,4 +124,6 @@ window.cielovia = {
   memoria: () => sessioni.programma?.HEAPU8?.buffer.byteLength ?? 0,
 };
 
-sessioni.Avvia(campi);
+sessioni.Avvia(campi, window.location.hash);
+// A link opened in the same tab: the address's new fragment.
+window.addEventListener("hashchange", () => sessioni.Cambia(window.location.hash));

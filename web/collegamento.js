@@ -9,6 +9,8 @@
 // Before compression the keys are one version byte, then every write as its
 // length (LEB128: seven bits a byte, low first) and its bytes.
 
+import { ControlliVisibili } from "./parole.js";
+
 const kVersione = 1;
 // Keys beyond this are not read back: a few kilobytes of a link could
 // otherwise inflate to gigabytes.
@@ -239,11 +241,14 @@ export async function DecodificaTasti(testo) {
   return Scornicia(byte);
 }
 
-// A field's value as a message quotes it: whole when short, else its start
-// and how long it is.
-function Cita(valore) {
-  if (valore.length <= kCitazione) return "«" + valore + "»";
-  return "«" + valore.slice(0, kCitazione) + "…» (" + valore.length + " caratteri)";
+// A value from someone else as a message quotes it: whole when short, else
+// its start and how long it is.
+// Controls of the text's direction in it are shown by their code.
+export function Cita(valore) {
+  if (valore.length <= kCitazione) return "«" + ControlliVisibili(valore) + "»";
+  return (
+    "«" + ControlliVisibili(valore.slice(0, kCitazione)) + "…» (" + valore.length + " caratteri)"
+  );
 }
 
 // What is wrong with `valore` as a whole number from 0 to `massimo`: "" when

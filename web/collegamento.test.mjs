@@ -168,7 +168,7 @@ test("the fields of a fragment, and what could not be read", () => {
     [
       "#seme=" + "\u202e".repeat(2000),
       { seme: null, tasti: null, passo: null, prevedi: false },
-      [/^il seme «\u202e{24}…» \(2000 caratteri\) non è un numero/],
+      [/^il seme «(‹U\+202E›){24}…» \(2000 caratteri\) non è un numero/],
     ],
   ];
   for (const [frammento, atteso, errori] of casi) {

@@ -3,7 +3,7 @@
 // to show (the program's output and the echo), and where in those each
 // step's command ended, for the screen of the story. And the session of a
 // link typed again, as a person would have typed it.
-import { CodificaTasti, Frammento } from "./collegamento.js";
+import { ByteDeiTasti, CodificaTasti, Frammento } from "./collegamento.js";
 import { TestoDeiByte } from "./ponte.js";
 import { Schermo } from "./storia.js";
 
@@ -14,6 +14,7 @@ export class Registro {
     this.seme = seme;
     this.codifica = new TextEncoder();
     this.scritture = []; // what was typed, one Uint8Array a write
+    this.propri = 0; // how many of them a person typed here (the others came with a link)
     this.mostrati = []; // what the terminal was given, a character a byte, joined when read
     this.totale = 0; // bytes given to the terminal so far
     this.pulito = 0; // where the last clearing of the screen began
@@ -21,10 +22,12 @@ export class Registro {
     this.fini = new Map(); // entry j -> { pulito, fine }: where it last came or ended
   }
 
-  // Text typed into the terminal (what the terminal sends for keys).
-  Digitato(testo) {
+  // Text typed into the terminal (what the terminal sends for keys), by a
+  // person here (`proprio`) or by a link.
+  Digitato(testo, proprio = true) {
     const byte = this.codifica.encode(testo);
     if (byte.length === 0) return;
+    if (proprio) this.propri += 1;
     if (this.primaScrittura === null)
       this.primaScrittura = { pulito: this.pulito, fine: this.totale };
     this.scritture.push(byte);
@@ -64,6 +67,11 @@ export class Registro {
   Byte(da, a) {
     if (this.mostrati.length > 1) this.mostrati = [this.mostrati.join("")];
     return (this.mostrati[0] ?? "").slice(da, a);
+  }
+
+  // How many bytes the session's keys take framed, as its link holds them.
+  ByteDeiTasti() {
+    return ByteDeiTasti(this.scritture);
   }
 
   // The fragment of the session so far, and of step `passo` when given.

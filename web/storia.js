@@ -10,11 +10,15 @@
 // is written once, in a hidden <svg> at the top, and each picture is a list
 // of <use> of them.
 
+import { ControlliVisibili } from "./parole.js";
+
 const kColonne = 80;
 const kRighe = 48;
 
+// `testo` as HTML's text, the controls of the direction of text shown as
+// their code (web/parole.js), so that none turns the text around it.
 export function Html(testo) {
-  return String(testo).replace(/[&<>"']/g, (c) => "&#" + c.charCodeAt(0) + ";");
+  return ControlliVisibili(testo).replace(/[&<>"']/g, (c) => "&#" + c.charCodeAt(0) + ";");
 }
 
 // Numbers with one decimal at most: a tenth of a point is below what shows.

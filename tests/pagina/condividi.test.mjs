@@ -302,6 +302,215 @@ describe("a link's keys, at their edges", () => {
     }));
 });
 
+// A link of `n` commands `s` with their pause's keys: many writes, no
+// growth.
+const Lunghi = (n) => Array.from({ length: n }, (_, i) => (i % 2 === 0 ? "s\r" : " "));
+// What the page's `espressione` promises, waited for 20 s at most: a hang
+// is then a failure with its name.
+const Entro = (pagina, espressione) =>
+  pagina.evaluate(
+    (espressione) =>
+      Promise.race([
+        new Function("return " + espressione)(),
+        new Promise((_, no) => setTimeout(() => no(new Error("still waiting")), 20000)),
+      ]),
+    espressione,
+  );
+
+describe("a long link, and links one after another", () => {
+  test("while it is typed the page says how far it is; stopped, the session goes on from there, its link the keys typed", () =>
+    ConAperta({ frammento: FrammentoDi(9, Lunghi(4000)) }, async ({ pagina, errori }) => {
+      await pagina.waitForSelector("#riapertura:not([hidden])");
+      assert.match(await pagina.textContent("#riapertura-testo"), /tasto \d+ di 4000\./);
+      // A person's keys meanwhile are not taken: they would fall among the link's.
+      await pagina.evaluate(() => window.cielovia.scrivi("q\r"));
+      await pagina.click("#ferma");
+      const riga = await pagina.evaluate(() => window.cielovia.riaperta());
+      const [, fatti] = /^Ridigitati (\d+) tasti del collegamento su 4000, poi fermati/.exec(riga);
+      const k = Number(fatti);
+      assert.ok(k > 0 && k < 4000, riga);
+      assert.equal(await Stato(pagina), riga);
+      assert.ok(await pagina.isHidden("#riapertura"));
+      assert.ok(!(await pagina.evaluate(() => window.cielovia.finita())));
+      const collegamento = await pagina.evaluate(() => window.cielovia.collegamento());
+      assert.equal(Frammento(collegamento), FrammentoDi(9, Lunghi(4000).slice(0, k)));
+      // And the person types on.
+      assert.match(await AttendiAttesa(pagina), /riga|tasto/);
+      assert.deepEqual(errori, []);
+    }));
+
+  test("keys that could add hundreds of airports: the page asks first, and says the count", () =>
+    ConAperta(
+      { frammento: FrammentoDi(9, Array(300).fill(["a\r", "500\r", " "]).flat()) },
+      async ({ pagina, errori }) => {
+        await pagina.waitForSelector("#chiedi:not([hidden])");
+        assert.match(
+          await pagina.textContent("#chiedi-testo"),
+          /fino a 300 aeroporti ai 60 di partenza .*Oltre 240/,
+        );
+        // Nothing typed while it asks.
+        assert.equal(await pagina.evaluate(() => window.cielovia.passi().length), 2);
+        await pagina.click("#chiedi-no");
+        assert.match(
+          await pagina.evaluate(() => window.cielovia.riaperta()),
+          /non sono stati ridigitati: la sessione parte dal suo seme/,
+        );
+        assert.ok(await pagina.isHidden("#chiedi"));
+        assert.equal(
+          Frammento(await pagina.evaluate(() => window.cielovia.collegamento())),
+          "#seme=9",
+        );
+        assert.equal(await Scrivi(pagina, "s\r"), "tasto");
+        assert.deepEqual(errori, []);
+      },
+    ));
+
+  test("keys that could add 240 airports, or their letters in other answers, are typed without asking", () =>
+    ConPagina(
+      { frammento: FrammentoDi(9, [...Array(240).fill(["a\r", "500\r", " "]).flat(), "s\r", " "]) },
+      async (pagina) => {
+        assert.equal(await Stato(pagina), "");
+        assert.ok(await pagina.isHidden("#chiedi"));
+        assert.equal((await pagina.evaluate(() => window.cielovia.rete())).aeroporti.length, 300);
+      },
+    ));
+
+  test("Nuova sessione while a link is typed: the link's typing ends, and nothing of it reaches the new session", () =>
+    ConAperta({ frammento: FrammentoDi(9, Lunghi(4000)) }, async ({ pagina, errori }) => {
+      await pagina.waitForSelector("#riapertura:not([hidden])");
+      await pagina.evaluate(() => {
+        window.vecchia = window.cielovia.riaperta();
+        window.cielovia.nuova();
+      });
+      // The old typing has stopped: its promise is kept.
+      assert.equal(await Entro(pagina, "window.vecchia"), "");
+      assert.equal(await AttendiAttesa(pagina), "riga");
+      assert.ok(await pagina.isHidden("#riapertura"));
+      assert.equal(await Stato(pagina), "");
+      const passi = await pagina.evaluate(() => window.cielovia.passi().length);
+      assert.equal(passi, 2);
+      assert.match(await pagina.evaluate(() => window.cielovia.collegamento()), /#seme=\d+$/);
+      assert.deepEqual(errori, []);
+    }));
+
+  test("a second link in the same tab opens; with keys typed here, only once the person says so", () =>
+    ConPagina({ frammento: "#seme=5" }, async (pagina) => {
+      const Seme = async () =>
+        /#seme=(\d+)/.exec(await pagina.evaluate(() => window.cielovia.collegamento()))[1];
+      // No keys of its own: the new link opens at once.
+      await pagina.evaluate((f) => (window.location.hash = f), FrammentoDi(6, ["s\r", " "]));
+      assert.equal(await Entro(pagina, "window.cielovia.riaperta()"), "");
+      assert.equal(await Seme(), "6");
+      assert.match(await Uscita(pagina), /Sono stampati/);
+      // Keys typed here: the page asks.
+      await Scrivi(pagina, "s\r");
+      await pagina.evaluate(() => (window.location.hash = "#seme=7"));
+      await pagina.waitForSelector("#chiedi:not([hidden])");
+      assert.match(await pagina.textContent("#chiedi-testo"), /con il tasto digitato qui/);
+      await pagina.click("#chiedi-no");
+      assert.ok(await pagina.isHidden("#chiedi"));
+      assert.equal(await Seme(), "6");
+      // The address is this session's again.
+      assert.equal(await pagina.evaluate(() => window.location.hash), FrammentoDi(6, ["s\r", " "]));
+      // Navigated to another link: asked again, and opened.
+      const indirizzo = await pagina.evaluate(() => window.location.href.split("#")[0]);
+      await pagina.goto(indirizzo + "#seme=8&prevedi=1");
+      await pagina.waitForSelector("#chiedi:not([hidden])");
+      await pagina.click("#chiedi-si");
+      assert.equal(await Entro(pagina, "window.cielovia.riaperta()"), "");
+      await AttendiAttesa(pagina);
+      assert.equal(await Seme(), "8");
+      assert.ok(await pagina.evaluate(() => window.cielovia.prevedi()));
+      assert.equal(await pagina.evaluate(() => window.cielovia.passi().length), 2);
+    }));
+});
+
+describe("links the page could not open again, and what someone else's link shows", () => {
+  // Text that deflates poorly, the same on every run: letters and digits
+  // from a fixed linear congruential sequence (modulo 2^32).
+  function Rumore(n) {
+    const cifre = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    let x = 12345;
+    let testo = "";
+    for (let i = 0; i < n; ++i) {
+      x = (Math.imul(x, 1103515245) + 12345) >>> 0;
+      testo += cifre[x >>> 26];
+    }
+    return testo;
+  }
+
+  for (const [caso, incolla, perche] of [
+    ["keys past 8 MiB", "x".repeat(9_000_000), /tasti sono 9000\d{3} byte, oltre gli 8388608/],
+    ["an address past 2 MiB", Rumore(3_000_000), /è di \d{7} caratteri, oltre i 2097152/],
+  ]) {
+    test(`${caso}: the page says so where the link would be copied, and offers the story`, () =>
+      ConPagina({ frammento: "#seme=3" }, async (pagina) => {
+        await Scrivi(pagina, "s\r");
+        // A paste with a pause's key: what follows the key is typed ahead.
+        await pagina.evaluate((testo) => window.cielovia.scrivi(" " + testo), incolla);
+        await AttendiAttesa(pagina);
+        for (const bottone of ["#copia-collegamento", "#copia-codice"]) {
+          await pagina.click(bottone);
+          await pagina.waitForFunction(() =>
+            /non si riaprirebbe/.test(document.querySelector("#condividi-testo").textContent),
+          );
+          const testo = await pagina.textContent("#condividi-testo");
+          assert.match(testo, perche);
+          assert.match(testo, /Scarica la storia/);
+          assert.equal(await pagina.evaluate(() => document.activeElement.id), "scarica-storia");
+          await pagina.evaluate(
+            () => (document.querySelector("#condividi-testo").textContent = ""),
+          );
+        }
+      }));
+  }
+
+  test("a long value in the link is quoted by its start, and the page stays as wide as the window", () =>
+    ConPagina({ frammento: "#seme=-1&passo=" + "7".repeat(300) }, async (pagina) => {
+      const stato = await Stato(pagina);
+      assert.match(stato, /il seme «-1» è negativo .*seme estratto a caso/);
+      assert.match(stato, /il passo «7{24}…» \(300 caratteri\) è oltre/);
+      const misure = await pagina.evaluate(() => ({
+        larghezza: document.documentElement.scrollWidth,
+        vista: document.documentElement.clientWidth,
+      }));
+      assert.ok(misure.larghezza <= misure.vista, JSON.stringify(misure));
+      await pagina.screenshot({ path: join(kCartellaBuild, "condividi-valore-lungo.png") });
+    }));
+
+  test("controls of the text's direction in an answer turn nothing round: shown by their code", () =>
+    ConPagina({ frammento: "#seme=3" }, async (pagina) => {
+      // In the story's screen of the step.
+      for (const s of ["a\r", "\u202e777 b\r", " ", " "]) await Scrivi(pagina, s);
+      const storia = await pagina.evaluate(() => window.cielovia.storia());
+      assert.ok(!storia.includes("\u202e"));
+      assert.match(storia, /inserire: ‹U\+202E›777 b\n/);
+      // In the line under the terminal of a link that ends mid-answer.
+      await ConPagina({ frammento: FrammentoDi(3, ["a\r", "\u202e77"]) }, async (riaperta) => {
+        const stato = await Stato(riaperta);
+        assert.ok(!stato.includes("\u202e"), stato);
+        assert.match(stato, /a metà di una risposta: «‹U\+202E›77» attende/);
+      });
+    }));
+
+  test("Nuova sessione while a prediction waits: its question and its score go", () =>
+    ConPagina({ frammento: "#seme=1&prevedi=1" }, async (pagina) => {
+      for (const r of ["f\r", "100\r", "101\r"]) await Scrivi(pagina, r);
+      await pagina.waitForFunction(() =>
+        /più di 4 tratte/.test(document.querySelector("#domanda").textContent),
+      );
+      for (const r of [" ", "e\r", "100\r", "101\r"]) await Scrivi(pagina, r);
+      await pagina.waitForFunction(() =>
+        /0 risposte su 2/.test(document.querySelector("#punteggio").textContent),
+      );
+      await pagina.evaluate(() => window.cielovia.nuova());
+      await AttendiAttesa(pagina);
+      assert.equal(await pagina.textContent("#punteggio"), "");
+      assert.ok(await pagina.isHidden("#domanda"));
+      assert.deepEqual(await pagina.evaluate(() => window.cielovia.risultato()), []);
+    }));
+});
+
 describe("the story's screens, against the page's terminal", () => {
   // Types each command's answers, reads the terminal at its pause, then
   // presses the pause's key: the screens, one a command.
