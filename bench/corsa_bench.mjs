@@ -6,10 +6,11 @@
 // drawn), a step by key (the key to the next frame), and the longest task of
 // the page while it played (the browser's long tasks, over 50 ms); a
 // benchmark, not a test.
-//   node bench/corsa_bench.mjs      (after cmake --workflow --preset web)
+// With a number, the network is grown to that many airports instead of 240.
+//   node bench/corsa_bench.mjs [airports]      (after cmake --workflow --preset web)
 import { ApriBrowser, ApriPagina, AttendiDisegno, Scrivi } from "../tests/pagina/pagina.mjs";
 
-const kObiettivo = 240;
+const kObiettivo = Number(process.argv[2] ?? 240);
 
 const browser = await ApriBrowser();
 const { pagina, chiudi } = await ApriPagina(browser, {
@@ -89,6 +90,8 @@ try {
         osserva.observe({ type: "longtask", buffered: false });
         const veloce = document.querySelector(".segui button[aria-label='Più veloce']");
         while (!veloce.disabled) veloce.click();
+        // From the run's start, so that every event is played.
+        document.querySelector('.segui button[aria-label="All\'inizio"]').click();
         const inizio = performance.now();
         document.querySelector(".segui button[aria-label='Riproduci']").click();
         const guarda = () => {
@@ -105,10 +108,11 @@ try {
     corsa.eventi.length,
   );
   console.log(
-    `played to the end at the highest speed in ${(gioco.ms / 1000).toFixed(1)} s; ` +
+    `played to the end at the highest speed in ${(gioco.ms / 1000).toFixed(1)} s ` +
+      `(${Math.round(corsa.eventi.length / (gioco.ms / 1000))} events a second); ` +
       `long tasks: ${gioco.lunghi.length}, longest ${gioco.lunghi.length ? Math.max(...gioco.lunghi).toFixed(0) : 0} ms`,
   );
-  await pagina.screenshot({ path: "build/web/corsa-240.png" });
+  await pagina.screenshot({ path: `build/web/corsa-${kObiettivo}.png` });
 } finally {
   await chiudi();
   await browser.close();

@@ -9,6 +9,8 @@
 //                        (Parallelo), and the calling thread alone
 //   Pavimento/...        the breadth-first repair on the same networks
 //   Dijkstra/n, BFS/n    hop distances from one source
+//   Forma/n/f            Dijkstra from one source with each form of the
+//                        heap's scan (percorsi/scansione.h) the machine runs
 //   Sessione             10,000 menu commands in-process, output discarded
 //
 // At the end a table gives each real figure over its floor, and the check on
@@ -42,6 +44,7 @@
 #include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
 #include "percorsi/dijkstra.h"
+#include "percorsi/scansione.h"
 #include "supporto/grafo_da_testo.h"
 #include "supporto/riparazione_attesa.h"
 
@@ -49,6 +52,8 @@ namespace {
 
 constexpr unsigned kSeme = 7;
 constexpr int kComandi = 10000;
+// The sizes timed, in airports.
+constexpr int kDimensioni[] = {60, 240, 960, 3840};
 
 // A start-up-shaped network: n / 3 hubs, two local airports each.
 std::unique_ptr<Grafo> CreaRete(int nAeroporti) { return ReteIniziale(nAeroporti / 3, kSeme); }
@@ -126,7 +131,7 @@ bool ScriviRete(const Grafo* g, const std::string& percorso) {
 }
 
 bool ScriviReti(const std::string& cartella) {
-  for (int n : {60, 240, 960}) {
+  for (int n : kDimensioni) {
     const Reti& r = ReteDi(n);
     const std::string coda = std::to_string(n) + ".txt";
     if (!ScriviRete(r.fresca.get(), cartella + "/fresca-" + coda) ||
@@ -171,6 +176,22 @@ void DijkstraDaUno(benchmark::State& state) {
   }
 }
 
+// Dijkstra from one source with each form of the scan this machine runs.
+void DijkstraPerForma(benchmark::State& state) {
+  const auto forma = static_cast<FormaScansione>(state.range(1));
+  if (!FormaEseguibile(forma)) {
+    state.SkipWithError("not on this processor");
+    return;
+  }
+  const ScansioneFissa fissa(forma);
+  const Grafo* g = ReteDi(static_cast<int>(state.range(0))).riparata.get();
+  for (auto _ : state) {
+    auto d = Dijkstra(g, 0);
+    benchmark::DoNotOptimize(d.get());
+  }
+  state.SetLabel(NomeForma(forma));
+}
+
 void BFSDaUno(benchmark::State& state) {
   const Grafo* g = ReteDi(static_cast<int>(state.range(0))).riparata.get();
   const Adiacenze adiacenze = CreaAdiacenze(g);
@@ -211,7 +232,15 @@ void Sessione(benchmark::State& state) {
 }
 
 void Dimensioni(benchmark::internal::Benchmark* b) {
-  b->Arg(60)->Arg(240)->Arg(960)->Unit(benchmark::kMicrosecond);
+  for (int n : kDimensioni) b->Arg(n);
+  b->Unit(benchmark::kMicrosecond);
+}
+
+void DimensioniEForme(benchmark::internal::Benchmark* b) {
+  for (int n : kDimensioni) {
+    for (const FormaScansione f : kFormeScansione) b->Args({n, static_cast<int>(f)});
+  }
+  b->Unit(benchmark::kMicrosecond);
 }
 
 void Piccole(benchmark::internal::Benchmark* b) {
@@ -229,6 +258,7 @@ BENCHMARK(Fresco<RiparaConAmpiezza>)->Name("Pavimento/Fresco")->Apply(Dimensioni
 BENCHMARK(Stabile<ControllaPercorsi>)->Name("Controllo/Stabile")->Apply(Dimensioni);
 BENCHMARK(Stabile<RiparaConAmpiezza>)->Name("Pavimento/Stabile")->Apply(Dimensioni);
 BENCHMARK(DijkstraDaUno)->Name("Dijkstra")->Apply(Dimensioni);
+BENCHMARK(DijkstraPerForma)->Name("Forma")->Apply(DimensioniEForme);
 BENCHMARK(BFSDaUno)->Name("BFS")->Apply(Dimensioni);
 BENCHMARK(Sessione)->Unit(benchmark::kMillisecond);
 
@@ -247,7 +277,7 @@ class ReporterRapporti : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     std::printf("\n%-34s %14s %14s %9s\n", "Rapporto (primo su secondo)", "primo (us)",
                 "secondo (us)", "volte");
-    for (const char* n : {"60", "240", "960"}) {
+    for (const char* n : {"60", "240", "960", "3840"}) {
       // The floor runs on one core: so does the check it is set against.
       Riga("Sequenziale/Fresco/", "Pavimento/Fresco/", n, 1);
       Riga("Sequenziale/Stabile/", "Pavimento/Stabile/", n, 1);

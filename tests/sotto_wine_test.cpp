@@ -18,6 +18,7 @@
 
 #include "supporto/copioni.h"
 #include "supporto/processo.h"
+#include "supporto/schermate_attese.h"
 #include "supporto/testi.h"
 
 namespace {
@@ -141,6 +142,19 @@ class Pannello {
     Tmux(std::move(tasti));
   }
   std::string Schermo() { return Tmux({"capture-pane", "-p", "-t", "c"}); }
+  // Everything the pane showed, the lines scrolled off the top too, each
+  // line that the console wrapped at the pane's width of 100 joined again:
+  // Wine draws the console itself, so the pane cannot tell a wrap, and its
+  // blanks at the end of a line are kept so that a full line has 100.
+  std::string Tutto() {
+    std::istringstream righe(Tmux({"capture-pane", "-p", "-N", "-S", "-", "-t", "c"}));
+    std::string testo;
+    for (std::string riga; std::getline(righe, riga);) {
+      testo += riga;
+      if (riga.size() != 100) testo += '\n';
+    }
+    return testo;
+  }
   // Waits, within a generous bound, until the last line written is `riga`
   // (the pane keeps no blanks at the end of a line).
   bool Attendi(std::string_view riga) {
@@ -216,6 +230,29 @@ TEST(SottoWine, ThePictureToolAloneOnAConsoleSaysHowAndWaitsForAKey) {
   ASSERT_TRUE(p.Attendi("Premere un tasto per chiudere . . . ")) << "it did not wait";
   p.Tasti({"x"});
   EXPECT_EQ(p.Stato(), 2);
+}
+
+// The picture tool reading a transcript from a file, as its usage shows it,
+// with its output on its console: the picture and the summary line there,
+// and the tool ends at once, waiting for no key.
+TEST(SottoWine, ThePictureToolReadsAFileAndWritesOnItsConsole) {
+  const std::string file = Cartella() + "trascrizione-piccola.txt";
+  {
+    std::ofstream scritto(file, std::ios::binary);
+    scritto << ListatoScritto(3, {"  100 ->   101-[1]   120-[2]", "  101 ->   100-[1]"});
+  }
+  Pannello p("rete-da-file", std::string(CIELOVIA_RETE) + " '" + PercorsoWindows(file) + "'");
+  EXPECT_EQ(p.Stato(), 0) << p.Schermo();
+  const std::string schermo = p.Tutto();
+  EXPECT_EQ(schermo.rfind("graph cielovia {\n", 0), 0U) << schermo;
+  EXPECT_NE(schermo.find("\n  \"H100\" -- \"H101\";\n"
+                         "  \"H100\" -- \"L120\" [style=dashed, len=0.8, penwidth=0.8];\n"
+                         "}\n"
+                         "cielovia-rete: 3 aeroporti, 2 HUB, 1 locale, 2 collegamenti, distanza "
+                         "massima 2 tratte, ogni coppia entro 4 tratte\n"),
+            std::string::npos)
+      << schermo;
+  EXPECT_EQ(schermo.find("Premere un tasto"), std::string::npos) << schermo;
 }
 
 TEST(SottoWine, OnAConsoleCtrlCAtThePauseEndsWithAFailure) {

@@ -8,23 +8,29 @@
 // sets the dist of the entry the lookup before it found. Nothing is decided
 // here that the program did not decide.
 
-// The steps of the computation, as the panel writes them out beside the
-// operation; each event belongs to one of them.
+// The computation as numbered lines, as the panel writes them out beside
+// the operation; each event belongs to one of them.
 export const PASSI_ALGORITMO = [
   "Riempi le voci in ordine di slot: la sorgente con dist 0 e done 1, le altre con dist ∞ e done 0.",
-  "Costruisci lo heap (BuildHeap): ogni voce scende finché un figlio ha dist minore.",
-  "Estrai la radice (GetMin): done 1, la voce va subito dopo lo heap, l'ultima sale alla radice e scende.",
-  "Cerca la voce estratta con TrovaCorr: l'array si scorre dalla posizione 0.",
-  "Per ogni tratta: cerca il vicino con TrovaCorr; se non è fissato e dist + 1 è minore, abbassa la sua dist e fallo salire verso la radice.",
-  "Heap vuoto: copia le dist nella tabella delle distanze.",
+  "BuildHeap: per i da size/2 fino a 0, la voce in i scende finché un figlio ha dist strettamente minore (a pari dist resta; tra due figli pari, il sinistro).",
+  "Finché lo heap non è vuoto, GetMin: la radice u prende done 1, size cala di 1, la radice si scambia con la posizione size (u va subito dopo lo heap) e la nuova radice scende.",
+  "TrovaCorr(u) scorre l'array dalla posizione 0 e trova u: du è la sua dist.",
+  "Se du è ∞ non si guarda nessuna tratta: le voci rimaste sono irraggiungibili anch'esse.",
+  "Per ogni vicino w nella lista di u, in ordine: TrovaCorr(w); se w ha done 0 e du + 1 è minore della dist di w, la dist di w diventa du + 1 e w sale finché il padre ha dist maggiore.",
+  "Heap vuoto: le dist si copiano nella tabella delle distanze.",
 ];
+
+// Why the distances are counts of links.
+export const PERCHE_TRATTE =
+  "Ogni tratta pesa 1: la distanza di un aeroporto è il numero di tratte del cammino più corto.";
 
 export const PASSO_RIEMPI = 0;
 export const PASSO_COSTRUISCI = 1;
 export const PASSO_ESTRAI = 2;
 export const PASSO_CERCA_ESTRATTO = 3;
-export const PASSO_RILASSA = 4;
-export const PASSO_FINE = 5;
+export const PASSO_INFINITO = 4;
+export const PASSO_RILASSA = 5;
+export const PASSO_FINE = 6;
 
 // Every this many events the replay keeps a copy of the state, so that a
 // state anywhere is a copy and at most this many events away.
@@ -50,6 +56,9 @@ class Stato {
     this.cercata = -1; // position of the last lookup, -1 for none
     this.vicino = -1; // entry whose link from `corrente` is being relaxed, or -1
     this.passo = PASSO_RIEMPI; // step of the algorithm
+    this.sospeso = false; // the root is extracted and not yet swapped to the heap's end
+    this.fase = ""; // what the last swap was: "costruisci", "parcheggio", "scendi", "sali"
+    this.ultimo = ""; // the kind of the last event that was not a swap
   }
 
   copia() {
@@ -66,6 +75,9 @@ class Stato {
       "cercata",
       "vicino",
       "passo",
+      "sospeso",
+      "fase",
+      "ultimo",
     ]) {
       c[k] = this[k];
     }
@@ -132,13 +144,20 @@ export class Corsa {
         chiave: Chiave(v),
         dist: s.dist[e] === Infinity ? null : s.dist[e],
         done: s.done[e],
-        nelloHeap: pos < s.size,
+        nelloHeap: NelloHeap(s, pos),
       });
     }
     const voce = (e) => (e < 0 ? null : this.voci[e]);
+    const dist = (e) => (e < 0 || s.dist[e] === Infinity ? null : s.dist[e]);
     return {
       celle,
       size: s.size,
+      // Where the bar at the heap's end goes: past the root's swap, `size`.
+      confine: s.sospeso ? s.size + 1 : s.size,
+      fase: s.fase,
+      du: dist(s.corrente), // the dist of the entry extracted last
+      distVicino: dist(s.vicino),
+      doneVicino: s.vicino < 0 ? 0 : s.done[s.vicino],
       scansionate: s.scansionate,
       scambi: s.scambi,
       estratti: s.estratti,
@@ -158,18 +177,15 @@ export class Corsa {
     };
   }
 
-  // The positions of the next extraction's question, before event k (an
-  // extraction): whether the airport `chiave` is a right answer. The root is;
-  // so is any entry in the heap at the root's distance, which the heap could
-  // as well have put there (`pari`).
-  risposta(k, chiave) {
-    const s = this.stato(k);
-    const radice = s.ordine[0];
-    const e = this.indice.get(chiave);
-    const pos = e === undefined ? -1 : s.ordine.indexOf(e);
-    const esatta = e === radice;
-    const pari = !esatta && pos >= 0 && pos < s.size && s.dist[e] === s.dist[radice];
-    return { giusta: esatta || pari, esatta, pari, radice: this.voci[radice] };
+  // Calls `visita(k, s)` with the state after each number of events k, from
+  // 0 to lunghezza, in order: one replay for whoever reads the whole run.
+  // The state is the replay's own, changed after each call.
+  scorri(visita) {
+    const s = this.copie[0].copia();
+    for (let k = 0; k <= this.eventi.length; ++k) {
+      visita(k, s);
+      if (k < this.eventi.length) this.#applica(s, this.eventi[k]);
+    }
   }
 
   // Indices of the extraction events, in order.
@@ -184,6 +200,10 @@ export class Corsa {
   #applica(s, ev) {
     switch (ev.tipo) {
       case "scambio": {
+        if (s.sospeso) s.fase = "parcheggio";
+        else if (s.passo === PASSO_RIEMPI || s.passo === PASSO_COSTRUISCI) s.fase = "costruisci";
+        else s.fase = s.ultimo === "abbassa" ? "sali" : "scendi";
+        s.sospeso = false;
         const t = s.ordine[ev.i];
         s.ordine[ev.i] = s.ordine[ev.j];
         s.ordine[ev.j] = t;
@@ -198,13 +218,14 @@ export class Corsa {
         s.corrente = s.ordine[0];
         s.vicino = -1;
         s.passo = PASSO_ESTRAI;
+        s.sospeso = true;
         break;
       case "cerca": {
         const e = this.entrata(ev);
         s.cercata = ev.posizione === null ? -1 : ev.posizione;
         s.scansionate += ev.posizione === null ? this.n : ev.posizione + 1;
         if (s.passo === PASSO_ESTRAI && e === s.corrente) {
-          s.passo = PASSO_CERCA_ESTRATTO;
+          s.passo = s.dist[e] === Infinity ? PASSO_INFINITO : PASSO_CERCA_ESTRATTO;
         } else {
           s.passo = PASSO_RILASSA;
           s.vicino = e;
@@ -221,25 +242,13 @@ export class Corsa {
         break;
     }
     if (s.passo === PASSO_RIEMPI && ev.tipo === "scambio") s.passo = PASSO_COSTRUISCI;
+    if (ev.tipo !== "scambio") s.ultimo = ev.tipo;
   }
 }
 
-// What event `ev` does, in words, for the panel.
-export function Descrivi(ev, corsa) {
-  if (ev === null) return "Le voci sono riempite in ordine di slot.";
-  switch (ev.tipo) {
-    case "scambio":
-      if (ev.i === ev.j) return `Scambio della posizione ${ev.i} con se stessa: nulla si muove.`;
-      return `Scambio delle voci alle posizioni ${ev.i} e ${ev.j}.`;
-    case "estratto":
-      return `GetMin estrae ${ev.label}: la sua distanza è ora definitiva.`;
-    case "cerca":
-      if (ev.posizione === null)
-        return `TrovaCorr non trova ${ev.label} in nessuna delle ${corsa.n} posizioni.`;
-      return `TrovaCorr trova ${ev.label} alla posizione ${ev.posizione} (${ev.posizione + 1} posizioni scorse).`;
-    case "abbassa":
-      return `La dist di ${ev.label} scende da ${Dist(ev.da)} a ${ev.a}.`;
-    default:
-      return "";
-  }
+// Whether position `pos` holds an entry of the heap in state `s`: between
+// GetMin's mark and its swap, the root is the extracted entry and the last
+// position of the heap still the heap's.
+export function NelloHeap(s, pos) {
+  return s.sospeso ? pos > 0 && pos <= s.size : pos < s.size;
 }

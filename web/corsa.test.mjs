@@ -108,43 +108,19 @@ test("a state asked out of order is the state reached in order", () => {
   }
 });
 
-test("the extraction's question: the root, or an entry at its distance", () => {
-  const run = {
-    sorgente: 1,
-    iniziale: [
-      { label: 1, dist: 0, done: 1 },
-      { label: 2, dist: 1, done: 0 },
-      { label: 3, dist: 1, done: 0 },
-      { label: 4, dist: 2, done: 0 },
-    ],
-    eventi: [
-      { tipo: "estratto", label: 1 },
-      { tipo: "scambio", i: 0, j: 3 },
-      { tipo: "scambio", i: 0, j: 1 },
-      { tipo: "estratto", label: 2 },
-    ],
-    distanze: [],
-  };
-  const c = new Corsa(run);
-  assert.deepEqual(c.estrazioni(), [0, 3]);
-  const casi = [
-    [0, 1, { giusta: true, esatta: true, pari: false }],
-    [0, 2, { giusta: false, esatta: false, pari: false }],
-    [3, 2, { giusta: true, esatta: true, pari: false }],
-    [3, 3, { giusta: true, esatta: false, pari: true }],
-    [3, 4, { giusta: false, esatta: false, pari: false }],
-    // Settled, so no longer in the heap.
-    [3, 1, { giusta: false, esatta: false, pari: false }],
-  ];
-  for (const [k, label, atteso] of casi) {
-    const r = c.risposta(k, label);
-    assert.deepEqual(
-      { giusta: r.giusta, esatta: r.esatta, pari: r.pari },
-      atteso,
-      `${label} before event ${k}`,
-    );
-    assert.equal(r.radice.label, k === 0 ? 1 : 2);
-  }
+test("between GetMin's mark and its swap the root is the extracted entry, the last one still the heap's", () => {
+  const c = new Corsa(dueHub);
+  const Dove = (k) =>
+    c
+      .vista(k)
+      .celle.map((x) => `${x.label}${x.nelloHeap ? "" : "*"}`)
+      .join(" ");
+  assert.equal(Dove(1), "2 1");
+  assert.equal(Dove(2), "2* 1");
+  assert.equal(c.vista(2).confine, 2);
+  assert.equal(Dove(3), "1 2*");
+  assert.equal(c.vista(3).confine, 1);
+  assert.equal(c.vista(3).fase, "parcheggio");
 });
 
 test("two airports of one label told apart by identity", () => {

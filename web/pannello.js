@@ -166,6 +166,17 @@ export class Pannello {
   }
 
   Segui(dati, titolo) {
+    // What the focus goes back to when the student closes the run: the
+    // control that opened it or, when it went with the distances' caption,
+    // that caption's button once the distances are shown again.
+    const apritore = document.activeElement;
+    const sorgente = this.immagine.sorgente;
+    const ritorno = () => {
+      if (apritore instanceof HTMLElement && apritore.isConnected) return apritore;
+      if (sorgente === null) return null;
+      this.immagine.MostraDistanze(sorgente);
+      return document.getElementById("segui-da-qui");
+    };
     this.ChiudiSegui();
     const nomi = this.stato.Nomi();
     this.immagine.TogliDistanze();
@@ -176,10 +187,11 @@ export class Pannello {
     this.lettore = new Lettore(this.posto, dati, {
       titolo,
       prevedi: this.prevedi,
-      punteggio: (esito) => this.stato.Estrazione(passo, esito),
+      punteggio: (esito) => this.stato.QuesitoCorsa(passo, esito),
       nome: (chiave) => nomi[chiave],
       segna: (vista) => this.immagine.SegnaCorsa(vista, dati, nomi),
       chiudi: () => this.ChiudiSegui(),
+      ritorno,
     });
     this.immagine.scegli = (nome) => {
       const chiave = nomi.indexOf(nome);

@@ -1,5 +1,6 @@
-// The list beside the picture: every link that a step's route check added,
-// one line each with its reason, as the program words it. Pointing at a line
+// The list beside the picture: every far airport that a step's route check
+// met, one line each with its reason and what the check did, as the program
+// words it. Pointing at a line
 // (or giving it the focus) marks on the picture the two airports that were
 // too far apart and the shortest path between them then, or says that no
 // path joined them.
@@ -24,8 +25,8 @@ export class Ragioni {
     }
     this.nota.textContent = dati.nota;
     const label = new Map(dati.aeroporti.map((a) => [a.id, a.label]));
-    const aggiunte = dati.ragioni.filter((r) => r.sorte === "aggiunta");
-    for (const ragione of aggiunte) {
+    // Every far airport the check met, also where it added nothing.
+    for (const [indice, ragione] of dati.ragioni.entries()) {
       const voce = document.createElement("li");
       voce.textContent = ragione.testo + " ";
       const segui = document.createElement("button");
@@ -33,7 +34,6 @@ export class Ragioni {
       segui.className = "segui-ragione";
       segui.textContent = "Segui Dijkstra";
       segui.setAttribute("aria-label", "Segui Dijkstra da " + label.get(ragione.sorgente));
-      const indice = dati.ragioni.indexOf(ragione);
       segui.addEventListener("click", () => this.segui?.(indice));
       voce.append(segui);
       voce.tabIndex = 0;

@@ -1,40 +1,47 @@
 // The player of one run of the hop distances in the panel: the heap's entry
-// array as a row of cells, its heap part as a tree, the distance table as it
-// fills, the operation being made with the steps of the computation beside
-// it, the costs so far, and controls as a player has them (also from the
-// keyboard: arrows, space, Home, End). What it shows comes from the run the
-// program recorded (web/corsa.js replays it); the picture marks the source,
-// the settled airports and the link being relaxed through `segna`.
+// array and its tree (web/segui-heap.js), the distance table as it fills,
+// the event just made in words (web/racconto.js) beside the computation's
+// numbered lines, the costs so far, and controls as a player has them (also
+// from the keyboard: arrows, space, Home, End). What it shows comes from the
+// run the program recorded (web/corsa.js replays it); the picture marks the
+// source, the settled airports and the link being relaxed through `segna`.
 //
-// With `prevedi` set, the player stops before each extraction and asks which
-// airport leaves the heap: a click on a cell, on the tree or on the picture
-// answers (`Rispondi`), and the step is made once the answer is shown.
-import { Corsa, Descrivi, Dist, PASSI_ALGORITMO } from "./corsa.js";
+// With `prevedi` set, the player stops at the run's questions
+// (web/quesiti.js) and waits for an answer: cells, nodes of the tree or of
+// the picture, a number; each is scored once, and a question passed by
+// "Fine", by a step's jump or by closing is scored as unanswered.
+import { Corsa, PASSI_ALGORITMO, PERCHE_TRATTE } from "./corsa.js";
+import { Descrivi } from "./racconto.js";
+import { QuesitiCorsa } from "./segui-quesiti.js";
 import { Elemento } from "./elemento.js";
+import { Testo, VistaHeap } from "./segui-heap.js";
 
-// Steps a second at each speed; the last ones make several steps a frame.
+// Steps a second at each speed.
 export const VELOCITA = [1, 2, 5, 10, 30, 100, 1000];
 
-const kSvg = "http://www.w3.org/2000/svg";
-function Svg(tipo, attributi = {}) {
-  const e = document.createElementNS(kSvg, tipo);
-  for (const [nome, valore] of Object.entries(attributi)) e.setAttribute(nome, String(valore));
-  return e;
-}
+const kLegenda =
+  "Ogni cella: posizione, label, dist, done. Arancio: appena mossa. Bordo a puntini: " +
+  "nel prossimo evento. Grigia e tratteggiata: già estratta, oltre size. Barra rossa: " +
+  "la fine dello heap, alla posizione size. Striscia viola in alto: posizioni scorse " +
+  "da TrovaCorr. ✓: segnata da te. Ogni cella lo dice anche a parole a chi usa un lettore di schermo.";
 
 export class Lettore {
   // `contenitore`: where the player goes; `opzioni`: { segna(vista, corsa),
-  // chiudi(), prevedi (bool), punteggio(esito), titolo, nome(chiave) }.
+  // chiudi(), prevedi (bool), punteggio({ domanda, risposta, giusta, testo })
+  // (risposta null: unanswered), titolo, ritorno() (what takes the focus
+  // when the student closes the run, or null) }.
   constructor(contenitore, dati, opzioni = {}) {
     this.corsa = new Corsa(dati);
     this.opzioni = opzioni;
     this.k = 0;
     this.timer = null;
     this.velocita = 3;
-    this.prevedi = Boolean(opzioni.prevedi);
-    this.domanda = -1; // the extraction event asked about, -1 for none
-    this.risposte = new Map(); // extraction event -> the answer's outcome
-    this.estrazioni = new Set(this.corsa.estrazioni());
+    this.quesiti = new QuesitiCorsa(this.corsa, {
+      attive: opzioni.prevedi,
+      punteggio: opzioni.punteggio,
+      mostra: () => this.Mostra(),
+      vista: () => this.corsa.vista(this.k),
+    });
     this.ridotto = window.matchMedia?.("(prefers-reduced-motion: reduce)").matches ?? false;
     this.#costruisci(contenitore, dati);
     this.#scriviVelocita();
@@ -42,7 +49,6 @@ export class Lettore {
   }
 
   #costruisci(contenitore, dati) {
-    const n = this.corsa.n;
     this.radice = Elemento("section", {
       class: "segui" + (this.ridotto ? " ridotto" : ""),
       "aria-label": "Dijkstra da " + dati.sorgente,
@@ -62,7 +68,6 @@ export class Lettore {
     this.bGioca = bottone("Riproduci", "Riproduci", () => this.Alterna());
     this.bAvanti = bottone("Avanti ▶", "Un passo avanti", () => this.Avanti());
     this.bFine = bottone("Fine ▶|", "Alla fine", () => this.Vai(this.corsa.lunghezza));
-    // The speed: two buttons, and the steps a second between them.
     this.tVelocita = Elemento("span", { class: "segui-velocita", "aria-live": "polite" });
     const cambia = (d) => {
       this.velocita = Math.max(0, Math.min(VELOCITA.length - 1, this.velocita + d));
@@ -87,72 +92,17 @@ export class Lettore {
       this.contatore,
       chiudi,
     );
+    if (this.quesiti.scelta !== null) comandi.append(this.quesiti.scelta);
 
     this.operazione = Elemento("p", { class: "segui-operazione", "aria-live": "polite" });
-    this.domandaTesto = Elemento("p", { class: "segui-domanda", "aria-live": "assertive" });
     this.costi = Elemento("p", { class: "segui-costi" });
-    this.passiAlgoritmo = Elemento("ol", { class: "segui-algoritmo" });
+    this.passiAlgoritmo = Elemento("ol", { class: "segui-algoritmo", "aria-label": "L'algoritmo" });
     this.vociAlgoritmo = PASSI_ALGORITMO.map((t) => {
       const li = Elemento("li", {}, t);
       this.passiAlgoritmo.append(li);
       return li;
     });
-
-    // The cells, one per position, made once and written at every step.
-    this.riga = Elemento("ol", { class: "segui-celle", "aria-label": "L'array dello heap" });
-    this.celle = [];
-    for (let pos = 0; pos < n; ++pos) {
-      const cella = Elemento("li", { class: "segui-cella" });
-      const parti = ["posizione", "label", "dist", "done"].map((c) =>
-        Elemento("span", { class: c }),
-      );
-      cella.append(...parti);
-      parti[0].textContent = String(pos);
-      cella.addEventListener("click", () =>
-        this.#scelta(this.corsa.vista(this.k).celle[pos].chiave),
-      );
-      this.riga.append(cella);
-      this.celle.push({ cella, parti });
-    }
-
-    // The tree: position p at depth floor(log2(p + 1)), spread over its level.
-    const livelli = Math.max(1, Math.ceil(Math.log2(n + 1)));
-    const larghezza = Math.max(1, 2 ** (livelli - 1)) * 36;
-    const altezza = livelli * 48;
-    this.albero = Svg("svg", {
-      class: "segui-albero",
-      viewBox: `0 0 ${larghezza} ${altezza}`,
-      width: larghezza / 1.6,
-      role: "img",
-      "aria-label": "Lo heap come albero",
-    });
-    this.nodiAlbero = [];
-    const centro = (pos) => {
-      const d = Math.floor(Math.log2(pos + 1));
-      const primo = 2 ** d - 1;
-      const passo = larghezza / 2 ** d;
-      return { x: passo * (pos - primo + 0.5), y: d * 48 + 20 };
-    };
-    const linee = Svg("g");
-    const nodi = Svg("g");
-    this.albero.append(linee, nodi);
-    for (let pos = 0; pos < n; ++pos) {
-      const c = centro(pos);
-      let linea = null;
-      if (pos > 0) {
-        const q = centro(Math.floor((pos - 1) / 2));
-        linea = Svg("line", { x1: q.x, y1: q.y, x2: c.x, y2: c.y });
-        linee.append(linea);
-      }
-      const g = Svg("g", { transform: `translate(${c.x},${c.y})`, class: "segui-nodo" });
-      g.append(Svg("circle", { r: 16 }));
-      const testo = Svg("text", { "text-anchor": "middle", y: -2 });
-      const dist = Svg("text", { "text-anchor": "middle", y: 10, class: "dist" });
-      g.append(testo, dist);
-      g.addEventListener("click", () => this.#scelta(this.corsa.vista(this.k).celle[pos].chiave));
-      nodi.append(g);
-      this.nodiAlbero.push({ g, testo, dist, linea });
-    }
+    this.heap = new VistaHeap(this.corsa.n, (pos) => this.quesiti.Posizione(pos));
 
     // The distance table, one item per airport in slot order.
     this.tabella = Elemento("ul", {
@@ -173,26 +123,28 @@ export class Lettore {
       Elemento(
         "div",
         { class: "segui-testi" },
-        this.operazione,
-        this.domandaTesto,
-        this.costi,
-        this.passiAlgoritmo,
+        Elemento(
+          "div",
+          { class: "segui-parole" },
+          this.operazione,
+          this.quesiti.testo,
+          this.quesiti.risposta,
+          this.quesiti.conto,
+          this.costi,
+        ),
+        Elemento(
+          "div",
+          { class: "segui-passi" },
+          this.passiAlgoritmo,
+          Elemento("p", { class: "segui-nota" }, PERCHE_TRATTE),
+        ),
       ),
       Elemento(
         "div",
         { class: "segui-heap" },
-        this.riga,
-        // Scrolled sideways from the keyboard too, once it has the focus.
-        Elemento(
-          "div",
-          {
-            class: "segui-posto-albero",
-            role: "group",
-            tabindex: "0",
-            "aria-label": "Lo heap come albero",
-          },
-          this.albero,
-        ),
+        this.heap.riga,
+        Elemento("p", { class: "segui-legenda" }, kLegenda),
+        Elemento("div", { class: "segui-posto-albero" }, this.heap.albero),
       ),
       Elemento("h3", {}, "Distanze da " + dati.sorgente),
       this.tabella,
@@ -202,13 +154,13 @@ export class Lettore {
   }
 
   #tasto(e) {
+    const t = e.target;
+    if (t instanceof HTMLInputElement || t instanceof HTMLSelectElement) return;
     // At a question a cell is chosen from the keyboard too.
-    const cella = e.target instanceof Element ? e.target.closest(".segui-cella") : null;
-    if (this.domanda >= 0 && cella !== null && (e.key === "Enter" || e.key === " ")) {
+    const tasto = t instanceof Element ? t.closest(".segui-tasto[role='button']") : null;
+    if (tasto !== null && (e.key === "Enter" || e.key === " ")) {
       e.preventDefault();
-      this.#scelta(
-        this.corsa.vista(this.k).celle[this.celle.findIndex((c) => c.cella === cella)].chiave,
-      );
+      this.quesiti.Posizione(this.heap.celle.findIndex((c) => c.tasto === tasto));
       return;
     }
     const azioni = {
@@ -221,17 +173,18 @@ export class Lettore {
     const azione = azioni[e.key];
     if (azione === undefined) return;
     // A button keeps Space and Enter for its own click.
-    if (e.key === " " && e.target instanceof HTMLButtonElement) return;
+    if (e.key === " " && t instanceof HTMLButtonElement) return;
     e.preventDefault();
     azione();
   }
 
-  // A step forward, unless the next one is an extraction still to be
-  // predicted: then the question is asked and the player waits.
+  // A step forward, unless a question comes first: then it is asked and the
+  // player waits.
   Avanti() {
     if (this.k >= this.corsa.lunghezza) return false;
-    if (this.prevedi && this.estrazioni.has(this.k) && !this.risposte.has(this.k)) {
-      this.#chiedi();
+    const d = this.quesiti.DaChiedere(this.k);
+    if (d !== null) {
+      this.quesiti.Chiedi(d);
       return false;
     }
     this.Vai(this.k + 1);
@@ -240,7 +193,7 @@ export class Lettore {
 
   Vai(k) {
     const nuovo = Math.max(0, Math.min(this.corsa.lunghezza, k));
-    if (this.domanda >= 0 && nuovo !== this.domanda) this.domanda = -1;
+    this.quesiti.Passa(this.k, nuovo);
     this.k = nuovo;
     this.Mostra();
   }
@@ -260,26 +213,30 @@ export class Lettore {
     this.#scriviGioca();
   }
 
+  // Plays at the speed chosen: each tick makes the steps its time is owed
+  // since play began, so that the speed holds however long a frame takes.
   #programma() {
     if (this.timer !== null) clearTimeout(this.timer);
     const v = VELOCITA[this.velocita];
-    // Past one step a frame, a tick makes as many steps as the frames allow.
     const intervallo = Math.max(16, 1000 / v);
-    const passi = Math.max(1, Math.round((v * intervallo) / 1000));
+    const inizio = performance.now();
+    let fatti = 0;
     const tic = () => {
-      let fatti = 0;
-      while (fatti < passi && this.k < this.corsa.lunghezza) {
-        if (this.prevedi && this.estrazioni.has(this.k) && !this.risposte.has(this.k)) break;
+      const dovuti = Math.max(1, Math.floor(((performance.now() - inizio) * v) / 1000));
+      let domanda = null;
+      while (fatti < dovuti && this.k < this.corsa.lunghezza) {
+        domanda = this.quesiti.DaChiedere(this.k);
+        if (domanda !== null) break;
         this.k += 1;
         fatti += 1;
       }
-      this.Mostra();
-      if (this.k >= this.corsa.lunghezza || fatti < passi) {
-        // The end, or a question to answer.
-        if (this.k < this.corsa.lunghezza) this.#chiedi();
+      if (domanda !== null || this.k >= this.corsa.lunghezza) {
         this.Pausa();
+        if (domanda !== null) this.quesiti.Chiedi(domanda);
+        else this.Mostra();
         return;
       }
+      this.Mostra();
       this.timer = setTimeout(tic, intervallo);
     };
     this.timer = setTimeout(tic, intervallo);
@@ -290,6 +247,7 @@ export class Lettore {
     this.tVelocita.textContent = `${VELOCITA[this.velocita]} passi/s`;
     this.bLento.disabled = this.velocita === 0;
     this.bVeloce.disabled = this.velocita === VELOCITA.length - 1;
+    this.#tieniFuoco();
   }
 
   #scriviGioca() {
@@ -299,142 +257,66 @@ export class Lettore {
     this.bGioca.title = this.bGioca.getAttribute("aria-label");
   }
 
-  #chiedi() {
-    this.domanda = this.k;
-    this.Mostra();
-  }
-
-  // An airport chosen (a cell, a node of the tree or of the picture): the
-  // answer to the question, when one is asked.
-  #scelta(chiave) {
-    if (this.domanda < 0) return;
-    this.Rispondi(chiave);
-  }
-
-  // Answers the question asked before extraction event `domanda`; the step
-  // is then made. Answers the outcome, or null when nothing was asked.
+  // An airport chosen on the picture: taken by the open question, or null.
   Rispondi(chiave) {
-    if (this.domanda < 0) return null;
-    const k = this.domanda;
-    const esito = this.corsa.risposta(k, chiave);
-    const scelta = this.corsa.voci[this.corsa.indice.get(chiave)];
-    esito.scelta = scelta ? scelta.label : null;
-    this.risposte.set(k, esito);
-    this.domanda = -1;
-    this.opzioni.punteggio?.(esito);
-    this.Vai(k + 1);
-    return esito;
+    return this.quesiti.Aeroporto(chiave);
   }
 
   Chiudi() {
+    this.quesiti.Chiudi();
     this.Pausa();
+    const dentro = this.radice.contains(document.activeElement);
     this.radice.remove();
     this.opzioni.chiudi?.();
+    // The keys stay with the panel: back to what opened the run.
+    if (dentro) this.opzioni.ritorno?.()?.focus();
   }
 
   // Writes the state after `k` events.
   Mostra() {
     const v = this.corsa.vista(this.k);
-    const n = this.corsa.n;
-    // Only what changed is written: a step moves a few entries, and every
-    // write of the page's tree costs the next frame its work.
-    for (let pos = 0; pos < n; ++pos) {
-      const c = v.celle[pos];
-      const { cella, parti } = this.celle[pos];
-      Testo(parti[1], String(c.label));
-      Testo(parti[2], Dist(c.dist));
-      Testo(parti[3], String(c.done));
-      Attributo(
-        cella,
-        "class",
-        "segui-cella" +
-          (c.nelloHeap ? "" : " estratta") +
-          (pos === v.size ? " confine" : "") +
-          (Coinvolta(v.prossimo, pos) ? " prossima" : "") +
-          (Coinvolta(v.evento, pos) ? " mossa" : ""),
-      );
-      // At a question the cells of the heap take the focus, to be chosen.
-      if (this.domanda >= 0 && c.nelloHeap) {
-        Attributo(cella, "tabindex", "0");
-        Attributo(cella, "role", "button");
-      } else if (cella.hasAttribute("tabindex")) {
-        // The keys stay with the player when the chosen cell lets the focus go.
-        if (document.activeElement === cella) this.radice.focus();
-        cella.removeAttribute("tabindex");
-        cella.removeAttribute("role");
-      }
-      Attributo(
-        cella,
-        "aria-label",
-        `posizione ${pos}: ${c.label}, dist ${Dist(c.dist)}, done ${c.done}` +
-          (c.nelloHeap ? "" : ", estratta"),
-      );
-      const nodo = this.nodiAlbero[pos];
-      Attributo(nodo.g, "class", "segui-nodo" + (Coinvolta(v.evento, pos) ? " mossa" : ""));
-      Attributo(nodo.g, "visibility", c.nelloHeap ? "visible" : "hidden");
-      if (nodo.linea !== null)
-        Attributo(nodo.linea, "visibility", c.nelloHeap ? "visible" : "hidden");
-      Testo(nodo.testo, String(c.label));
-      Testo(nodo.dist, Dist(c.dist));
-    }
+    this.heap.Scrivi(v, this.quesiti.forma, this.quesiti.marcati);
     v.tabella.forEach((t, e) => {
       Testo(
         this.righeTabella[e],
         t.fissata ? (t.tratte === null ? "irraggiungibile" : String(t.tratte)) : "…",
       );
     });
-    this.vociAlgoritmo.forEach((li, i) => li.classList.toggle("corrente", i === v.passo));
-    this.operazione.textContent = Descrivi(v.evento, this.corsa);
-    this.costi.textContent =
+    this.vociAlgoritmo.forEach((li, i) => {
+      li.classList.toggle("corrente", i === v.passo);
+      if (i === v.passo) li.setAttribute("aria-current", "step");
+      else li.removeAttribute("aria-current");
+    });
+    Testo(this.operazione, Descrivi(v, this.corsa.n));
+    Testo(
+      this.costi,
       `Posizioni scorse da TrovaCorr: ${v.scansionate}. Scambi: ${v.scambi}. ` +
-      `Estratti: ${v.estratti} di ${n}. Nello heap: ${v.size}.`;
-    this.contatore.textContent = `${this.k} / ${this.corsa.lunghezza}`;
-    this.#scriviDomanda(v);
+        `Estratti: ${v.estratti} di ${this.corsa.n}. Nello heap: ${v.size}.`,
+    );
+    Testo(this.contatore, `${this.k} / ${this.corsa.lunghezza}`);
+    this.radice.classList.toggle("in-domanda", this.quesiti.aperta !== null);
+    this.quesiti.Scrivi(this.k);
     this.bIndietro.disabled = this.k === 0;
     this.bInizio.disabled = this.k === 0;
     this.bAvanti.disabled = this.k >= this.corsa.lunghezza;
     this.bFine.disabled = this.k >= this.corsa.lunghezza;
+    this.#tieniFuoco();
     this.opzioni.segna?.(v, this.corsa);
   }
 
-  #scriviDomanda(v) {
-    const esito = this.risposte.get(this.k - 1);
-    if (this.domanda >= 0) {
-      this.domandaTesto.textContent =
-        "Quale aeroporto esce ora dallo heap? Un clic su una cella, sull'albero o sull'immagine.";
-      this.radice.classList.add("in-domanda");
-      return;
-    }
-    this.radice.classList.remove("in-domanda");
-    if (esito === undefined || v.evento?.tipo !== "estratto") {
-      this.domandaTesto.textContent = "";
-      return;
-    }
-    const radice = esito.radice.label;
-    if (esito.esatta) {
-      this.domandaTesto.textContent = `Giusto: esce ${radice}, la radice.`;
-    } else if (esito.pari) {
-      this.domandaTesto.textContent =
-        `Giusto anche ${esito.scelta}: ha la stessa dist della radice. ` +
-        `Lo heap però estrae sempre la radice, la posizione 0: esce ${radice}.`;
-    } else {
-      this.domandaTesto.textContent = `No: esce ${radice}, la radice, che ha la dist minima dello heap.`;
-    }
+  // A control that had the focus and is now disabled, or a cell that is no
+  // longer a button, gives it to the player, so that the next keys stay here
+  // and do not reach the terminal.
+  #tieniFuoco() {
+    const a = document.activeElement;
+    if (!(a instanceof HTMLElement) || this.radice === undefined) return;
+    const perso =
+      (this.radice.contains(a) &&
+        (a.disabled ||
+          a.closest("[hidden]") !== null ||
+          (a.classList.contains("segui-tasto") && !a.hasAttribute("tabindex")))) ||
+      (a === document.body && this.fuocoQui);
+    if (perso) this.radice.focus();
+    this.fuocoQui = this.radice.contains(document.activeElement);
   }
-}
-
-// Writes `testo` into `e`, or the attribute `nome` of `e`, when it differs.
-function Testo(e, testo) {
-  if (e.textContent !== testo) e.textContent = testo;
-}
-function Attributo(e, nome, valore) {
-  if (e.getAttribute(nome) !== valore) e.setAttribute(nome, valore);
-}
-
-// Whether event `ev` moves or names position `pos`.
-function Coinvolta(ev, pos) {
-  if (ev === null) return false;
-  if (ev.tipo === "scambio") return ev.i === pos || ev.j === pos;
-  if (ev.tipo === "cerca") return ev.posizione === pos;
-  return false;
 }

@@ -18,7 +18,7 @@
 //   togliSegni()             the question's marks taken off the picture
 //   nascondiDomanda()        the question's place hidden
 //   disegna(indice, prima, dati)  an entry's picture and reasons drawn
-import { Domanda, DomandaRete, Punteggio } from "./previsione.js";
+import { DomandaRete, Punteggio } from "./previsione.js";
 
 // The least time between two steps shown while commands come one after another.
 const kIntervalloMs = 250;
@@ -132,17 +132,11 @@ export class StatoPannello {
     this.vista.togliSegni();
   }
 
-  // An answer to the question before an extraction, in a run opened at
-  // step `indice`.
-  Estrazione(indice, esito) {
-    const domanda = this.punteggio.Chiedi(indice, "estrazione", Domanda("estrazione"));
-    const radice = esito.radice.label;
-    const testo = esito.esatta
-      ? `Esce ${radice}: giusto.`
-      : esito.pari
-        ? `Scelto ${esito.scelta}, alla stessa dist di ${radice}, che esce: giusto.`
-        : `Scelto ${esito.scelta}, esce ${radice}: sbagliato.`;
-    this.punteggio.Rispondi(domanda, esito.scelta, esito.giusta, testo);
+  // A question of a run opened at step `indice`, answered or passed
+  // (`risposta` null) as the player tells it.
+  QuesitoCorsa(indice, { domanda, risposta, giusta, testo }) {
+    const voce = this.punteggio.Chiedi(indice, "corsa", domanda);
+    if (risposta !== null) this.punteggio.Rispondi(voce, risposta, giusta, testo);
     this.ScriviPasso(indice);
   }
 

@@ -79,6 +79,23 @@ double Convenienza::Ultime::Per(int nAeroporti) const {
 }
 
 Scelta Convenienza::Scegli(int aeroporti, int (*processori)()) {
+  if (provaCon_ > 0) {
+    const int attivi = provaCon_;
+    provaCon_ = 0;
+    const int core = processori();
+    if (core > 1) return {core - 1, std::min(attivi, core - 1), true};
+  }
+  Scelta s = Decidi(aeroporti, processori);
+  if (s.attivi > 0 && !svegli_) {
+    s.misura = false;
+    s.sveglia = true;
+    provaCon_ = s.attivi;
+  }
+  svegli_ = s.attivi > 0;
+  return s;
+}
+
+Scelta Convenienza::Decidi(int aeroporti, int (*processori)()) {
   const int n = aeroporti;
   const double cubo = static_cast<double>(n) * n * n;
   const bool prova = ++daProva_ >= intervalloProva_;
@@ -221,6 +238,7 @@ void TabelleDelControllo::Concludi() {
     return;
   }
   const MisureAnticipo m = avanti_->Concludi();
+  if (scelta_.sveglia) return;  // what it measured is the workers' sleep
   convenienza.ControlloCon(n, scelta_.misura ? PerCubo(Adesso() - inizio_, g_) : -1, m);
 }
 

@@ -43,9 +43,12 @@ int LavoratoriConvenienti(const Costi& costi, int sorgenti, int processori);
 
 // The workers one check gets.
 struct Scelta {
-  int fili;     // the worker threads there should be
-  int attivi;   // how many of them this check wakes: 0 for the calling thread alone
-  bool misura;  // whether the machine chose, and the check's time is one of its figures
+  int fili = 0;         // the worker threads there should be
+  int attivi = 0;       // how many of them this check wakes: 0 for the calling thread alone
+  bool misura = false;  // whether the machine chose, and the check's time is one of its figures
+  // Whether the check only wakes the workers, asleep after checks without
+  // them, for the next one: none of its figures counts.
+  bool sveglia = false;
 };
 
 // The figures measured as the checks go, and the choice of workers they
@@ -80,6 +83,13 @@ class Convenienza {
   // run and the checks with them take more than half the time of those
   // without. Each try that the workers lose waits twice as long for the
   // next, up to kProvaMassima checks.
+  //
+  // A check with workers that follows one without them (a try, or the first
+  // of the run) finds them asleep or just made, and only wakes them: none of
+  // its figures counts, and the next check gets the same workers and is the
+  // one timed, as the checks that follow one another with workers are. On
+  // small networks the wake from sleep costs as much as the whole check: a
+  // try timed on it would be lost whatever the workers are worth.
   static constexpr int kProva = 16;
   static constexpr int kProvaMassima = 1024;
   // The figures of each kind kept.
@@ -105,7 +115,12 @@ class Convenienza {
   Ultime tabelle_;     // ns of a table computed alone, one in eight timed
   Ultime tabelleCon_;  // ns of a table computed beside the workers, in the mean
   int intervalloProva_ = kProva;
-  int daProva_ = 0;  // checks since the last try
+  int daProva_ = 0;      // checks since the last try
+  int provaCon_ = 0;     // the workers the check after a wake gets; 0 when none is due
+  bool svegli_ = false;  // whether the last check had workers, which are then awake
+
+  // The choice of the model and of the tries, for a check whose workers are awake.
+  Scelta Decidi(int aeroporti, int (*processori)());
 };
 
 // Where one route check takes its distance tables from: the workers that

@@ -95,6 +95,29 @@ TEST(Convenienza, FiguresCountForNetworksOfTheirSize) {
       {"figures of the same size", a240, 240, 14},
       {"figures of a network a sixth larger", a240, 200, 14},
       {"figures of a network four times larger: nothing measured yet", a240, 60, 0},
+      // The edge of "a quarter": 60 airports either way of 240.
+      {"figures of a network a quarter smaller", a240, 300, 14},
+      {"figures of a network a quarter larger", a240, 180, 14},
+      {"figures of a network a little more than a quarter smaller", a240, 301, 0},
+      {"figures of a network a little more than a quarter larger", a240, 179, 0},
+      // Checks with workers twice as quick, then one of a network a quarter
+      // larger that went no quicker: it joins the others, whose median holds.
+      {"a figure of a network a quarter larger joins the older ones",
+       {{kTabella, 240, 1e6},
+        {kSoli, 240, 1.0},
+        {kCon, 240, 0.5},
+        {kCon, 240, 0.5},
+        {kCon, 300, 2.0}},
+       240,
+       14},
+      {"a figure of a network more than a quarter larger replaces them",
+       {{kTabella, 240, 1e6},
+        {kSoli, 240, 1.0},
+        {kCon, 240, 0.5},
+        {kCon, 240, 0.5},
+        {kCon, 301, 2.0}},
+       240,
+       0},
       // Checks alone timed at 1 then, at 240 airports, checks with workers
       // timed at 2: no quicker, whatever the older figure of 60 airports said.
       {"a figure of another size replaces the older ones",
@@ -115,6 +138,59 @@ TEST(Convenienza, FiguresCountForNetworksOfTheirSize) {
       if (f.tipo == kCon) convenienza.ControlloCon(f.aeroporti, f.valore, arrivi);
     }
     EXPECT_EQ(convenienza.Scegli(c.aeroporti, [] { return 15; }).attivi, c.lavoratori);
+  }
+}
+
+// The tries of the way not taken, check by check, with the figures a check
+// of that way would leave fed by hand: the choice of each check is written
+// out, as workers woken (w: woken only, their figures not counted; 14: every
+// core but one, timed) or 0 for the calling thread alone.
+TEST(Convenienza, TriesOfTheWayNotTaken) {
+  const std::string alone15(15, '0');
+  const std::string timed14(14, 'T');
+  const struct {
+    const char* nome;
+    double soli;         // ns over the cube of a check alone
+    double con;          // the same, with workers
+    std::string scelte;  // one letter per check: 0 alone, w woken only, T timed
+  } casi[] = {
+      // Workers that lose: alone, and at the 16th check a try, woken at the
+      // 16th and timed at the 17th; it loses, and the next try waits twice as
+      // long: 32 checks counted from the 18th, woken at the 49th.
+      {"workers that lose", 1.0, 2.0, alone15 + "wT" + std::string(31, '0') + "wT" + "00"},
+      // Workers that win stay (the first check with them only wakes them);
+      // every 16th check counted after their wake they
+      // are set against the calling thread alone, but only while they take
+      // more than half its time. After it, they are woken again.
+      {"workers that win by half or more", 1.0, 0.5, "wT" + std::string(32, 'T')},
+      {"workers that win by less than half", 1.0, 0.6, "wT" + timed14 + "0" + "wT" + timed14 + "0"},
+  };
+  MisureAnticipo arrivi;
+  arrivi.arrivati = 14;
+  arrivi.risveglio = 1'000;
+  arrivi.incremento = 100;
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Convenienza convenienza;
+    convenienza.TabellaSola(60, 1'500);
+    convenienza.ControlloSoli(60, c.soli);
+    if (c.con > c.soli) convenienza.ControlloCon(60, c.con, arrivi);
+    std::string scelte;
+    for (std::size_t k = 0; k < c.scelte.size(); ++k) {
+      const Scelta s = convenienza.Scegli(60, [] { return 15; });
+      if (s.attivi == 0) {
+        scelte += '0';
+        convenienza.ControlloSoli(60, c.soli);
+      } else if (s.sveglia) {
+        EXPECT_FALSE(s.misura) << "check " << k + 1;
+        scelte += 'w';
+      } else {
+        EXPECT_EQ(s.attivi, 14) << "check " << k + 1;
+        scelte += 'T';
+        convenienza.ControlloCon(60, c.con, arrivi);
+      }
+    }
+    EXPECT_EQ(scelte, c.scelte);
   }
 }
 

@@ -5,7 +5,10 @@
 #include "comune/memoria.h"
 #include "comune/terminale.h"
 #include "percorsi/heap.h"
+#include "percorsi/heap_in_linea.h"
 #include "percorsi/registro.h"
+#include "percorsi/scansione.h"
+#include "percorsi/scansione_in_linea.h"
 
 std::unique_ptr<int[]> Dijkstra(const Grafo* g, int src) {
   auto d = CalcolaDistanze(g, src);
@@ -15,23 +18,19 @@ std::unique_ptr<int[]> Dijkstra(const Grafo* g, int src) {
 
 namespace {
 
-// No recorder: the plain heap operations, and nothing told.
-struct Muto {
-  void Riempite(const HeapItem* /*items*/, int /*n*/) {}
-  void Abbassato(int /*v*/, int /*da*/, int /*a*/) {}
-  void Distanze(const int* /*d*/, int /*dimensione*/) {}
-};
-void BuildHeap(Heap* h, Muto& /*r*/) { BuildHeap(h); }
-int GetMin(Heap* h, Muto& /*r*/) { return GetMin(h); }
-void SiftUp(Heap* h, int k, Muto& /*r*/) { SiftUp(h, k); }
-int TrovaCorr(const Grafo* g, const Heap* h, int v, Muto& /*r*/) { return TrovaCorr(g, h, v); }
+// The form of the scan in use, for a computation that a recorder follows.
+int TrovaInUso(const std::uint16_t* vertici, int n, int v) {
+  return TrovaCorr16(FormaInUso(), vertici, n, v);
+}
 
-template <class R>
-std::unique_ptr<int[]> Calcola(const Grafo* g, int src, const std::atomic<bool>* smetti, R& r) {
+// The computation, told to `a` as it goes, each lookup made with `Trova`.
+template <int (*Trova)(const std::uint16_t*, int, int), class A>
+inline std::unique_ptr<int[]> Calcola(const Grafo* g, int src, const std::atomic<bool>* smetti,
+                                      A& a) {
   const auto n = static_cast<std::size_t>(g->nVertici);
   auto h = NuovoRecord<Heap>(TipoRecord::Heap, g->nVertici, nullptr);
   if (!h) return nullptr;
-  h->items = NuovoArray<HeapItem>(TipoRecord::HeapItem, n);
+  h->items = NuovoArray<HeapItem>(TipoRecord::HeapItem, VociConCopia(n));
   if (!h->items) return nullptr;
 
   HeapItem* it = h->items.get();
@@ -40,23 +39,23 @@ std::unique_ptr<int[]> Calcola(const Grafo* g, int src, const std::atomic<bool>*
     if (In(g, j) == nullptr) continue;
     it[k++] = j == src ? HeapItem{j, 0, 1} : HeapItem{j, INT_MAX, 0};
   }
-  r.Riempite(it, g->nVertici);
-  BuildHeap(h.get(), r);
+  CopiaVertici(h.get(), g->nVertici, g->dimensione);
+  a.Riempite(it, g->nVertici);
+  BuildHeapCon(h.get(), a);
 
   while (!EmptyHeap(h.get())) {
     if (smetti != nullptr && smetti->load(std::memory_order_relaxed)) return nullptr;
-    int u = GetMin(h.get(), r);
-    int du = it[TrovaCorr(g, h.get(), u, r)].dist;
+    const int u = GetMinCon(h.get(), a);
+    const int du = it[TrovaCorrCon<Trova>(g, h.get(), u, a)].dist;
     // Once the nearest entry is unreachable, so is every entry left.
     if (du == INT_MAX) continue;
-    for (const Arco* a = In(g, u)->adiacenti.get(); a != nullptr; a = a->next.get()) {
-      int pos = TrovaCorr(g, h.get(), a->dest, r);
+    for (const Arco* e = In(g, u)->adiacenti.get(); e != nullptr; e = e->next.get()) {
+      const int pos = TrovaCorrCon<Trova>(g, h.get(), e->dest, a);
       if (pos < 0) continue;
-      HeapItem& e = it[pos];
-      if (e.done == 0 && du + 1 < e.dist) {
-        r.Abbassato(a->dest, e.dist, du + 1);
-        e.dist = du + 1;
-        SiftUp(h.get(), pos, r);
+      HeapItem& voce = it[pos];
+      if (voce.done == 0 && du + 1 < voce.dist) {
+        a.Abbassato(e->dest, voce.dist, du + 1);
+        AbbassaCon(h.get(), pos, du + 1, a);
       }
     }
   }
@@ -64,14 +63,70 @@ std::unique_ptr<int[]> Calcola(const Grafo* g, int src, const std::atomic<bool>*
   auto d = NuovoArray<int>(TipoRecord::Distanze, static_cast<std::size_t>(g->dimensione));
   if (!d) return nullptr;
   for (std::size_t q = 0; q < n; ++q) d[static_cast<std::size_t>(it[q].vertex)] = it[q].dist;
-  r.Distanze(d.get(), g->dimensione);
+  a.Distanze(d.get(), g->dimensione);
   return d;
+}
+
+// The computation no recorder follows, one for each form of the scan, each
+// built whole for that form's vectors with every step inline.
+using Calcolo = std::unique_ptr<int[]> (*)(const Grafo*, int, const std::atomic<bool>*);
+
+__attribute__((flatten)) std::unique_ptr<int[]> CalcolaSemplice(const Grafo* g, int src,
+                                                                const std::atomic<bool>* smetti) {
+  Silenzio s;
+  return Calcola<Scansione16Semplice>(g, src, smetti, s);
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((flatten)) std::unique_ptr<int[]> CalcolaSSE2(const Grafo* g, int src,
+                                                            const std::atomic<bool>* smetti) {
+  Silenzio s;
+  return Calcola<Scansione16SSE2>(g, src, smetti, s);
+}
+
+__attribute__((target("avx2"), flatten)) std::unique_ptr<int[]> CalcolaAVX2(
+    const Grafo* g, int src, const std::atomic<bool>* smetti) {
+  Silenzio s;
+  return Calcola<Scansione16AVX2>(g, src, smetti, s);
+}
+
+__attribute__((target("avx512f,avx512bw"), flatten)) std::unique_ptr<int[]> CalcolaAVX512(
+    const Grafo* g, int src, const std::atomic<bool>* smetti) {
+  Silenzio s;
+  return Calcola<Scansione16AVX512>(g, src, smetti, s);
+}
+#endif
+
+#if defined(__wasm_simd128__)
+__attribute__((flatten)) std::unique_ptr<int[]> CalcolaSIMD128(const Grafo* g, int src,
+                                                               const std::atomic<bool>* smetti) {
+  Silenzio s;
+  return Calcola<Scansione16SIMD128>(g, src, smetti, s);
+}
+#endif
+
+Calcolo CalcoloPer(FormaScansione forma) {
+  switch (forma) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    case FormaScansione::SSE2:
+      return CalcolaSSE2;
+    case FormaScansione::AVX2:
+      return CalcolaAVX2;
+    case FormaScansione::AVX512:
+      return CalcolaAVX512;
+#endif
+#if defined(__wasm_simd128__)
+    case FormaScansione::SIMD128:
+      return CalcolaSIMD128;
+#endif
+    default:
+      return CalcolaSemplice;
+  }
 }
 
 }  // namespace
 
 std::unique_ptr<int[]> CalcolaDistanze(const Grafo* g, int src, const std::atomic<bool>* smetti) {
-  if (RegistroDistanze* r = RegistroAttivo()) return Calcola(g, src, smetti, *r);
-  Muto m;
-  return Calcola(g, src, smetti, m);
+  if (RegistroDistanze* r = RegistroAttivo()) return Calcola<TrovaInUso>(g, src, smetti, *r);
+  return CalcoloPer(FormaInUso())(g, src, smetti);
 }

@@ -1,105 +1,64 @@
 #include "percorsi/heap.h"
 
-#include <cstddef>
-#include <utility>
+#include <new>
 
+#include "percorsi/heap_in_linea.h"
 #include "percorsi/registro.h"
 #include "percorsi/scansione.h"
 
-int left(int i) { return 2 * i + 1; }
-
-int right(int i) { return 2 * i + 2; }
-
-int p(int i) { return (i - 1) / 2; }
-
-void swap(Heap* h, int i, int j) {
-  std::swap(h->items[static_cast<std::size_t>(i)], h->items[static_cast<std::size_t>(j)]);
-}
-
 namespace {
 
-// What the plain operations tell: nothing.
-struct Muto {
-  void Scambio(int /*i*/, int /*j*/) {}
-  void Estratto(int /*vertex*/) {}
-};
-
-// The entry that sinks is held aside and written once where it stops; every
-// entry it passes moves up one level, as the chain of swaps would leave them,
-// and `r` is told of each of those swaps.
-template <class R>
-void HeapifyCon(Heap* h, int i, R& r) {
-  HeapItem* it = h->items.get();
-  const int size = h->size;
-  if (left(i) >= size) return;  // no children: nothing moves (nor is read)
-  const HeapItem scende = it[i];
-  for (;;) {
-    int l = left(i);
-    int rr = right(i);
-    int smallest = l < size && it[l].dist < scende.dist ? l : i;
-    int minimo = smallest == i ? scende.dist : it[l].dist;
-    if (rr < size && it[rr].dist < minimo) smallest = rr;
-    if (smallest == i) break;
-    r.Scambio(i, smallest);
-    it[i] = it[smallest];
-    i = smallest;
-  }
-  it[i] = scende;
+// The forms' own lookups, chosen by the form in use.
+int TrovaInUso(const std::uint16_t* vertici, int n, int v) {
+  return TrovaCorr16(FormaInUso(), vertici, n, v);
 }
 
-template <class R>
-void BuildHeapCon(Heap* h, R& r) {
-  for (int i = h->size / 2; i >= 0; --i) HeapifyCon(h, i, r);
-}
-
-template <class R>
-int GetMinCon(Heap* h, R& r) {
-  HeapItem* it = h->items.get();
-  int vertex = it[0].vertex;
-  r.Estratto(vertex);
-  it[0].done = 1;
-  --h->size;
-  r.Scambio(0, h->size);
-  swap(h, 0, h->size);
-  HeapifyCon(h, 0, r);
-  return vertex;
-}
-
-// The entry that climbs is held aside as in HeapifyCon.
-template <class R>
-void SiftUpCon(Heap* h, int k, R& r) {
-  HeapItem* it = h->items.get();
-  const HeapItem sale = it[k];
-  while (k > 0 && sale.dist < it[p(k)].dist) {
-    r.Scambio(k, p(k));
-    it[k] = it[p(k)];
-    k = p(k);
-  }
-  it[k] = sale;
-}
+// Slots 0 to 65535 fit the copy's 16 bits.
+constexpr int kSlotCopiabili = 1 << 16;
 
 }  // namespace
 
+std::size_t VociConCopia(std::size_t n) {
+  return n + (n * sizeof(std::uint16_t) + sizeof(HeapItem) - 1) / sizeof(HeapItem);
+}
+
+void CopiaVertici(Heap* h, int n, int dimensione) {
+  h->vertici = nullptr;
+  if (dimensione > kSlotCopiabili) return;
+  // The room past the entries becomes an array of 16-bit values, which only
+  // the copy ever reads or writes; it lives and goes with them.
+  const auto voci = static_cast<std::size_t>(n);
+  // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
+  auto* copia = ::new (static_cast<void*>(h->items.get() + voci)) std::uint16_t[voci];
+  for (std::size_t k = 0; k < voci; ++k) copia[k] = static_cast<std::uint16_t>(h->items[k].vertex);
+  h->vertici = copia;
+}
+
+void swap(Heap* h, int i, int j) { SwapCon(h, i, j); }
+
 void Heapify(Heap* h, int i) {
-  Muto m;
-  HeapifyCon(h, i, m);
+  Silenzio s;
+  HeapifyCon(h, i, s);
 }
 
 void BuildHeap(Heap* h) {
-  Muto m;
-  BuildHeapCon(h, m);
+  Silenzio s;
+  BuildHeapCon(h, s);
 }
 
-int EmptyHeap(const Heap* h) { return h->size <= 0 ? 1 : 0; }
-
 int GetMin(Heap* h) {
-  Muto m;
-  return GetMinCon(h, m);
+  Silenzio s;
+  return GetMinCon(h, s);
 }
 
 void SiftUp(Heap* h, int k) {
-  Muto m;
-  SiftUpCon(h, k, m);
+  Silenzio s;
+  SiftUpCon(h, k, s);
+}
+
+int TrovaCorr(const Grafo* g, const Heap* h, int v) {
+  Silenzio s;
+  return TrovaCorrCon<TrovaInUso>(g, h, v, s);
 }
 
 void Heapify(Heap* h, int i, RegistroDistanze& r) { HeapifyCon(h, i, r); }
@@ -111,11 +70,5 @@ int GetMin(Heap* h, RegistroDistanze& r) { return GetMinCon(h, r); }
 void SiftUp(Heap* h, int k, RegistroDistanze& r) { SiftUpCon(h, k, r); }
 
 int TrovaCorr(const Grafo* g, const Heap* h, int v, RegistroDistanze& r) {
-  const int posizione = TrovaCorr(g, h, v);
-  r.Cercato(v, posizione);
-  return posizione;
-}
-
-int TrovaCorr(const Grafo* g, const Heap* h, int v) {
-  return kScansione(h->items.get(), g->nVertici, v);
+  return TrovaCorrCon<TrovaInUso>(g, h, v, r);
 }

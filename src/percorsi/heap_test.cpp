@@ -3,7 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "grafo/rimozione.h"
+#include "percorsi/dijkstra.h"
+#include "percorsi/scansione.h"
+#include "supporto/grafo_da_testo.h"
 
 namespace {
 
@@ -159,6 +167,195 @@ TEST(Heap, TrovaCorrScansHeapAndExtractedParts) {
   EXPECT_EQ(TrovaCorr(&g, &h, 13), 3);
   EXPECT_EQ(TrovaCorr(&g, &h, 15), -1);
   EXPECT_EQ(TrovaCorr(&g, &h, -1), -1);
+}
+
+}  // namespace
+
+// The identity of the heap that keeps a dense copy of its `vertex` fields
+// with the plain operations: the operations written out here as plainly as
+// they go (whole swaps, a recursive sift, the scan from position 0 over the
+// entries) run beside the heap's, step for step through every source's
+// hop distances, and after every operation the entries, the size, the copy
+// and the answers must agree. Then the hop distances' own loop, on every
+// form of the scan, must leave the same table.
+namespace {
+
+struct Piano {
+  std::vector<HeapItem> it;
+  int size = 0;
+
+  void Scambia(int i, int j) { std::swap(it[At(i)], it[At(j)]); }
+  void Heapify(int i) {
+    int m = 2 * i + 1 < size && it[At(2 * i + 1)].dist < it[At(i)].dist ? 2 * i + 1 : i;
+    if (2 * i + 2 < size && it[At(2 * i + 2)].dist < it[At(m)].dist) m = 2 * i + 2;
+    if (m == i) return;
+    Scambia(i, m);
+    Heapify(m);
+  }
+  int GetMin() {
+    const int v = it[0].vertex;
+    it[0].done = 1;
+    --size;
+    Scambia(0, size);
+    Heapify(0);
+    return v;
+  }
+  void SiftUp(int k) {
+    for (; k > 0 && it[At(k)].dist < it[At((k - 1) / 2)].dist; k = (k - 1) / 2) {
+      Scambia(k, (k - 1) / 2);
+    }
+  }
+  [[nodiscard]] int Trova(int v) const {
+    for (std::size_t k = 0; k < it.size(); ++k) {
+      if (it[k].vertex == v) return static_cast<int>(k);
+    }
+    return -1;
+  }
+  static std::size_t At(int k) { return static_cast<std::size_t>(k); }
+};
+
+bool Uguali(const HeapItem& a, const HeapItem& b) {
+  return a.vertex == b.vertex && a.dist == b.dist && a.done == b.done;
+}
+
+// Whether the heap and the plain one agree in size, entries and copy.
+testing::AssertionResult Concordano(const Heap& h, const Piano& piano, int n) {
+  if (h.size != piano.size) return testing::AssertionFailure() << "size " << h.size;
+  for (int k = 0; k < n; ++k) {
+    const HeapItem& e = h.items[static_cast<std::size_t>(k)];
+    if (!Uguali(e, piano.it[static_cast<std::size_t>(k)])) {
+      return testing::AssertionFailure() << "entry " << k << " carries " << e.vertex;
+    }
+    if (h.vertici != nullptr && h.vertici[k] != e.vertex) {
+      return testing::AssertionFailure() << "copy " << k << " carries " << h.vertici[k];
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// The hop distances from `src` on both heaps, compared after every
+// operation; `d` gets the plain one's table.
+void Confronta(const Grafo* g, int src, std::vector<int>& d) {
+  const int n = g->nVertici;
+  Piano piano;
+  Heap h{n, std::make_unique<HeapItem[]>(VociConCopia(static_cast<std::size_t>(n)))};
+  for (int j = 0; j < g->dimensione; ++j) {
+    if (In(g, j) == nullptr) continue;
+    piano.it.push_back(j == src ? HeapItem{j, 0, 1} : HeapItem{j, INT_MAX, 0});
+    h.items[piano.it.size() - 1] = piano.it.back();
+  }
+  piano.size = n;
+  CopiaVertici(&h, n, g->dimensione);
+  EXPECT_EQ(h.vertici != nullptr, g->dimensione <= 65536);
+  d.assign(static_cast<std::size_t>(g->dimensione), 0);
+  for (int i = n / 2; i >= 0; --i) piano.Heapify(i);
+  BuildHeap(&h);
+  ASSERT_TRUE(Concordano(h, piano, n)) << "after BuildHeap";
+  for (int passo = 0; EmptyHeap(&h) == 0; ++passo) {
+    const int u = piano.GetMin();
+    ASSERT_EQ(GetMin(&h), u) << "step " << passo;
+    ASSERT_TRUE(Concordano(h, piano, n)) << "after GetMin, step " << passo;
+    const int pu = piano.Trova(u);
+    ASSERT_EQ(TrovaCorr(g, &h, u), pu) << "step " << passo;
+    const int du = piano.it[Piano::At(pu)].dist;
+    if (du == INT_MAX) continue;
+    for (const Arco* a = In(g, u)->adiacenti.get(); a != nullptr; a = a->next.get()) {
+      const int k = piano.Trova(a->dest);
+      ASSERT_EQ(TrovaCorr(g, &h, a->dest), k) << "step " << passo << ", slot " << a->dest;
+      HeapItem& e = piano.it[Piano::At(k)];
+      if (e.done != 0 || du + 1 >= e.dist) continue;
+      e.dist = du + 1;
+      h.items[Piano::At(k)].dist = du + 1;
+      piano.SiftUp(k);
+      SiftUp(&h, k);
+      ASSERT_TRUE(Concordano(h, piano, n)) << "after SiftUp, step " << passo;
+    }
+  }
+  for (const HeapItem& e : piano.it) d[Piano::At(e.vertex)] = e.dist;
+}
+
+// About `n` airports drawn from `seme`: hubs and locals, links between any
+// two (self-links and links between locals too), a few airports freed and
+// their slots taken again.
+std::unique_ptr<Grafo> ReteCasuale(int n, unsigned seme) {
+  std::mt19937 estrai(seme);
+  auto g = NuovoGrafo();
+  const auto a = [&](int quanti) {
+    return static_cast<int>(estrai() % static_cast<unsigned>(quanti));
+  };
+  const auto vivo = [&] {
+    for (;;) {
+      const int i = a(g->dimensione);
+      if (In(g.get(), i) != nullptr) return i;
+    }
+  };
+  const auto collega = [&](int quanti) {
+    for (int k = 0; k < quanti; ++k) AggiungiArcoN_O(g.get(), vivo(), vivo());
+  };
+  for (int i = 0; i < n; ++i)
+    AggiungiVertice(g.get(), CreaVertice(100 + i, a(3) == 0 ? LOCALE : HUB));
+  collega(a(2 * n + 1));
+  for (int k = a(n / 3 + 1); k > 0 && g->nVertici > 1; --k) RimuoviVertice(g.get(), vivo());
+  for (int k = a(n / 4 + 1); k > 0; --k)
+    AggiungiVertice(g.get(), CreaVertice(500 + k, a(2) == 0 ? LOCALE : HUB));
+  collega(a(n + 1));
+  return g;
+}
+
+// Live airports in the given slots of a slot table `dimensione` long, the
+// others free, each linked to the next: the copy's 16-bit edge.
+std::unique_ptr<Grafo> ReteAiSlot(int dimensione, const std::vector<int>& slot) {
+  auto g = std::make_unique<Grafo>(Grafo{dimensione, 0, {}});
+  g->vertici.resize(static_cast<std::size_t>(dimensione));
+  for (const int i : slot) {
+    g->vertici[static_cast<std::size_t>(i)] = CreaVertice(100 + i % 1000, HUB);
+    ++g->nVertici;
+  }
+  for (std::size_t k = 0; k + 1 < slot.size(); ++k) AggiungiArcoN_O(g.get(), slot[k], slot[k + 1]);
+  AggiungiArcoN_O(g.get(), slot.back(), slot.back());
+  return g;
+}
+
+struct Caso {
+  std::string nome;
+  std::unique_ptr<Grafo> g;
+};
+
+std::vector<Caso> Reti() {
+  std::vector<Caso> reti;
+  for (unsigned seme = 1; seme <= 200; ++seme) {
+    reti.push_back(
+        {"random " + std::to_string(seme), ReteCasuale(1 + static_cast<int>(seme % 37), seme)});
+  }
+  for (unsigned seme : {1U, 2U, 3U})
+    reti.push_back({"start-up " + std::to_string(seme), ReteIniziale(20, seme)});
+  // The benchmark's networks, fresh.
+  for (int n : {60, 240})
+    reti.push_back({"benchmark " + std::to_string(n), ReteIniziale(n / 3, 7)});
+  reti.push_back({"slots to 65535", ReteAiSlot(65536, {0, 65535, 1, 65534, 40000})});
+  reti.push_back({"slots to 65536", ReteAiSlot(65537, {65536, 0, 65535, 1})});
+  return reti;
+}
+
+TEST(Heap, DenseCopyAgreesWithThePlainOperationsOnEveryFormAndSource) {
+  const std::vector<Caso> reti = Reti();
+  for (const FormaScansione forma : kFormeScansione) {
+    if (!FormaEseguibile(forma)) continue;
+    const ScansioneFissa fissa(forma);
+    for (const Caso& c : reti) {
+      for (int src = 0; src < c.g->dimensione; ++src) {
+        if (In(c.g.get(), src) == nullptr) continue;
+        SCOPED_TRACE(testing::Message()
+                     << NomeForma(forma) << ", " << c.nome << ", source " << src);
+        std::vector<int> atteso;
+        Confronta(c.g.get(), src, atteso);
+        if (testing::Test::HasFatalFailure()) return;
+        auto d = CalcolaDistanze(c.g.get(), src);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(std::vector<int>(d.get(), d.get() + c.g->dimensione), atteso);
+      }
+    }
+  }
 }
 
 }  // namespace

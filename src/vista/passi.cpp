@@ -38,10 +38,11 @@ struct PassiDellaSessione::Stato {
   // Whether a check has ended since the last command did.
   bool controllato = false;
   // The scan under way: its source, the hop distances as it began, and the
-  // links it has made since (by slots), which the distances do not know.
+  // links it has made since (by slots), which the distances do not know,
+  // each with the slot of the far airport it was made for.
   int sorgente = -1;
   std::vector<int> distanze;
-  std::vector<CapiTratta> fatteDallaSorgente;
+  std::vector<std::pair<CapiTratta, int>> fatteDallaSorgente;
   RisposteDeiComandi risposte;
   // The network of the step asked for last, found again only for another.
   int passoTrovato = -1;
@@ -49,6 +50,18 @@ struct PassiDellaSessione::Stato {
 
   void Avvisa(int voce, bool nuova) const {
     if (avvisa) avvisa(voce, nuova);
+  }
+
+  // The slot of the far airport the link x-y was made for in the scan under
+  // way, or -1 when the scan made none.
+  [[nodiscard]] int FattaDallaSorgentePer(int x, int y) const {
+    for (const auto& [capi, lontano] : fatteDallaSorgente) {
+      if (capi == Capi(x, y)) return lontano;
+    }
+    return -1;
+  }
+  [[nodiscard]] bool FattaDallaSorgente(int x, int y) const {
+    return FattaDallaSorgentePer(x, y) != -1;
   }
 
   // A shortest path from the source to slot `lontano` on the network as the
@@ -64,9 +77,9 @@ struct PassiDellaSessione::Stato {
       const int vicino = distanze[static_cast<std::size_t>(v)] - 1;
       int u = -1;
       for (const Arco* a = In(g, v)->adiacenti.get(); a != nullptr && u == -1; a = a->next.get()) {
-        const bool nuova = std::find(fatteDallaSorgente.begin(), fatteDallaSorgente.end(),
-                                     Capi(v, a->dest)) != fatteDallaSorgente.end();
-        if (!nuova && distanze[static_cast<std::size_t>(a->dest)] == vicino) u = a->dest;
+        if (!FattaDallaSorgente(v, a->dest) &&
+            distanze[static_cast<std::size_t>(a->dest)] == vicino)
+          u = a->dest;
       }
       if (u == -1) return {};  // the distances are not this network's
       v = u;
@@ -152,6 +165,14 @@ void PassiDellaSessione::LontanoIncontrato(const Grafo* g, const Lontano& l) {
   Stato& s = *stato_;
   auto id = [&](int slot) { return slot >= 0 ? s.identita.Di(g, slot) : -1; };
   auto label = [&](int slot) { return In(g, slot)->label; };
+  const bool stessaScansione = l.sorgente == s.sorgente;
+  // The link is in the network already: made for another far airport of
+  // this scan, or there as it began.
+  const int primaPer =
+      stessaScansione && l.sorte == Sorte::Presente ? s.FattaDallaSorgentePer(l.ancora, l.hub) : -1;
+  // Made now, the link was not there as the scan began: the path must not take it.
+  if (l.sorte == Sorte::Aggiunto)
+    s.fatteDallaSorgente.emplace_back(Capi(l.ancora, l.hub), l.lontano);
   Ragione r{id(l.sorgente),
             id(l.lontano),
             l.tratte == INT_MAX ? -1 : l.tratte,
@@ -159,20 +180,17 @@ void PassiDellaSessione::LontanoIncontrato(const Grafo* g, const Lontano& l) {
             id(l.ancora),
             l.sorte,
             {},
-            TestoDellaRagione(g, l),
+            TestoDellaRagione(g, l, primaPer),
             {}};
   std::vector<int> etichette;
-  if (l.sorgente == s.sorgente) {
+  if (stessaScansione) {
     for (const int v : s.Percorso(g, l.lontano)) {
       r.percorso.push_back(id(v));
       etichette.push_back(label(v));
     }
   }
   r.didascalia = DidascaliaDellaRagione(label(l.sorgente), label(l.lontano), r.tratte, etichette);
-  if (l.sorte == Sorte::Aggiunto) {
-    s.aggiunte.push_back(Capi(r.ancora, r.hub));
-    s.fatteDallaSorgente.push_back(Capi(l.ancora, l.hub));
-  }
+  if (l.sorte == Sorte::Aggiunto) s.aggiunte.push_back(Capi(r.ancora, r.hub));
   s.ragioni.push_back(std::move(r));
 }
 

@@ -65,9 +65,11 @@ void Controlla(PassiDellaSessione& passi, Grafo* g) {
 // was before the check (labels unique): each live source in slot order is
 // searched breadth-first on the copy as the earlier sources' links left it,
 // and its far airports in slot order must be the reasons', with their legs,
-// words naming the source, and a path of as many legs over the copy's links;
-// the links a reason says were added are then made on the copy, which must
-// end as the network shown, its red links those the check made.
+// words naming the source, and a path of as many legs over the links the
+// copy had as that source's scan began (none made since, for an earlier far
+// airport of the scan or for the reason itself); the links a reason says
+// were added are then made on the copy, which must end as the network
+// shown, its red links those the check made.
 void VerificaRagioni(const VoceMostrata& m, Grafo* copia) {
   const Coppie prima = CoppieDi(copia);
   const std::map<int, int> label = LabelDegliId(m.rete);
@@ -76,6 +78,7 @@ void VerificaRagioni(const VoceMostrata& m, Grafo* copia) {
   for (int i = 0; i < copia->dimensione; ++i) {
     if (In(copia, i) == nullptr) continue;
     const std::vector<int> d = DistanzeAmpiezza(copia, i);
+    const Coppie inizio = CoppieDi(copia);
     for (int j = 0; j < copia->dimensione; ++j) {
       if (In(copia, j) == nullptr || d[static_cast<std::size_t>(j)] <= MAX_TRATTE) continue;
       const std::string da = std::to_string(In(copia, i)->label);
@@ -87,10 +90,13 @@ void VerificaRagioni(const VoceMostrata& m, Grafo* copia) {
       EXPECT_EQ(slot(r.lontano), j);
       const int legs = d[static_cast<std::size_t>(j)];
       EXPECT_EQ(r.tratte, legs == INT_MAX ? -1 : legs);
-      const std::string inizio =
+      const std::string testo =
           a + (legs == INT_MAX ? " era irraggiungibile da " + da
                                : " era a " + std::to_string(legs) + " tratte da " + da + " ");
-      EXPECT_EQ(r.testo.substr(0, inizio.size()), inizio) << r.testo;
+      EXPECT_EQ(r.testo.substr(0, testo.size()), testo) << r.testo;
+      const std::string didascalia = legs == INT_MAX ? "Nessun percorso univa " + da + " e " + a
+                                                     : "Il percorso più breve da " + da + " a " + a;
+      EXPECT_EQ(r.didascalia.substr(0, didascalia.size()), didascalia) << r.didascalia;
       if (legs == INT_MAX) {
         EXPECT_TRUE(r.percorso.empty());
       } else {
@@ -98,8 +104,8 @@ void VerificaRagioni(const VoceMostrata& m, Grafo* copia) {
         EXPECT_EQ(slot(r.percorso.front()), i);
         EXPECT_EQ(slot(r.percorso.back()), j);
         for (std::size_t p = 1; p < r.percorso.size(); ++p) {
-          EXPECT_TRUE(Adiacenti(copia, slot(r.percorso[p - 1]), slot(r.percorso[p])))
-              << "leg " << p << " of the path";
+          EXPECT_TRUE(inizio.contains(Coppia(label.at(r.percorso[p - 1]), label.at(r.percorso[p]))))
+              << "leg " << p << " of the path, not there as the scan began";
         }
       }
       if (r.sorte == Sorte::Aggiunto) {
@@ -134,6 +140,16 @@ const Caso kCasi[] = {
      "H9 H1 H2 H3 L10 L11 L12 ; 1-2 2-3 10-1 11-2 12-3"},
     {"unreachable airports", "H1 H2 L10 L11 H3 ; 10-1 11-2 1-2"},
     {"no far airport", "L10 H1 H2 H3 L11 ; 10-1 1-2 2-3 3-11"},
+    // From 104, the link 100-106 made for 106 is a leg shorter than the way
+    // the distances knew, for 106 itself and for 107 after it; from 103 it
+    // was there as the scan began, and the path may take it.
+    {"links made in the scan are no way for its paths",
+     "H100 H104 H103 H102 H101 H105 H106 L107 ; 100-101 101-102 102-103 103-104 101-105 105-106 "
+     "106-107"},
+    // The scan of 1 links 6 to it; from 5, the only shortest way to 10 is
+    // over that link.
+    {"a path over the link made for an earlier source",
+     "H1 H5 H2 H3 H4 H6 L7 H8 H9 H10 ; 1-2 2-3 3-4 4-5 5-6 6-7 1-8 8-9 9-10"},
 };
 
 TEST(PassiDellaSessione, EachCheckShowsItsRedLinksAndReasonsAsAReplayFindsThem) {
@@ -319,6 +335,44 @@ TEST(MessaggioDi, TheLastWordBeforeTheListingElseTheLastRefusal) {
       {"Ci sono 60 Aereoporti ( HUB e Locali )\nPremere un tasto per continuare . . .", ""},
   };
   for (const Uscita& c : casi) EXPECT_EQ(MessaggioDi(c.uscita), c.messaggio) << c.uscita;
+}
+
+// Every far airport the check met, each in words that read right: a link
+// there already was made earlier in the same scan, after its distances were
+// taken, or was there as the scan began.
+TEST(PassiDellaSessione, EveryFarAirportMetInWords) {
+  auto g = GrafoDaTesto(
+      "H100 H104 H103 H102 H101 H105 H106 L107 ; 100-101 101-102 102-103 103-104 101-105 "
+      "105-106 106-107");
+  PassiDellaSessione passi;
+  Controlla(passi, g.get());
+  std::vector<std::string> testi;
+  std::vector<std::string> didascalie;
+  for (const Ragione& r : passi.Mostrata(1).ragioni) {
+    testi.push_back(r.testo);
+    didascalie.push_back(r.didascalia);
+  }
+  const std::vector<std::string> attesi = {
+      "106 era a 5 tratte da 104 (più di 4): collegato l'HUB 106 all'ancora 100",
+      "107 era a 6 tratte da 104 (più di 4): l'HUB 106 era già stato collegato all'ancora 100 "
+      "per 106, in questa scansione, dopo che le distanze da 104 erano state calcolate; nulla da "
+      "aggiungere",
+      "107 era a 5 tratte da 103 (più di 4): l'HUB 106 era già collegato all'ancora 100 prima di "
+      "questa scansione; nulla da aggiungere",
+      "104 era a 5 tratte da 106 (più di 4): collegato l'HUB 104 all'ancora 100",
+  };
+  EXPECT_EQ(testi, attesi);
+  const std::vector<std::string> percorsi = {
+      "Il percorso più breve da 104 a 106 era di 5 tratte: 104 - 103 - 102 - 101 - 105 - 106.",
+      "Il percorso più breve da 104 a 107 era di 6 tratte: 104 - 103 - 102 - 101 - 105 - 106 - "
+      "107.",
+      "Il percorso più breve da 103 a 107 era di 5 tratte: 103 - 102 - 101 - 100 - 106 - 107.",
+      "Il percorso più breve da 106 a 104 era di 5 tratte: 106 - 105 - 101 - 102 - 103 - 104.",
+  };
+  EXPECT_EQ(didascalie, percorsi);
+  EXPECT_EQ(passi.Mostrata(1).nota,
+            "2 tratte aggiunte (in rosso), su 4 aeroporti lontani incontrati. Puntare una riga "
+            "per vederla.");
 }
 
 TEST(NotaDelleRagioni, EachCaseInWords) {

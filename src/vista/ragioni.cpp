@@ -17,7 +17,7 @@ std::string Quanti(int n, const char* uno, const char* molti) {
 
 }  // namespace
 
-std::string TestoDellaRagione(const Grafo* g, const Lontano& l) {
+std::string TestoDellaRagione(const Grafo* g, const Lontano& l, int primaPer) {
   std::string t = Etichetta(g, l.lontano);
   t += l.tratte == INT_MAX
            ? " era irraggiungibile da " + Etichetta(g, l.sorgente)
@@ -29,7 +29,13 @@ std::string TestoDellaRagione(const Grafo* g, const Lontano& l) {
     case Sorte::Aggiunto:
       return t + ": collegato " + hub + " al" + ancora;
     case Sorte::Presente:
-      return t + ": " + hub + " era già collegato al" + ancora;
+      if (primaPer >= 0) {
+        return t + ": " + hub + " era già stato collegato al" + ancora + " per " +
+               Etichetta(g, primaPer) + ", in questa scansione, dopo che le distanze da " +
+               Etichetta(g, l.sorgente) + " erano state calcolate; nulla da aggiungere";
+      }
+      return t + ": " + hub + " era già collegato al" + ancora +
+             " prima di questa scansione; nulla da aggiungere";
     case Sorte::Rifiutato:
       if (l.hub < 0) return t + ": non ha un HUB da collegare (rifiutato)";
       return t + ": collegamento del" + hub.substr(1) + " al" + ancora + " rifiutato";

@@ -27,8 +27,11 @@ struct Ragione {
   std::string didascalia;     // what the picture's caption says while it is pointed at
 };
 
-// The reason of `l` in words, with the airports' labels in `g`.
-std::string TestoDellaRagione(const Grafo* g, const Lontano& l);
+// The reason of `l` in words, with the airports' labels in `g`. For a link
+// there already, `primaPer` is the slot of the far airport it was made for
+// earlier in the same scan (after the scan's distances were taken), or -1
+// when it was there as the scan began.
+std::string TestoDellaRagione(const Grafo* g, const Lontano& l, int primaPer = -1);
 
 // The caption of a reason whose far airport's path, by labels from the
 // source, is `percorso` (empty: none was there).

@@ -210,7 +210,7 @@ describe("a Dijkstra run in the page", () => {
   test("a reason's run: from its source, on the network as its scan began", () =>
     ConPagina({ frammento: kFrammento }, async (pagina) => {
       const rete = await Rete(pagina);
-      const ragione = rete.ragioni.find((r) => r.sorte === "aggiunta");
+      const ragione = rete.ragioni[0];
       await pagina.click("#lista-ragioni li:first-child button.segui-ragione");
       const titolo = await pagina.textContent(".segui h2");
       assert.match(titolo, new RegExp("Dijkstra da " + ragione.sorgente + "\\b"));
@@ -227,5 +227,71 @@ describe("a Dijkstra run in the page", () => {
         lontano[1],
         ragione.tratte === null ? "irraggiungibile" : String(ragione.tratte),
       );
+    }));
+  test("the link being relaxed is marked on the picture, whichever end lists it", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const rete = await Rete(pagina);
+      await pagina.click("#disegno g.node:has(title:text-is('HUB 100'))");
+      await pagina.click("#segui-da-qui");
+      const corsa = await Dijkstra(pagina, 100);
+      const listate = new Set(rete.tratte.map((t) => `${t.da} - ${t.a}`));
+      const versi = new Set();
+      let estratto = null;
+      for (let k = 1; k <= corsa.eventi.length; ++k) {
+        await pagina.keyboard.press("ArrowRight");
+        const ev = corsa.eventi[k - 1];
+        if (ev.tipo === "estratto") estratto = ev.label;
+        if (ev.tipo !== "cerca" || ev.label === estratto) continue;
+        const segnate = await pagina.$$eval("#disegno g.edge.corsa-tratta title", (t) =>
+          t.map((x) => x.textContent),
+        );
+        const [avanti, indietro] = [`${estratto} - ${ev.label}`, `${ev.label} - ${estratto}`];
+        assert.equal(segnate.length, 1, `event ${k - 1}`);
+        assert.ok([avanti, indietro].includes(segnate[0]), `event ${k - 1}: ${segnate[0]}`);
+        versi.add(listate.has(avanti) ? "da" : "a");
+      }
+      assert.deepEqual([...versi].sort(), ["a", "da"]);
+    }));
+  test("the keys stay with the player when the control they were on is disabled or closes the run", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      await pagina.click("#disegno g.node:has(title:text-is('Locale 125'))");
+      await pagina.focus("#segui-da-qui");
+      await pagina.keyboard.press("Enter");
+      const lunghezza = (await Dijkstra(pagina, 125)).eventi.length;
+      const Qui = () =>
+        pagina.evaluate(() => document.querySelector(".segui").contains(document.activeElement));
+      const Scritto = () => pagina.evaluate(() => window.cielovia.uscita().length);
+      const Contatore = () => pagina.textContent(".segui-contatore");
+      const prima = await Scritto();
+      // Each control by keys to the end where it is disabled; then Space and
+      // s Enter are the player's, not the terminal's.
+      for (const [etichetta, atteso] of [
+        ["Alla fine", `${lunghezza} / ${lunghezza}`],
+        ["All'inizio", `0 / ${lunghezza}`],
+      ]) {
+        await pagina.focus(`.segui button[aria-label="${etichetta}"]`);
+        await pagina.keyboard.press("Enter");
+        assert.equal(await Contatore(), atteso);
+        assert.ok(await Qui(), `the focus left the player after ${etichetta}`);
+      }
+      await pagina.focus(".segui button[aria-label='Un passo avanti']");
+      await pagina.keyboard.press("Enter");
+      await pagina.focus(".segui button[aria-label='Un passo indietro']");
+      await pagina.keyboard.press("Enter");
+      assert.equal(await Contatore(), `0 / ${lunghezza}`);
+      assert.ok(await Qui(), "the focus left the player at the start");
+      await pagina.keyboard.press("End");
+      for (let k = 0; k < 2; ++k) await pagina.keyboard.press("ArrowLeft");
+      await pagina.focus(".segui button[aria-label='Un passo avanti']");
+      for (let k = 0; k < 2; ++k) await pagina.keyboard.press("Enter");
+      assert.ok(await Qui(), "the focus left the player at the end");
+      await pagina.keyboard.press("s");
+      await pagina.keyboard.press("Enter");
+      assert.equal(await Scritto(), prima, "keys reached the terminal");
+      // Closing gives the focus back to the button that opened the run.
+      await pagina.focus(".segui button[aria-label='Chiudi Dijkstra']");
+      await pagina.keyboard.press("Enter");
+      assert.equal(await pagina.isVisible(".segui"), false);
+      assert.equal(await pagina.evaluate(() => document.activeElement.id), "segui-da-qui");
     }));
 });

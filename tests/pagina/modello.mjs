@@ -165,6 +165,68 @@ export function VerificaReplay(corsa, vicini) {
     assert.equal(e.dist === Infinity ? null : e.dist, bfs.has(e.chiave) ? bfs.get(e.chiave) : null);
 }
 
+// The heap of the test's own replay of `corsa` once its first `k` events
+// are made: the entries in position order ({ chiave, label, dist, done })
+// and the heap's size.
+export function HeapDopo(corsa, k) {
+  const voci = corsa.iniziale.map((v) => ({
+    chiave: Chiave(v),
+    label: v.label,
+    dist: v.dist ?? Infinity,
+    done: v.done,
+  }));
+  let size = voci.length;
+  let cercata = -1;
+  for (const ev of corsa.eventi.slice(0, k)) {
+    if (ev.tipo === "scambio") [voci[ev.i], voci[ev.j]] = [voci[ev.j], voci[ev.i]];
+    if (ev.tipo === "estratto") {
+      voci[0].done = 1;
+      size -= 1;
+    }
+    if (ev.tipo === "cerca") cercata = ev.posizione;
+    if (ev.tipo === "abbassa") voci[cercata].dist = ev.a;
+  }
+  return { voci, size };
+}
+
+// The right answer to a run's question of kind `tipo` asked once `k` events
+// of `corsa` are made, from the test's own replay: the labels of the entries
+// BuildHeap moves ("costruisci") or of those whose dist falls before the
+// next extraction ("cadono"), the label at the root once the swaps that come
+// are made ("radice"), the position where the entry just lowered stops
+// ("sale"), the positions the next lookup scans ("scorre").
+export function RispostaGiusta(corsa, k, tipo) {
+  const ev = corsa.eventi;
+  let f = k;
+  while (f < ev.length && ev[f].tipo === "scambio") ++f;
+  switch (tipo) {
+    case "costruisci": {
+      const mosse = new Set();
+      const prima = HeapDopo(corsa, 0).voci;
+      const dopo = HeapDopo(corsa, f).voci;
+      prima.forEach((v, p) => {
+        if (dopo[p].chiave !== v.chiave) mosse.add(v.label);
+      });
+      return [...mosse].sort((a, b) => a - b);
+    }
+    case "radice":
+      return HeapDopo(corsa, f).voci[0].label;
+    case "cadono": {
+      const labels = [];
+      for (let e = k; e < ev.length && ev[e].tipo !== "estratto"; ++e) {
+        if (ev[e].tipo === "abbassa") labels.push(ev[e].label);
+      }
+      return labels.sort((a, b) => a - b);
+    }
+    case "sale": {
+      const chiave = Chiave(ev[k - 1]);
+      return HeapDopo(corsa, f).voci.findIndex((v) => v.chiave === chiave);
+    }
+    default:
+      return ev[k].posizione === null ? corsa.iniziale.length : ev[k].posizione + 1;
+  }
+}
+
 // Each hub's list as the last listing `s` wrote in `uscita` (the program's
 // own bytes): its label, and the labels of its list's far ends in list order.
 export function ListeDelListato(uscita) {

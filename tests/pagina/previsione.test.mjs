@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
 import { AttendiDisegno, PaginaDisegnataDeiTest, Scrivi } from "./pagina.mjs";
-import { Ampiezza } from "./modello.mjs";
+import { Ampiezza, HeapDopo, RispostaGiusta } from "./modello.mjs";
 
 const ConPagina = PaginaDisegnataDeiTest();
 
@@ -35,22 +35,83 @@ function Lontani(aeroporti, tratte) {
 const Nome = (rete, label) =>
   (rete.aeroporti.find((a) => a.label === label).tipo === "HUB" ? "HUB " : "Locale ") + label;
 
-// Opens the first reason's run and answers its first two questions by keys
-// alone, each with the root: a cell of the heap takes the focus at the
-// question, and the keys go on after it.
-async function RispondiAllaRadice(pagina) {
-  await pagina.focus("#lista-ragioni li:first-child button.segui-ragione");
-  await pagina.keyboard.press("Enter");
-  const Domanda = () => pagina.textContent(".segui-domanda");
-  for (let volte = 0; volte < 2; ++volte) {
-    for (let k = 0; k < 300 && !(await Domanda()).startsWith("Quale"); ++k) {
-      await pagina.keyboard.press("ArrowRight");
-    }
-    assert.match(await Domanda(), /Quale aeroporto esce ora/);
-    await pagina.focus(".segui-cella[tabindex='0']");
-    await pagina.keyboard.press("Enter");
-    assert.match(await Domanda(), /^Giusto: esce \d+, la radice\.$/);
+// The kind of a run's question, from its words.
+function Tipo(testo) {
+  if (/BuildHeap/.test(testo)) return "costruisci";
+  if (/alla radice quando/.test(testo)) return "radice";
+  if (/quali dist scenderanno/.test(testo)) return "cadono";
+  if (/si fermerà salendo/.test(testo)) return "sale";
+  if (/Quante posizioni/.test(testo)) return "scorre";
+  return null;
+}
+
+const Domanda = (pagina) => pagina.textContent(".segui-domanda");
+const Passo = async (pagina) =>
+  Number((await pagina.textContent(".segui-contatore")).split(" / ")[0]);
+
+// Steps on by keys until a question is open; answers its kind and the
+// events made so far, or null at the end of the run.
+async function ProssimaDomanda(pagina, lunghezza) {
+  for (;;) {
+    const k = await Passo(pagina);
+    const tipo =
+      (await pagina.$(".segui.in-domanda")) === null ? null : Tipo(await Domanda(pagina));
+    if (tipo !== null) return { tipo, k };
+    if (k >= lunghezza) return null;
     await pagina.keyboard.press("ArrowRight");
+  }
+}
+
+// Answers the open question with `risposta`: by mouse, or with `tastiera`
+// by keys alone (Tab's place taken by focusing the cell, as the keys would).
+async function Rispondi(pagina, tipo, risposta, tastiera) {
+  const Cella = (label) => `.segui-cella:has(.label:text-is('${label}')) .segui-tasto`;
+  const Premi = async (selettore) => {
+    if (tastiera) {
+      await pagina.focus(selettore);
+      await pagina.keyboard.press(tastiera === "spazio" ? " " : "Enter");
+    } else {
+      await pagina.click(selettore);
+    }
+  };
+  if (tipo === "radice") await Premi(Cella(risposta));
+  if (tipo === "sale") await Premi(`.segui-cella:nth-child(${risposta + 1}) .segui-tasto`);
+  if (tipo === "costruisci" || tipo === "cadono") {
+    for (const l of risposta) await Premi(Cella(l));
+    await Premi(".segui button[aria-label='Conferma la risposta']");
+  }
+  if (tipo === "scorre") {
+    await pagina.fill(".segui-risposta input", String(risposta));
+    if (tastiera) await pagina.press(".segui-risposta input", "Enter");
+    else await pagina.click(".segui button[aria-label='Conferma la risposta']");
+  }
+}
+
+// A wrong answer of the same form as `giusta`, the entry at the root's dist
+// already extracted where there is one (`heap`: the test's replay then).
+function Sbagliata(tipo, giusta, heap) {
+  if (tipo === "radice") {
+    const radice = heap.voci.find((v) => v.label === giusta);
+    const estratta = heap.voci.slice(heap.size).find((v) => v.dist === radice?.dist);
+    return estratta?.label ?? heap.voci.find((v) => v.label !== giusta).label;
+  }
+  if (tipo === "sale") return giusta + 1;
+  if (tipo === "scorre") return giusta + 1;
+  return giusta.length > 0 ? giusta.slice(1) : [heap.voci[0].label];
+}
+
+// Opens the run from `label` and answers its first `quante` questions
+// rightly by keys alone.
+async function RispondiGiuste(pagina, rete, label, quante) {
+  await pagina.click(`#disegno g.node:has(title:text-is('${Nome(rete, label)}'))`);
+  await pagina.focus("#segui-da-qui");
+  await pagina.keyboard.press("Enter");
+  const corsa = await pagina.evaluate((l) => window.cielovia.dijkstra(l), label);
+  for (let volte = 0; volte < quante; ++volte) {
+    const { tipo, k } = await ProssimaDomanda(pagina, corsa.eventi.length);
+    await Rispondi(pagina, tipo, RispostaGiusta(corsa, k, tipo), "invio");
+    assert.match(await Domanda(pagina), /^Giusto/, `${tipo} at ${k}`);
+    await pagina.focus(".segui");
   }
 }
 
@@ -106,7 +167,7 @@ describe("predictions", () => {
       assert.equal(await Rosse(pagina), rete.tratte.filter((t) => t.aggiunta).length);
       assert.ok((await pagina.$$eval("#lista-ragioni li", (l) => l.length)) > 0);
       assert.match(await pagina.textContent("#punteggio"), /1 risposta su 1, 0 giuste/);
-      await RispondiAllaRadice(pagina);
+      await RispondiGiuste(pagina, rete, 100, 2);
       assert.match(await pagina.textContent("#punteggio"), /3 risposte su 3, 2 giuste/);
       assert.match(
         await pagina.textContent("#lista-passi li:last-child"),
@@ -130,55 +191,109 @@ describe("predictions", () => {
       );
     }));
 
-  test("a run's question: the root is right, an entry at the root's distance too, another wrong", () =>
+  test("a run's questions: every kind right and wrong, by mouse and by keys, against the test's replay; each scored once", () =>
     ConPagina({ frammento: "#seme=1&prevedi=1" }, async (pagina) => {
-      await pagina.click("#prevedi");
-      await pagina.click("#disegno g.node:has(title:text-is('HUB 100'))");
+      const rete = await pagina.evaluate(() => window.cielovia.rete());
+      await pagina.click(`#disegno g.node:has(title:text-is('${Nome(rete, 125)}'))`);
       await pagina.click("#segui-da-qui");
-      await pagina.click("#prevedi");
-      assert.equal(await pagina.getAttribute("#prevedi", "aria-pressed"), "true");
-      // Predictions turned on after the run opened leave the run as it was:
-      // close it and open it again.
-      await pagina.click(".segui button:has-text('Chiudi')");
-      await pagina.click("#disegno g.node:has(title:text-is('HUB 100'))");
+      const corsa = await pagina.evaluate(() => window.cielovia.dijkstra(125));
+      const n = corsa.eventi.length;
+      // Answered in turn right by mouse, wrong by mouse, right by keys,
+      // wrong by keys, per kind.
+      const modi = [
+        [true, null],
+        [false, null],
+        [true, "invio"],
+        [false, "spazio"],
+      ];
+      const volte = new Map();
+      let giuste = 0;
+      let chieste = 0;
+      let estrattaPari = false;
+      for (
+        let q = await ProssimaDomanda(pagina, n);
+        q !== null;
+        q = await ProssimaDomanda(pagina, n)
+      ) {
+        const { tipo, k } = q;
+        const [giusta, tastiera] = modi[(volte.get(tipo) ?? 0) % modi.length];
+        volte.set(tipo, (volte.get(tipo) ?? 0) + 1);
+        const heap = HeapDopo(corsa, k);
+        const vera = RispostaGiusta(corsa, k, tipo);
+        const data = giusta ? vera : Sbagliata(tipo, vera, heap);
+        await Rispondi(pagina, tipo, data, tastiera);
+        const esito = await Domanda(pagina);
+        assert.match(esito, giusta ? /^Giusto/ : /^No/, `${tipo} at ${k}: ${data} (${vera})`);
+        if (
+          tipo === "radice" &&
+          !giusta &&
+          heap.voci.slice(heap.size).some((v) => v.label === data)
+        ) {
+          assert.match(esito, new RegExp(`${data} è già estratta`));
+          estrattaPari = true;
+        }
+        chieste += 1;
+        if (giusta) giuste += 1;
+        // Back over the answered question and on again: asked no more, scored once.
+        await pagina.focus(".segui");
+        if (k > 0) {
+          await pagina.keyboard.press("ArrowLeft");
+          await pagina.keyboard.press("ArrowRight");
+        }
+        await pagina.keyboard.press("ArrowRight");
+        assert.equal(await Passo(pagina), k + 1, `${tipo} at ${k} asked again`);
+      }
+      assert.deepEqual([...volte.keys()].sort(), [
+        "cadono",
+        "costruisci",
+        "radice",
+        "sale",
+        "scorre",
+      ]);
+      assert.ok(chieste >= 10 && chieste <= 30, `${chieste} questions`);
+      assert.ok(estrattaPari, "no question with an extracted entry at the root's dist");
+      assert.match(
+        await pagina.textContent("#punteggio"),
+        new RegExp(`${chieste} risposte su ${chieste}, ${giuste} giuste`),
+      );
+    }));
+
+  test("a run's questions passed by Fine or by a command are counted unanswered, and shown so", () =>
+    ConPagina({ frammento: "#seme=1&prevedi=1" }, async (pagina) => {
+      const rete = await pagina.evaluate(() => window.cielovia.rete());
+      await pagina.click(`#disegno g.node:has(title:text-is('${Nome(rete, 100)}'))`);
       await pagina.click("#segui-da-qui");
       const corsa = await pagina.evaluate(() => window.cielovia.dijkstra(100));
-      // Steps forward stop before the first extraction with the question.
-      const prima = corsa.eventi.findIndex((e) => e.tipo === "estratto");
-      for (let k = 0; k <= prima; ++k) await pagina.keyboard.press("ArrowRight");
-      const Contatore = () => pagina.textContent(".segui-contatore");
-      assert.equal(await Contatore(), `${prima} / ${corsa.eventi.length}`);
+      const { tipo } = await ProssimaDomanda(pagina, corsa.eventi.length);
+      await Rispondi(pagina, tipo, RispostaGiusta(corsa, 0, tipo), null);
+      const [, tutte] = (await pagina.textContent(".segui-conto")).match(/corsa: (\d+);/);
+      await pagina.click(".segui button[aria-label='Alla fine']");
+      assert.match(await pagina.textContent(".segui-domanda"), /^Senza risposta: /);
       assert.match(
-        await pagina.textContent(".segui-domanda"),
-        /Quale aeroporto esce ora dallo heap/,
+        await pagina.textContent(".segui-conto"),
+        new RegExp(`1 con risposta, 1 giuste, ${tutte - 1} senza risposta`),
       );
-      // The source, at the root, is the one: a cell of another airport is wrong.
-      const Cella = (label) => pagina.click(`.segui-cella:has(.label:text-is('${label}'))`);
-      await Cella(101);
-      assert.match(await pagina.textContent(".segui-domanda"), /No: esce 100/);
-      assert.equal(await Contatore(), `${prima + 1} / ${corsa.eventi.length}`);
-      // The next extraction: find an entry in the heap at the root's
-      // distance, from the test's replay of the events.
-      const seconda = corsa.eventi.findIndex((e, i) => i > prima && e.tipo === "estratto");
-      const voci = corsa.iniziale.map((v) => ({ ...v }));
-      let size = voci.length;
-      let cercata = -1;
-      for (const e of corsa.eventi.slice(0, seconda)) {
-        if (e.tipo === "scambio") [voci[e.i], voci[e.j]] = [voci[e.j], voci[e.i]];
-        if (e.tipo === "estratto") size -= 1;
-        if (e.tipo === "cerca") cercata = e.posizione;
-        if (e.tipo === "abbassa") voci[cercata].dist = e.a;
-      }
-      const pari = voci.slice(1, size).find((v) => v.dist === voci[0].dist);
-      assert.ok(pari !== undefined, "no entry at the root's distance");
-      for (let k = prima + 1; k <= seconda; ++k) await pagina.keyboard.press("ArrowRight");
-      await Cella(pari.label);
       assert.match(
-        await pagina.textContent(".segui-domanda"),
-        new RegExp(`Giusto anche ${pari.label}`),
+        await pagina.textContent("#punteggio"),
+        new RegExp(`1 risposta su ${tutte}, 1 giusta`),
       );
-      assert.match(await pagina.textContent("#punteggio"), /2 risposte su 2, 1 giusta/);
+      // A question open when a command comes stays unanswered.
+      await pagina.click(".segui button:has-text('Inizio')");
+      await pagina.click(".segui button[aria-label='Chiudi Dijkstra']");
+      await pagina.click(`#disegno g.node:has(title:text-is('${Nome(rete, 101)}'))`);
+      await pagina.click("#segui-da-qui");
+      await ProssimaDomanda(pagina, 1);
+      const f0 = await Fatti(pagina);
+      for (const r of ["e\r", "100\r", "101\r"]) await Scrivi(pagina, r);
+      await AttendiDisegno(pagina, f0);
+      assert.equal(await pagina.isVisible(".segui"), false);
+      assert.match(
+        await pagina.textContent("#punteggio"),
+        new RegExp(`1 risposta su ${Number(tutte) + 2}, 1 giusta`),
+      );
+      await Scrivi(pagina, " ");
     }));
+
   test("from the keyboard alone: marks by the airports' buttons", () =>
     ConPagina({ frammento: "#seme=1&prevedi=1" }, async (pagina) => {
       const f0 = await Fatti(pagina);
@@ -205,7 +320,7 @@ describe("predictions", () => {
       await AttendiDisegno(pagina, f1);
       assert.match(await pagina.textContent("#domanda"), new RegExp(`Presi: ${lontani[0]}\\.`));
       assert.match(await pagina.textContent("#punteggio"), /1 risposta su 1, 0 giuste/);
-      await RispondiAllaRadice(pagina);
+      await RispondiGiuste(pagina, rete, 100, 2);
       assert.match(await pagina.textContent("#punteggio"), /3 risposte su 3, 2 giuste/);
     }));
 });

@@ -310,8 +310,7 @@ describe("the panel beside the terminal", () => {
       );
       if (conPercorso >= 0) {
         const r = rete.ragioni[conPercorso];
-        const riga = rete.ragioni.filter((x) => x.sorte === "aggiunta").indexOf(r);
-        await pagina.hover(`#lista-ragioni li:nth-child(${riga + 1})`);
+        await pagina.hover(`#lista-ragioni li:nth-child(${conPercorso + 1})`);
         assert.equal(await pagina.locator("#disegno g.edge.evidenziata").count(), r.tratte);
         assert.equal(await pagina.locator("#disegno g.node.evidenziato").count(), 2);
         assert.match(
