@@ -7,16 +7,17 @@
 // (web/collegamento.js), "&passo=K" the step shown, "&prevedi=1" the
 // panel's predictions on.
 import { Terminal } from "@xterm/xterm";
+import CieloviaProgramma from "cielovia";
+import testiStoria from "testi-storia"; // web/storia.css and web/navigazione.js, as the build minified them
 
 import { AdattaTerminale } from "./adatta.js";
 import { LeggiFrammento } from "./collegamento.js";
 import { Condividi } from "./condividi.js";
 import { InoltroTasti } from "./inoltro.js";
 import { Pannello } from "./pannello.js";
-import { Sessioni, Uscito } from "./sessione.js";
-
-const kColonne = 80;
-const kRighe = 48;
+import { kColonne, kRighe } from "./schermo.js";
+import { Uscito } from "./programma.js";
+import { Sessioni } from "./sessione.js";
 
 const campi = LeggiFrammento(window.location.hash);
 const elementoTerminale = document.getElementById("terminale");
@@ -40,8 +41,14 @@ const sessioni = new Sessioni({
   pannello,
   riga: document.getElementById("stato"),
   nuova: document.getElementById("nuova"),
+  fabbrica: CieloviaProgramma,
 });
-const condividi = new Condividi(sessioni, pannello, document.getElementById("condividi-testo"));
+const condividi = new Condividi(
+  sessioni,
+  pannello,
+  document.getElementById("condividi-testo"),
+  testiStoria,
+);
 condividi.Attiva(document);
 
 terminale.loadAddon(
@@ -121,7 +128,7 @@ window.cielovia = {
   scegli: (indice) => pannello.Scegli(indice),
   // The bytes of memory the session's program holds (its WebAssembly
   // memory), for the benchmark of a long session.
-  memoria: () => sessioni.programma?.HEAPU8?.buffer.byteLength ?? 0,
+  memoria: () => sessioni.programma?.memoria() ?? 0,
 };
 
 sessioni.Avvia(campi, window.location.hash);

@@ -10,6 +10,7 @@
 // length (LEB128: seven bits a byte, low first) and its bytes.
 
 import { ControlliVisibili } from "./parole.js";
+import { TestoDeiByte } from "./ricevuto.js";
 
 const kVersione = 1;
 // Keys beyond this are not read back: a few kilobytes of a link could
@@ -149,11 +150,7 @@ export async function Gonfia(compressi, limite) {
 }
 
 function Base64url(byte) {
-  let binario = "";
-  for (let i = 0; i < byte.length; i += 8192) {
-    binario += String.fromCharCode.apply(null, byte.subarray(i, i + 8192));
-  }
-  return btoa(binario).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
+  return btoa(TestoDeiByte(byte)).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
 }
 
 function DaBase64url(testo) {

@@ -21,8 +21,10 @@ export function Incorporato(indirizzo) {
 
 export class Condividi {
   // `sessioni` are the page's sessions (web/sessione.js), `pannello` the
-  // panel, `testo` where the buttons say what they did.
-  constructor(sessioni, pannello, testo) {
+  // panel, `testo` where the buttons say what they did; `testiStoria` the
+  // story's { stile, navigazione }.
+  constructor(sessioni, pannello, testo, testiStoria) {
+    this.testiStoria = testiStoria;
     this.sessioni = sessioni;
     this.pannello = pannello;
     this.testo = testo;
@@ -37,7 +39,7 @@ export class Condividi {
     const passo = scelto >= 0 && scelto < pannello.Passi().length - 1 ? scelto : null;
     const indirizzo = window.location.href.split("#")[0];
     return (
-      indirizzo + (await this.sessioni.registro.Frammento({ passo, prevedi: pannello.prevedi }))
+      indirizzo + (await this.sessioni.ricordo.Frammento({ passo, prevedi: pannello.prevedi }))
     );
   }
 
@@ -45,7 +47,7 @@ export class Condividi {
   // it would): keys past what a page reads back, an address past what a
   // browser opens.
   NonRiapribile(indirizzo) {
-    return NonRiapribile(indirizzo.length, this.sessioni.registro.ByteDeiTasti());
+    return NonRiapribile(indirizzo.length, this.sessioni.ricordo.ByteDeiTasti());
   }
 
   // Copies the link, or its snippet (`incorpora`), when it would open
@@ -86,7 +88,7 @@ export class Condividi {
   // The story of the session so far, as one HTML file's text (web/storia.js).
   async Storia() {
     const pannello = this.pannello;
-    const registro = this.sessioni.registro;
+    const ricordo = this.sessioni.ricordo;
     const passi = pannello.Passi(true);
     const svg = await pannello.immagine.SvgDeiPassi(passi.length);
     const dati = [];
@@ -98,11 +100,12 @@ export class Condividi {
         svg: svg[i],
         ragioni: p.dati.ragioni.filter((r) => r.sorte === "aggiunta").map((r) => r.testo),
         previsioni: pannello.Previsioni(i),
-        schermo: registro.Schermo(i),
+        schermo: ricordo.Schermo(i),
       });
     }
     return Storia({
-      titolo: "CIELOVIA: storia della sessione del seme " + registro.seme,
+      ...this.testiStoria,
+      titolo: "CIELOVIA: storia della sessione del seme " + ricordo.seme,
       collegamento: await this.Collegamento(),
       passi: dati,
       risultato: this.Risultato(),
@@ -126,7 +129,7 @@ export class Condividi {
     const testo = await this.Storia();
     const a = document.createElement("a");
     a.href = URL.createObjectURL(new Blob([testo], { type: "text/html" }));
-    a.download = "cielovia-storia-" + this.sessioni.registro.seme + ".html";
+    a.download = "cielovia-storia-" + this.sessioni.ricordo.seme + ".html";
     document.body.append(a);
     a.click();
     a.remove();

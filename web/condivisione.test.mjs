@@ -4,7 +4,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { Registro, Riapri } from "./condivisione.js";
+import { Ricordo, Riapri } from "./condivisione.js";
+import { Ricevuto } from "./ricevuto.js";
 
 const Testo = (s) => new TextEncoder().encode(s);
 
@@ -114,7 +115,10 @@ test("a stop ends the typing at once, on a program that waits or that never will
 });
 
 test("the record keeps the writes and each step's screen", async () => {
-  const r = new Registro(7);
+  const ricevuto = new Ricevuto();
+  const r = new Ricordo(7, ricevuto);
+  // Bytes the terminal was given.
+  r.Mostrato = (byte) => ricevuto.Aggiungi(byte, true);
   // The start-up's entries come before the menu is drawn.
   r.FineVoce(0);
   r.FineVoce(1);
@@ -137,7 +141,7 @@ test("the record keeps the writes and each step's screen", async () => {
   assert.equal(r.Schermo(2), "  100 HUB è\nPremere un tasto per continuare . . .");
   assert.equal(r.Schermo(3), "menu\nScegli:");
   assert.match(await r.Frammento({ passo: 1 }), /^#seme=7&tasti=[A-Za-z0-9_-]+&passo=1$/);
-  const vuoto = new Registro(0);
+  const vuoto = new Ricordo(0, new Ricevuto());
   assert.equal(vuoto.Schermo(0), "");
   assert.equal(await vuoto.Frammento(), "#seme=0");
 });

@@ -12,12 +12,12 @@
 // the operation; each event belongs to one of them.
 export const PASSI_ALGORITMO = [
   "Riempi le voci in ordine di slot: la sorgente con dist 0 e done 1, le altre con dist ∞ e done 0.",
-  "BuildHeap: per i da size/2 fino a 0, la voce in i scende finché un figlio ha dist strettamente minore (a pari dist resta; tra due figli pari, il sinistro).",
-  "Finché lo heap non è vuoto, GetMin: la radice u prende done 1, size cala di 1, la radice si scambia con la posizione size (u va subito dopo lo heap) e la nuova radice scende.",
-  "TrovaCorr(u) scorre l'array dalla posizione 0 e trova u: du è la sua dist.",
-  "Se du è ∞ non si guarda nessuna tratta: le voci rimaste sono irraggiungibili anch'esse.",
-  "Per ogni vicino w nella lista di u, in ordine: TrovaCorr(w); se w ha done 0 e du + 1 è minore della dist di w, la dist di w diventa du + 1 e w sale finché il padre ha dist maggiore.",
-  "Heap vuoto: le dist si copiano nella tabella delle distanze.",
+  "BuildHeap: per i da size/2 a 0, la voce in i scende finché un figlio ha dist minore (a pari dist resta; tra figli pari, il sinistro).",
+  "Finché size > 0, GetMin: la radice u prende done 1, size cala di 1, si scambiano le posizioni 0 e size, la nuova radice scende.",
+  "TrovaCorr(u) scorre l'array da 0 e trova u: du è la sua dist.",
+  "Se du è ∞, nessuna tratta si guarda: le voci rimaste sono irraggiungibili.",
+  "Per ogni vicino w nella lista di u, in ordine: TrovaCorr(w); se w ha done 0 e du + 1 è minore della dist di w, questa diventa du + 1 e w sale finché il padre ha dist maggiore.",
+  "Heap vuoto: le dist vanno nella tabella delle distanze.",
 ];
 
 // Why the distances are counts of links.

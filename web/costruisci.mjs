@@ -4,7 +4,9 @@
 // (web/avvio.js), following its imports: the page's modules, the terminal
 // (@xterm/xterm), Graphviz for the web (@viz-js/viz) and the program (its
 // wasm already inlined by the build), which the entry imports as "cielovia";
-// and the styles from web/stili.css, following its @import rules.
+// the style and script of a downloaded story, which it imports as
+// "testi-storia" (web/testistoria.mjs); and the styles from web/stili.css,
+// following its @import rules.
 // With a third argument, writes there the files the page was made from, as
 // a depfile of make for the page, so that the build knows them from here.
 // node web/costruisci.mjs <the program's .js> <the page to write> [<depfile>]
@@ -12,6 +14,8 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { build } from "esbuild";
+
+import { kFileStoria, TestiStoria } from "./testistoria.mjs";
 
 const [programma, pagina, dipendenze] = process.argv.slice(2);
 if (!programma || !pagina) {
@@ -67,11 +71,28 @@ const kDisegnatore = {
   },
 };
 
+// The style and script of a downloaded story (web/testistoria.mjs), which
+// the page imports as "testi-storia": { stile, navigazione }.
+const testiStoria = await TestiStoria();
+const kTestiStoria = {
+  name: "testi-storia",
+  setup(b) {
+    b.onResolve({ filter: /^testi-storia$/ }, () => ({
+      path: "testi-storia",
+      namespace: "testi-storia",
+    }));
+    b.onLoad({ filter: /.*/, namespace: "testi-storia" }, () => ({
+      contents: "export default " + JSON.stringify(testiStoria) + ";",
+      loader: "js",
+    }));
+  },
+};
+
 const script = await Raccolta("avvio.js", {
   format: "iife",
   platform: "browser",
   target: "es2022",
-  plugins: [kProgramma, kDisegnatore],
+  plugins: [kProgramma, kDisegnatore, kTestiStoria],
 });
 const stili = await Raccolta("stili.css", { loader: { ".css": "css" } });
 
@@ -92,9 +113,17 @@ writeFileSync(pagina, html);
 if (dipendenze) {
   // The paths esbuild gives are from the folder it ran in.
   const letti = [...script.letti, ...lavoratore.letti, ...stili.letti]
-    .filter((p) => !p.startsWith("disegnatore:"))
+    .filter((p) => !p.startsWith("disegnatore:") && !p.startsWith("testi-storia:"))
     .map((p) => resolve(p));
-  const tutti = [...new Set([modello, fileURLToPath(import.meta.url), ...letti])];
+  const tutti = [
+    ...new Set([
+      modello,
+      fileURLToPath(import.meta.url),
+      join(qui, "testistoria.mjs"),
+      ...Object.values(kFileStoria),
+      ...letti,
+    ]),
+  ];
   const Make = (p) => p.replace(/([ #$])/g, "\\$1");
   writeFileSync(dipendenze, Make(resolve(pagina)) + ": " + tutti.map(Make).join(" \\\n  ") + "\n");
 }

@@ -23,10 +23,13 @@ export class Immagine {
     this.contenitore = contenitore;
     this.didascalia = didascalia;
     this.disegnatore = new Disegnatore();
-    this.accesso = null; // the program's calls (src/pagina/pagina.js)
+    /** @type {import("./programma.js").Programma} */
+    this.accesso = null; // the program's calls (web/programma.js)
     this.posizioni = new Map(); // node name -> {x, y}, points, of the last drawing
-    this.voce = -1; // the entry drawn
-    this.prima = false; // drawn as before its step's check
+    // The hop distances from an airport (its id) on the network of the step
+    // shown, as the program counts them (the panel's state knows which).
+    /** @type {(id: string) => Object<string, number|null>|null} */
+    this.distanze = () => null;
     this.lineaTra = new Map(); // the ids of a link's two ends, in order -> its <g>
     this.aeroporti = new Map(); // airport id -> its data, of the entry drawn
     this.nodi = new Map(); // airport id -> its <g>
@@ -48,7 +51,6 @@ export class Immagine {
   Azzera(accesso) {
     this.accesso = accesso;
     this.posizioni = new Map();
-    this.voce = -1;
     this.sorgente = null;
     this.contenitore.textContent = "";
     this.didascalia.textContent = "";
@@ -117,8 +119,6 @@ export class Immagine {
     svg.removeAttribute("height");
     svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
     this.contenitore.replaceChildren(svg);
-    this.voce = j;
-    this.prima = prima;
     this.Leggi(svg, dati);
     const sorgente = this.sorgente;
     this.sorgente = null;
@@ -203,7 +203,7 @@ export class Immagine {
   // counts them: unreachable ones apart.
   MostraDistanze(id) {
     this.TogliDistanze();
-    const distanze = this.accesso.distanze(this.voce, this.prima, id);
+    const distanze = this.distanze(id);
     if (distanze === null) return;
     this.sorgente = id;
     let oltre = 0;

@@ -62,6 +62,8 @@ export class InoltroTasti {
     this.pannello = pannello;
     this.terminale = null;
     this.dalPuntatore = false; // whether the focus came last from a click or from the keyboard
+    // The page's listeners: the event, the listener, whether it captures.
+    /** @type {[string, (evento: any) => void, boolean][]} */
     this.ascolti = [
       [
         "keydown",

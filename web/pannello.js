@@ -127,10 +127,13 @@ export class Pannello {
     this.immagine = new Immagine(disegno, didascalia);
     this.ragioni = new Ragioni(notaRagioni, listaRagioni, this.immagine, didascalia);
     this.domanda = new VistaDomanda(domanda, this.immagine);
+    /** @type {StatoPannello} */
     this.stato = null;
+    /** @type {ListaPassi} */
     this.lista = null; // the list of the session's steps
     this.lettore = null; // the run followed, when one is open
     this.immagine.segui = (nome) => this.SeguiDa(nome);
+    this.immagine.distanze = (nome) => this.stato?.Distanze(nome) ?? null;
     this.Prevedi(this.prevedi);
     this.ragioni.segui = (indice) => this.SeguiRagione(indice);
   }
@@ -249,8 +252,8 @@ export class Pannello {
     }
   }
 
-  // A new session of the program: answers what the program's Module
-  // carries as "vista" (src/pagina/pagina.js).
+  // A new session of the program: answers its state (web/statopannello.js),
+  // which the program's notices and calls go to.
   NuovaSessione() {
     if (this.stato !== null) this.stato.attivo = false;
     const stato = new StatoPannello(this.VistaDi());
@@ -260,7 +263,7 @@ export class Pannello {
     this.domanda.Nascondi();
     this.domanda.TogliSegni();
     this.ScriviPunteggio();
-    return stato.Avvisi();
+    return stato;
   }
 
   // What the session's state asks of the panel (web/statopannello.js).

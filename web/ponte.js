@@ -6,6 +6,7 @@
 // the page gets its turn when it asks whether one is owed (turnoDovuto,
 // turno).
 import { Disciplina } from "./disciplina.js";
+import { Ricevuto } from "./ricevuto.js";
 
 const kTurnoMs = 20;
 // Flow control: past this many bytes written and not yet shown by the
@@ -14,34 +15,26 @@ const kTurnoMs = 20;
 const kAlto = 1 << 20;
 const kBasso = 1 << 18;
 
-// Bytes as a string of one character each (0 to 255).
-export function TestoDeiByte(byte) {
-  let testo = "";
-  for (let i = 0; i < byte.length; i += 8192) {
-    testo += String.fromCharCode.apply(null, byte.subarray(i, i + 8192));
-  }
-  return testo;
-}
-
 export class Ponte {
   // `terminale` shows bytes on the page's terminal (its write method, with
   // a function called once they are shown); `suErrore` is told a line the
   // program wrote on standard error; `suFine` is told the program's status
-  // when the session ends.
-  constructor(terminale, suErrore, suFine) {
+  // when the session ends; `ricevuto` keeps every byte the terminal is
+  // given (web/ricevuto.js).
+  constructor(terminale, suErrore, suFine, ricevuto = new Ricevuto()) {
     this.terminale = terminale;
     this.suErrore = suErrore;
     this.suFine = suFine;
     this.codificatore = new TextEncoder();
     this.disciplina = new Disciplina();
-    this.scritto = []; // the program's output, as strings of bytes
+    this.ricevuto = ricevuto;
     this.attesa = null; // the program's wait: { tipo, risolvi, n, timer }
     this.stato = null; // the program's status once ended
     this.ultimoTurno = 0; // when the page last had a turn, the program waiting or set aside
     this.chiuso = false; // the program was ended by chiudi()
     this.inSospeso = 0; // bytes given to the terminal and not yet shown
     this.alPari = null; // the page's turn, waiting for the terminal to catch up
-    this.trattenuti = []; // what is to be shown while Ctrl-S holds the output
+    this.trattenuti = []; // what is to be shown while Ctrl-S holds the output: [byte, uscita]
   }
 
   // --- The program's side (src/comune/web/) ---
@@ -52,11 +45,7 @@ export class Ponte {
   scrivi(fd, byte) {
     if (this.chiuso) return;
     if (fd !== 1) this.suErrore(new TextDecoder().decode(byte));
-    this.Mostra(byte);
-    if (fd === 1) {
-      const testo = TestoDeiByte(byte);
-      this.scritto.push(testo);
-    }
+    this.Mostra(byte, fd === 1);
   }
 
   modoTasto(acceso) {
@@ -151,10 +140,10 @@ export class Ponte {
 
   // --- The page's side ---
 
-  // Everything the program has written on standard output so far.
+  // Everything the program has written on standard output and the terminal
+  // has been given so far, one character a byte.
   uscita() {
-    if (this.scritto.length > 1) this.scritto = [this.scritto.join("")];
-    return this.scritto.length > 0 ? this.scritto[0] : "";
+    return this.ricevuto.Uscita();
   }
 
   // The line being edited in line mode, not yet handed over, as text.
@@ -177,16 +166,17 @@ export class Ponte {
     if (!this.disciplina.fermo && this.trattenuti.length > 0) {
       const trattenuti = this.trattenuti;
       this.trattenuti = [];
-      for (const byte of trattenuti) this.Mostra(byte);
+      for (const [byte, uscita] of trattenuti) this.Mostra(byte, uscita);
     }
     this.Riprendi();
     this.Servi();
   }
 
-  // Bytes for the terminal, held while Ctrl-S holds the output.
-  Mostra(byte) {
+  // Bytes for the terminal (with `uscita`, the program's standard output),
+  // held while Ctrl-S holds the output; kept as the terminal is given them.
+  Mostra(byte, uscita = false) {
     if (this.disciplina.fermo) {
-      this.trattenuti.push(byte);
+      this.trattenuti.push([byte, uscita]);
       return;
     }
     this.inSospeso += byte.length;
@@ -194,6 +184,7 @@ export class Ponte {
       this.inSospeso -= byte.length;
       this.Riprendi();
     });
+    this.ricevuto.Aggiungi(byte, uscita);
   }
 
   // Answers the program's wait, if what it waits for is there.

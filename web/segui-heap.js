@@ -23,10 +23,13 @@ export function Attributo(e, nome, valore) {
 
 const Nascosto = (testo) => Elemento("span", { class: "solo-lettori" }, testo);
 
-// The tree's sizes, in its own units: a node's radius and the room of one.
-const kRaggio = 17;
-const kPosto = 40;
-const kLivello = 50;
+// The tree's sizes, in its own units: a node's box, the room of one on the
+// widest level, a level's height. Its labels are sized in segui.css in the
+// same units, so that scaled to the player's width they stay legible.
+const kLargo = 34;
+const kAlto = 37;
+const kPosto = 36;
+const kLivello = 42;
 
 export class VistaHeap {
   constructor(n, scegli) {
@@ -45,10 +48,14 @@ export class VistaHeap {
         Elemento("span", { class: "posizione" }, Nascosto("posizione "), String(pos)),
         Nascosto(": "),
         parti.label,
-        Nascosto(", dist "),
-        parti.dist,
-        Nascosto(", done "),
-        parti.done,
+        Elemento(
+          "span",
+          { class: "dist-done" },
+          Nascosto(", dist "),
+          parti.dist,
+          Nascosto(", done "),
+          parti.done,
+        ),
         parti.segni,
       );
       const cella = Elemento("li", { class: "segui-cella" }, tasto);
@@ -67,7 +74,7 @@ export class VistaHeap {
     const livelli = Math.max(1, Math.ceil(Math.log2(n + 1)));
     const ultimi = n - (2 ** (livelli - 1) - 1); // nodes on the last level
     const larghezza = Math.max(1, 2 ** (livelli - (ultimi > 1 ? 1 : 2))) * kPosto;
-    const altezza = livelli * kLivello;
+    const altezza = livelli * kLivello - (kLivello - kAlto) + 4;
     this.albero = Svg("svg", {
       class: "segui-albero",
       viewBox: `0 0 ${larghezza} ${altezza}`,
@@ -79,7 +86,7 @@ export class VistaHeap {
       const d = Math.floor(Math.log2(pos + 1));
       const primo = 2 ** d - 1;
       const passo = larghezza / 2 ** d;
-      return { x: passo * (pos - primo + 0.5), y: d * kLivello + kRaggio + 2 };
+      return { x: passo * (pos - primo + 0.5), y: d * kLivello + kAlto / 2 + 2 };
     };
     const linee = Svg("g");
     const nodi = Svg("g");
@@ -94,9 +101,9 @@ export class VistaHeap {
         linee.append(linea);
       }
       const g = Svg("g", { transform: `translate(${c.x},${c.y})`, class: "segui-nodo" });
-      g.append(Svg("circle", { r: kRaggio }));
-      const testo = Svg("text", { "text-anchor": "middle", y: -1 });
-      const dist = Svg("text", { "text-anchor": "middle", y: 13, class: "dist" });
+      g.append(Svg("rect", { x: -kLargo / 2, y: -kAlto / 2, width: kLargo, height: kAlto, rx: 8 }));
+      const testo = Svg("text", { "text-anchor": "middle", y: -3 });
+      const dist = Svg("text", { "text-anchor": "middle", y: 14, class: "dist" });
       g.append(testo, dist);
       g.addEventListener("click", () => scegli(pos));
       nodi.append(g);

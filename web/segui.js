@@ -20,10 +20,8 @@ import { Testo, VistaHeap } from "./segui-heap.js";
 export const VELOCITA = [1, 2, 5, 10, 30, 100, 1000];
 
 const kLegenda =
-  "Ogni cella: posizione, label, dist, done. Arancio: appena mossa. Bordo a puntini: " +
-  "nel prossimo evento. Grigia e tratteggiata: già estratta, oltre size. Barra rossa: " +
-  "la fine dello heap, alla posizione size. Striscia viola in alto: posizioni scorse " +
-  "da TrovaCorr. ✓: segnata da te. Ogni cella lo dice anche a parole a chi usa un lettore di schermo.";
+  "Cella: posizione, label, dist e done. Arancio: appena mossa · a puntini: nel prossimo evento · " +
+  "grigia, tratteggiata: estratta · barra rossa: size · striscia viola: scorsa da TrovaCorr · ✓: segnata.";
 
 export class Lettore {
   // `contenitore`: where the player goes; `opzioni`: { segna(vista, corsa),
@@ -312,7 +310,7 @@ export class Lettore {
     if (!(a instanceof HTMLElement) || this.radice === undefined) return;
     const perso =
       (this.radice.contains(a) &&
-        (a.disabled ||
+        (a.hasAttribute("disabled") ||
           a.closest("[hidden]") !== null ||
           (a.classList.contains("segui-tasto") && !a.hasAttribute("tabindex")))) ||
       (a === document.body && this.fuocoQui);

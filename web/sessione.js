@@ -8,9 +8,6 @@
 // Nothing of a session goes on once another has started: its link's typing
 // stops, its question goes. A change of the address's fragment opens what
 // it names, as a new session.
-import CieloviaProgramma from "cielovia";
-
-import { LeggiAspetto } from "./aspetto.js";
 import {
   AeroportiPossibili,
   Cita,
@@ -18,12 +15,10 @@ import {
   kAeroportiSenzaChiedere,
   LeggiFrammento,
 } from "./collegamento.js";
-import { Registro, Riapri } from "./condivisione.js";
+import { Riapri, Ricordo } from "./condivisione.js";
 import { Ponte } from "./ponte.js";
-
-// The runtime ends a program by throwing its status: not a failure.
-export const Uscito = (cosa) =>
-  cosa !== null && typeof cosa === "object" && cosa.name === "ExitStatus";
+import { AvviaProgramma } from "./programma.js";
+import { Ricevuto } from "./ricevuto.js";
 
 // A seed drawn by the page, for a new session and for an address that names
 // none: drawn afresh each time (the clock's seconds would repeat a
@@ -36,17 +31,22 @@ const Numero = (n) => String(n);
 export class Sessioni {
   // `terminale` is the page's terminal (@xterm/xterm), `pannello` the panel
   // (web/pannello.js), `riga` the line under the terminal, `nuova` the
-  // button of a new session; `documento` holds the few elements of a link
-  // being typed again (its progress and its stop) and of a question.
-  constructor({ terminale, pannello, riga, nuova, documento = document }) {
+  // button of a new session, `fabbrica` the program's module factory;
+  // `documento` holds the few elements of a link being typed again (its
+  // progress and its stop) and of a question.
+  constructor({ terminale, pannello, riga, nuova, fabbrica, documento = document }) {
+    this.fabbrica = fabbrica;
     this.terminale = terminale;
     this.pannello = pannello;
     this.riga = riga;
     this.nuova = nuova;
+    /** @type {Ponte} */
     this.ponte = null; // the session's bridge
-    this.registro = null; // what is kept of the session to share it
+    /** @type {Ricordo} */
+    this.ricordo = null; // what is kept of the session to share it
     this.riapertura = Promise.resolve(""); // the keys of the address being typed
-    this.programma = null; // the Module of the session's program
+    /** @type {import("./programma.js").Programma} */
+    this.programma = null; // the calls of the session's program
     this.fermo = null; // stops the typing of the link's keys, while it goes on
     this.frammento = ""; // the fragment the session was opened from
     this.domanda = null; // the question asked: { risolvi }
@@ -88,7 +88,7 @@ export class Sessioni {
   // whether to leave this one if keys were typed into it here.
   async Cambia(frammento) {
     if (frammento === this.frammento) return;
-    const propri = this.registro?.propri ?? 0;
+    const propri = this.ricordo?.propri ?? 0;
     if (propri > 0 && this.ponte !== null && this.ponte.stato === null) {
       const questo = this.ponte;
       const apri = await this.Chiedi(
@@ -160,46 +160,41 @@ export class Sessioni {
     this.Mostra("");
     const terminale = this.terminale;
     const seme = campi.seme ?? NuovoSeme();
-    const registrato = new Registro(seme);
-    // The terminal as the bridge writes on it, every byte kept for the story.
-    const scritto = Object.create(terminale);
-    scritto.write = (dati, fatto) => {
-      registrato.Mostrato(dati);
-      terminale.write(dati, fatto);
-    };
+    // Every byte the terminal is given, kept once, for the story and uscita().
+    const ricevuto = new Ricevuto();
+    const ricordo = new Ricordo(seme, ricevuto);
     const questo = new Ponte(
-      scritto,
+      terminale,
       (riga) => this.Mostra(riga.trim(), true),
       (stato) => {
         if (this.ponte === questo) this.Fine(stato);
       },
+      ricevuto,
     );
     this.ponte = questo;
-    this.registro = registrato;
-    const vista = this.pannello.NuovaSessione();
-    const programma = {
-      ponte: questo,
-      vista: {
-        ...vista,
-        voce: (j, nuova, ...resto) => {
-          registrato.FineVoce(j);
-          vista.voce(j, nuova, ...resto);
-        },
-      },
-      arguments: ["#seme=" + seme],
-      print: (riga) => console.log(riga),
-      printErr: (riga) => console.error(riga),
-      onAbort: (cosa) => this.Guasto(String(cosa)),
-      onExit: (stato) => questo.finita(stato),
-      // Before the program starts: the panel draws as it decides.
-      onRuntimeInitialized: () => this.pannello.Aspetto(LeggiAspetto(programma)),
-    };
+    this.ricordo = ricordo;
+    const stato = this.pannello.NuovaSessione();
+    const avvisi = stato.Avvisi();
     terminale.write(new Uint8Array(0), () => {
       if (this.ponte !== questo) return;
       terminale.reset();
-      this.programma = programma;
-      CieloviaProgramma(programma).catch((errore) => {
-        if (!Uscito(errore)) this.Guasto(String(errore));
+      AvviaProgramma(this.fabbrica, {
+        ponte: questo,
+        avvisi: {
+          voce: (j, nuova, ...resto) => {
+            ricordo.FineVoce(j);
+            avvisi.voce(j, nuova, ...resto);
+          },
+        },
+        seme,
+        // Before the program starts: the panel draws as it decides.
+        pronto: (programma) => {
+          if (this.ponte !== questo) return;
+          this.programma = programma;
+          this.pannello.Aspetto(programma.aspetto());
+          stato.Collega(programma);
+        },
+        guasto: (testo) => this.Guasto(testo),
       });
     });
     terminale.focus();
@@ -244,7 +239,9 @@ export class Sessioni {
         }
       } catch (errore) {
         righe.push(
-          "Il collegamento non si legge (" + errore.message + "): la sessione parte dal suo seme.",
+          "Il collegamento non si legge (" +
+            (errore instanceof Error ? errore.message : String(errore)) +
+            "): la sessione parte dal suo seme.",
         );
       }
     }
@@ -317,7 +314,7 @@ export class Sessioni {
   Digita(testo, proprio = true) {
     if (this.ponte === null || this.ponte.stato !== null) return;
     if (proprio && (this.fermo !== null || this.domanda !== null)) return;
-    this.registro.Digitato(testo, proprio);
+    this.ricordo.Digitato(testo, proprio);
     this.ponte.digita(testo);
   }
 }

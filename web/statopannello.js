@@ -7,7 +7,7 @@
 //
 //   prevedi()                whether predictions are on
 //   limite()                 a route's most legs, as the program decides
-//   azzera(accesso)          a new session's calls into the program
+//   azzera(accesso)          the program's calls, for a new session
 //   lista()                  the list of steps to be drawn again, at the next frame
 //   riga(indice)             a step's row written again at once
 //   annuncia(testo)          words for a screen reader
@@ -34,31 +34,40 @@ export class StatoPannello {
     this.vista = vista;
     this.orologio = orologio;
     this.attivo = true; // false once a new session's state has taken its place
-    this.accesso = null; // the program's calls (src/pagina/pagina.js)
-    this.voci = []; // per entry: { titolo, messaggio, aggiunte }, as the program tells them
+    /** @type {import("./programma.js").Programma} */
+    this.accesso = null; // the program's calls (web/programma.js)
+    /** @type {{ titolo: string, messaggio: string, aggiunte: number }[]} */
+    this.voci = []; // per entry, as the program tells them
     this.scelta = -1;
     this.primaScelta = false; // the chosen entry shown as before its check
-    this.datiScelti = null; // the entry last asked for: { indice, prima, dati }
+    /** @type {{ indice: number, prima: boolean, dati: import("./tipi.js").Voce|null }} */
+    this.datiScelti = null; // the entry last asked for
     this.mostra = null; // the chosen step's showing, waiting for the page's turn
     this.mostrato = -Infinity; // when a step was last shown
     this.inVista = false; // the chosen step is to be brought into view
     this.punteggio = new Punteggio();
-    this.chiesta = null; // the network question waiting for an answer (a DomandaRete)
+    /** @type {DomandaRete} */
+    this.chiesta = null; // the network question waiting for an answer
     this.conDomanda = -1; // the step whose question or answer the panel shows
   }
 
-  // What the program tells the panel (src/pagina/pagina.js).
+  // The program's calls (web/programma.js), once its runtime is up.
+  Collega(accesso) {
+    if (!this.attivo) return;
+    this.accesso = accesso;
+    this.vista.azzera(accesso);
+  }
+
+  /**
+   * What the program tells the panel (src/pagina/pagina.js).
+   * @returns {import("./tipi.js").Avvisi}
+   */
   Avvisi() {
     return {
-      collega: (accesso) => {
-        if (!this.attivo) return;
-        this.accesso = accesso;
-        this.vista.azzera(accesso);
-      },
-      voce: (j, nuova, titolo, messaggio, aggiunte) => {
+      voce: (j, nuova, titolo, messaggio, aggiunte, controllo) => {
         if (!this.attivo) return;
         if (nuova) {
-          this.Aggiungi(j, { titolo, messaggio, aggiunte });
+          this.Aggiungi(j, { titolo, messaggio, aggiunte }, controllo);
         } else {
           Object.assign(this.voci[j], { titolo, messaggio, aggiunte });
           this.vista.riga(j);
@@ -77,7 +86,8 @@ export class StatoPannello {
     };
   }
 
-  Aggiungi(j, voce) {
+  // Entry j has come; `controllo`: it is a command's step whose check ran.
+  Aggiungi(j, voce, controllo) {
     this.voci[j] = voce;
     this.datiScelti = null;
     this.vista.lista();
@@ -86,8 +96,7 @@ export class StatoPannello {
     if (this.chiesta !== null) this.Lascia();
     // A new entry is shown as it comes, whatever entry was chosen before;
     // with predictions on, a command's check waits for the student's guess.
-    const dati = this.vista.prevedi() ? this.DatiDi(j) : null;
-    if (dati !== null && dati.passo > 0 && dati.controllo) {
+    if (this.vista.prevedi() && controllo) {
       this.Chiedi(j);
     } else {
       this.Mostra(j);
@@ -153,6 +162,12 @@ export class StatoPannello {
       this.datiScelti = { indice, prima, dati: this.accesso.voce(indice, prima) };
     }
     return this.datiScelti.dati;
+  }
+
+  // The hop distances from the airport named `nome` on the network shown.
+  Distanze(nome) {
+    if (this.scelta < 0) return null;
+    return this.accesso.distanze(this.scelta, this.primaScelta, nome);
   }
 
   // The run from the airport named `nome` on the network shown.

@@ -77,7 +77,7 @@ function Banco({ prevedi = false } = {}) {
 
 test("entries shown as they come, at most one drawing a turn, the last one's", () => {
   const { stato, avvisi, orologio, disegni } = Banco();
-  avvisi.collega(Accesso());
+  stato.Collega(Accesso());
   avvisi.voce(0, true, "Avvio", "", 0);
   orologio.avanza(0);
   assert.deepEqual(disegni(), [[0, false]]);
@@ -104,7 +104,7 @@ test("entries shown as they come, at most one drawing a turn, the last one's", (
 test("the network shown, by labels, with each airport's and link's identity", () => {
   const { stato, avvisi } = Banco();
   assert.equal(stato.Rete(), null);
-  avvisi.collega(Accesso());
+  stato.Collega(Accesso());
   avvisi.voce(0, true, "Avvio", "", 0);
   avvisi.voce(1, true, "e", "", 1);
   assert.deepEqual(stato.Rete(), {
@@ -135,10 +135,17 @@ test("the network shown, by labels, with each airport's and link's identity", ()
 });
 
 test("with predictions on, a command's check waits for the guess, then is scored", () => {
+  // (A command whose check did not run asks nothing.)
+  {
+    const { stato, avvisi, fatti } = Banco({ prevedi: true });
+    stato.Collega(Accesso());
+    avvisi.voce(0, true, "x", "", 0, false);
+    assert.equal(fatti.filter(([n]) => n === "chiedi").length, 0);
+  }
   const { stato, avvisi, fatti, orologio, disegni } = Banco({ prevedi: true });
-  avvisi.collega(Accesso([{ id: 2 }])); // the program: 121 was far
-  avvisi.voce(0, true, "Avvio", "", 0); // no question at start-up's first entry
-  avvisi.voce(1, true, "e", "", 1);
+  stato.Collega(Accesso([{ id: 2 }])); // the program: 121 was far
+  avvisi.voce(0, true, "Avvio", "", 0, false); // no question at start-up
+  avvisi.voce(1, true, "e", "", 1, true);
   orologio.avanza(0);
   // Asked, on the network before the check.
   assert.equal(fatti.filter(([n]) => n === "chiedi").length, 1);
@@ -155,8 +162,8 @@ test("with predictions on, a command's check waits for the guess, then is scored
   orologio.avanza(250);
   assert.deepEqual(disegni().at(-1), [1, false]);
   // The next command's question, left when one more comes first.
-  avvisi.voce(2, true, "e", "", 1);
-  avvisi.voce(3, true, "e", "", 1);
+  avvisi.voce(2, true, "e", "", 1, true);
+  avvisi.voce(3, true, "e", "", 1, true);
   assert.deepEqual(stato.punteggio.DelPasso(2), { chieste: 1, risposte: 0, giuste: 0 });
   assert.equal(stato.chiesta.indice, 3);
   assert.ok(fatti.some(([n]) => n === "nascondiDomanda"));
@@ -164,7 +171,7 @@ test("with predictions on, a command's check waits for the guess, then is scored
 
 test("a state whose session was replaced takes no more notices", () => {
   const { stato, avvisi, fatti, orologio } = Banco();
-  avvisi.collega(Accesso());
+  stato.Collega(Accesso());
   avvisi.voce(0, true, "Avvio", "", 0);
   stato.attivo = false;
   avvisi.voce(1, true, "e", "", 0);

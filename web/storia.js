@@ -8,12 +8,11 @@
 // The pictures are the page's own (Graphviz's SVG for each step). Most of a
 // step's picture is the step before's, so every airport's and link's drawing
 // is written once, in a hidden <svg> at the top, and each picture is a list
-// of <use> of them.
+// of <use> of them. Its style and its one script are web/storia.css and
+// web/navigazione.js, which the page's build writes into the story's file.
 
 import { ControlliVisibili } from "./parole.js";
-
-const kColonne = 80;
-const kRighe = 48;
+import { kColonne, kRighe } from "./schermo.js";
 
 // `testo` as HTML's text, the controls of the direction of text shown as
 // their code (web/parole.js), so that none turns the text around it.
@@ -51,21 +50,6 @@ export function CompattaSvg(svg) {
   return { viewBox: Arrotonda(viewBox[1]), trasforma: Arrotonda(grafo[1]), pezzi };
 }
 
-// One UTF-8 character from byte i of `byte` (a string of one character per
-// byte): the character and how many bytes it took; U+FFFD for a bad one.
-function Carattere(byte, i) {
-  const b = byte.charCodeAt(i);
-  const n = b >= 0xf0 && b < 0xf8 ? 4 : b >= 0xe0 ? 3 : b >= 0xc0 ? 2 : 0;
-  if (n === 0 || b >= 0xf8) return ["\ufffd", 1];
-  let codice = b & (0x7f >> n);
-  for (let k = 1; k < n; ++k) {
-    const c = byte.charCodeAt(i + k);
-    if (!(c >= 0x80 && c < 0xc0)) return ["\ufffd", k];
-    codice = codice * 64 + (c & 0x3f);
-  }
-  return [String.fromCodePoint(codice <= 0x10ffff ? codice : 0xfffd), n];
-}
-
 // The text a terminal of `colonne` by `righe` shows after `byte` (a string
 // of one character per byte, as the page's terminal was given them), in the
 // terminal's way with the few sequences the session writes: CR, LF (as CR
@@ -74,6 +58,9 @@ function Carattere(byte, i) {
 // column; the screen scrolls up when it is full. Rows are given without the
 // spaces at their end, the empty ones at the bottom left out.
 export function Schermo(byte, colonne = kColonne, righe = kRighe) {
+  // The bytes' characters (U+FFFD for each that is not UTF-8); the
+  // sequences are all ASCII.
+  const testo = new TextDecoder().decode(Uint8Array.from(byte, (c) => c.charCodeAt(0)));
   let schermo = [[]];
   let riga = 0;
   let colonna = 0;
@@ -85,11 +72,11 @@ export function Schermo(byte, colonne = kColonne, righe = kRighe) {
     }
     while (schermo.length <= riga) schermo.push([]);
   };
-  for (let i = 0; i < byte.length;) {
-    const b = byte.charCodeAt(i);
+  for (let i = 0; i < testo.length;) {
+    const b = testo.codePointAt(i);
     if (b === 0x1b) {
       // A control sequence: ESC [, its parameters, its final byte.
-      const csi = /^\[([0-9;?]*)([@-~])/.exec(byte.slice(i + 1, i + 32));
+      const csi = /^\[([0-9;?]*)([@-~])/.exec(testo.slice(i + 1, i + 32));
       if (csi === null) {
         i += 2;
         continue;
@@ -103,7 +90,7 @@ export function Schermo(byte, colonne = kColonne, righe = kRighe) {
       i += 1 + csi[0].length;
       continue;
     }
-    i += 1;
+    i += b > 0xffff ? 2 : 1;
     if (b === 0x0a) {
       colonna = 0;
       Giu();
@@ -114,12 +101,7 @@ export function Schermo(byte, colonne = kColonne, righe = kRighe) {
     } else if (b === 0x09) {
       colonna = Math.min(colonne - 1, (Math.floor(colonna / 8) + 1) * 8);
     } else if (b >= 0x20 && b !== 0x7f) {
-      let c = String.fromCharCode(b);
-      if (b >= 0x80) {
-        const [letto, n] = Carattere(byte, i - 1);
-        c = letto;
-        i += n - 1;
-      }
+      const c = String.fromCodePoint(b);
       if (colonna >= colonne) {
         colonna = 0;
         Giu();
@@ -130,68 +112,25 @@ export function Schermo(byte, colonne = kColonne, righe = kRighe) {
       colonna += 1;
     }
   }
-  const testo = schermo.map((r) => r.join("").trimEnd());
-  while (testo.length > 0 && testo[testo.length - 1] === "") testo.pop();
-  return testo.join("\n");
+  const righeScritte = schermo.map((r) => r.join("").trimEnd());
+  while (righeScritte.length > 0 && righeScritte[righeScritte.length - 1] === "")
+    righeScritte.pop();
+  return righeScritte.join("\n");
 }
-
-const kStile = `
-body{margin:0;font:16px/1.45 "DejaVu Sans","Liberation Sans",Arial,sans-serif;color:#1b1b1b;background:#fff}
-header,main>section,nav{max-width:72rem;margin:0 auto;padding:0 1rem}
-h1{font-size:1.5rem;margin:1rem 0 .25rem}
-.passo{scroll-margin-top:4rem}
-h2{font-size:1.2rem;margin:1.5rem 0 .5rem;border-top:2px solid #555;padding-top:.5rem}
-h3{font-size:1rem;margin:.75rem 0 .25rem}
-a{color:#0b57a4}
-a:focus,button:focus{outline:3px solid #0b57a4;outline-offset:2px}
-.corpo{display:flex;flex-wrap:wrap;gap:1rem}
-figure{flex:1 1 28rem;margin:0}
-figure svg{width:100%;height:auto;max-height:80vh;border:1px solid #767676;background:#fff}
-svg text{font-family:Helvetica,Arial,sans-serif}
-.testi{flex:1 1 22rem;min-width:0}
-pre{font:13px/1.25 "DejaVu Sans Mono","Liberation Mono",monospace;background:#111;color:#eee;padding:.5rem;overflow-x:auto;white-space:pre}
-.nota{color:#4a4a4a}
-nav{position:sticky;top:0;background:#fff;border-bottom:1px solid #767676;padding:.5rem 1rem;display:flex;gap:1rem;align-items:center}
-nav button{font:inherit;padding:.25rem .75rem}
-@media print{nav{display:none}.passo{break-after:page}.passo[hidden]{display:block}pre{white-space:pre-wrap}h2{border:0}}
-`;
-
-// The few lines of navigation, for a reader with JavaScript on: one step at
-// a time, the buttons and the arrows to go on or back; the address's
-// fragment (#passo-K) says which. Printing shows every step again.
-const kNavigazione = `
-(function(){
-var passi=[].slice.call(document.querySelectorAll(".passo"));
-if(passi.length<2)return;
-var nav=document.createElement("nav");
-nav.setAttribute("aria-label","Passi");
-var prima=document.createElement("button");prima.type="button";prima.textContent="\\u2190 Passo precedente";
-var dopo=document.createElement("button");dopo.type="button";dopo.textContent="Passo seguente \\u2192";
-var dove=document.createElement("span");dove.setAttribute("aria-live","polite");
-nav.append(prima,dove,dopo);
-document.querySelector("main").before(nav);
-var ora=0;
-function mostra(k){ora=Math.max(0,Math.min(passi.length-1,k));
-passi.forEach(function(p,i){p.hidden=i!==ora;});
-dove.textContent=passi[ora].querySelector("h2").textContent+" ("+(ora+1)+" di "+passi.length+")";
-prima.disabled=ora===0;dopo.disabled=ora===passi.length-1;}
-function daFrammento(){var i=passi.findIndex(function(p){return "#"+p.id===location.hash;});mostra(i<0?ora:i);}
-prima.addEventListener("click",function(){mostra(ora-1);});
-dopo.addEventListener("click",function(){mostra(ora+1);});
-document.addEventListener("keydown",function(e){if(e.altKey||e.ctrlKey||e.metaKey)return;
-if(e.key==="ArrowLeft")mostra(ora-1);else if(e.key==="ArrowRight")mostra(ora+1);});
-window.addEventListener("hashchange",daFrammento);
-window.addEventListener("beforeprint",function(){passi.forEach(function(p){p.hidden=false;});});
-window.addEventListener("afterprint",function(){mostra(ora);});
-daFrammento();
-})();
-`;
 
 // The story's HTML. `storia` is { titolo, collegamento (the session's
 // address, or ""), passi: [...], risultato: [lines] }; each step is
 // { titolo, messaggio, sommario, svg (Graphviz's SVG), ragioni: [texts of the
-// links added], previsioni: [lines], schermo (the terminal's screen, text) }.
-export function Storia({ titolo, collegamento = "", passi, risultato = [] }) {
+// links added], previsioni: [lines], schermo (the terminal's screen, text) };
+// `stile` and `navigazione` are the text of the story's style and script.
+export function Storia({
+  titolo,
+  collegamento = "",
+  passi,
+  risultato = [],
+  stile = "",
+  navigazione = "",
+}) {
   const disegni = new Map(); // a drawing's markup -> its id
   const corpi = passi.map((passo, k) => {
     const { viewBox, trasforma, pezzi } = CompattaSvg(passo.svg);
@@ -267,7 +206,7 @@ export function Storia({ titolo, collegamento = "", passi, risultato = [] }) {
     "<title>" +
     Html(titolo) +
     "</title>\n<style>" +
-    kStile +
+    stile +
     "</style>\n</head>\n<body>\n" +
     '<svg width="0" height="0" style="position:absolute" aria-hidden="true" focusable="false"><defs>\n' +
     definizioni +
@@ -289,7 +228,7 @@ export function Storia({ titolo, collegamento = "", passi, risultato = [] }) {
     "<main>\n" +
     corpi.join("\n") +
     "\n</main>\n<script>" +
-    kNavigazione +
+    navigazione +
     "</script>\n</body>\n</html>\n"
   );
 }

@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { CompattaSvg, Schermo, Storia } from "./storia.js";
+import { TestiStoria } from "./testistoria.mjs";
 
 // A step's picture as Graphviz writes it: two hubs and their link, whose
 // colour (`colore`) is what changes from one step to the next.
@@ -92,8 +93,9 @@ const kPassi = [
   },
 ];
 
-test("the story holds every step: its picture, reasons, predictions and screen", () => {
+test("the story holds every step: its picture, reasons, predictions and screen", async () => {
   const html = Storia({
+    ...(await TestiStoria()),
     titolo: "Storia di CIELOVIA",
     collegamento: "cielovia.html#seme=1&x=<y>",
     passi: kPassi,

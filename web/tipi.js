@@ -63,4 +63,66 @@
  *   added by an earlier check.
  */
 
+/**
+ * An airport as a run or a prediction names it: its label, and its
+ * identity (its index in the entry's airports).
+ *
+ * @typedef {object} AeroportoCorsa
+ * @property {number|null} label null for a slot with no airport
+ * @property {number} [id]
+ */
+
+/**
+ * An airport more than a route's most legs from some other (its export
+ * cielovia_lontani).
+ *
+ * @typedef {AeroportoCorsa} Lontano
+ */
+
+/**
+ * One run of the hop-distance computation from one source, as the program
+ * recorded it (its exports cielovia_dijkstra and cielovia_dijkstra_ragione;
+ * src/vista/corsa.h), which web/corsa.js replays.
+ *
+ * @typedef {object} Corsa
+ * @property {number} sorgente the source's label
+ * @property {(AeroportoCorsa & { dist: number|null, done: number })[]} iniziale
+ *   the heap's entry array as filled, in slot order (null dist: unreachable so far)
+ * @property {EventoCorsa[]} eventi every move of the computation, in order
+ * @property {(AeroportoCorsa & { tratte: number|null })[]} distanze the table at the end
+ */
+
+/**
+ * @typedef {{ tipo: "scambio", i: number, j: number }
+ *   | (AeroportoCorsa & { tipo: "estratto" })
+ *   | (AeroportoCorsa & { tipo: "cerca", posizione: number|null })
+ *   | (AeroportoCorsa & { tipo: "abbassa", da: number|null, a: number|null })} EventoCorsa
+ *   a swap of two positions; an extraction; a lookup (null position: not
+ *   found); a dist lowered
+ */
+
+/**
+ * What the program tells the panel's state of the steps (src/pagina/pagina.js).
+ *
+ * @typedef {object} Avvisi
+ * @property {(voce: number, nuova: boolean, titolo: string, messaggio: string,
+ *   aggiunte: number, controllo: boolean) => void} voce entry `voce` has
+ *   come (`nuova`) or its command has ended: its title, its message, the
+ *   links its check added, and whether it is a command's step whose check ran
+ */
+
+/**
+ * The network the panel shows, by labels (window.cielovia.rete(), README).
+ *
+ * @typedef {object} Rete
+ * @property {number} passo the entry shown
+ * @property {{ id: string, label: number, tipo: "HUB"|"LOCALE" }[]} aeroporti
+ * @property {{ id: string, da: number, a: number, daId: string, aId: string,
+ *   anello: string|null, tipo: "LDA"|"LNA", aggiunta: boolean,
+ *   origine: "avvio"|"utente"|"controllo" }[]} tratte
+ * @property {{ sorgente: number|null, lontano: number|null, tratte: number|null,
+ *   hub: number|null, ancora: number|null, sorte: Ragione["sorte"],
+ *   testo: string }[]} ragioni
+ */
+
 export {};

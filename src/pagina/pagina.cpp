@@ -1,6 +1,6 @@
 // The program of the page: the session, with its steps kept for the panel
-// beside the terminal (vista/passi.h). The page starts it with the address's
-// fragment as its argument; the program tells the page of each entry of the
+// beside the terminal (vista/passi.h). The page starts it with a seed, which
+// the program asks for (pagina.js); the program tells the page of each entry of the
 // steps and of the session's end (pagina.js), and exports the calls the
 // panel reads what it draws with (cielovia_*: an entry, its picture, a
 // click's distances, a run of the hop distances followed step by step, the
@@ -10,13 +10,12 @@
 
 #include <emscripten.h>
 
-#include <charconv>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "comune/raccolte.h"
 #include "comune/terminale.h"
 #include "console/menu.h"
 #include "grafo/iniziale.h"
@@ -29,32 +28,14 @@
 #include "vista/previsione.h"
 
 extern "C" {
-// What the program tells the page (pagina.js).
-void cielovia_avvisa(int voce, int nuova, const char* titolo, const char* messaggio, int aggiunte);
+// What the program asks of the page and tells it (pagina.js).
+double cielovia_seme();
+void cielovia_avvisa(int voce, int nuova, const char* titolo, const char* messaggio, int aggiunte,
+                     int controllo);
 void cielovia_finita(int stato);
 }
 
 namespace {
-
-// The seed that a fragment "#seme=N" names (N from 0 to 4294967295; other
-// fields may stand beside it, separated by '&'); none in any other fragment.
-std::optional<unsigned> SemeDelFrammento(std::string_view frammento) {
-  if (!frammento.empty() && frammento.front() == '#') frammento.remove_prefix(1);
-  constexpr std::string_view kChiave = "seme=";
-  while (!frammento.empty()) {
-    const auto fine = frammento.find('&');
-    std::string_view campo = frammento.substr(0, fine);
-    frammento = fine == std::string_view::npos ? std::string_view() : frammento.substr(fine + 1);
-    if (campo.substr(0, kChiave.size()) != kChiave) continue;
-    campo.remove_prefix(kChiave.size());
-    unsigned seme = 0;
-    const auto [resto, errore] = std::from_chars(campo.data(), campo.data() + campo.size(), seme);
-    if (errore == std::errc() && resto == campo.data() + campo.size() && !campo.empty())
-      return seme;
-    return std::nullopt;
-  }
-  return std::nullopt;
-}
 
 // The steps of the session and what the last call answered. The panel reads
 // the steps after the session has ended too: the runtime's end destroys what
@@ -67,7 +48,9 @@ bool VoceValida(int j) { return passi != nullptr && j >= 0 && j < passi->Voci();
 
 void Avvisa(int j, bool nuova) {
   const Voce& v = passi->VoceN(j);
-  cielovia_avvisa(j, nuova ? 1 : 0, v.titolo.c_str(), v.messaggio.c_str(), v.aggiunte);
+  const bool controllo = v.passo > 0 && passi->ControlloDi(j);
+  cielovia_avvisa(j, nuova ? 1 : 0, v.titolo.c_str(), v.messaggio.c_str(), v.aggiunte,
+                  controllo ? 1 : 0);
 }
 
 // Each airport's identity in a run or a prediction: its index in the entry's airports.
@@ -81,7 +64,7 @@ std::vector<int> Indici(const ReteMostrata& rete) {
 
 extern "C" {
 
-// Entry j of the steps as JSON (vista/json.h; its shape in web/passi.js), or
+// Entry j of the steps as JSON (vista/json.h; its shape in web/tipi.js), or
 // null; with `prima`, as it was before its step's check.
 EMSCRIPTEN_KEEPALIVE const char* cielovia_voce(int j, int prima) {
   risposta =
@@ -145,10 +128,8 @@ EMSCRIPTEN_KEEPALIVE const char* cielovia_aspetto() {
 
 }  // extern "C"
 
-int main(int argc, char** argv) {
-  if (argc > 1) {
-    if (const auto seme = SemeDelFrammento(argv[1])) FissaSeme(*seme);
-  }
+int main() {
+  if (const double seme = cielovia_seme(); seme >= 0) FissaSeme(static_cast<unsigned>(seme));
   ApriTerminale();
   passi = new PassiDellaSessione(Avvisa);  // NOLINT(cppcoreguidelines-owning-memory)
   PassiDellaSessione& della = *passi;

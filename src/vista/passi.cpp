@@ -220,6 +220,11 @@ const Voce& PassiDellaSessione::VoceN(int j) const {
   return stato_->voci[static_cast<std::size_t>(j)];
 }
 
+bool PassiDellaSessione::ControlloDi(int j) const {
+  const Stato& s = *stato_;
+  return s.passi[static_cast<std::size_t>(s.voci[static_cast<std::size_t>(j)].passo)].controllo;
+}
+
 VoceMostrata PassiDellaSessione::Mostrata(int j, bool prima) const {
   Stato& s = *stato_;
   const Voce& v = s.voci[static_cast<std::size_t>(j)];

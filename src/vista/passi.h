@@ -74,6 +74,9 @@ class PassiDellaSessione {
   [[nodiscard]] const Voce& VoceN(int j) const;
   // With `prima`, as it was before its step's check, whatever the entry.
   [[nodiscard]] VoceMostrata Mostrata(int j, bool prima = false) const;
+  // Whether a route check ran in the step of entry j (what Mostrata says
+  // too, without making its network).
+  [[nodiscard]] bool ControlloDi(int j) const;
   // The number of steps kept whole so far (the first, and one every few).
   [[nodiscard]] int Intere() const;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "comune/raccolte.h"
 #include "comune/terminale.h"
 #include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"
@@ -284,6 +285,20 @@ TEST(PassiDellaSessione, APasteOfSeveralCommands) {
     }
   }
   EXPECT_EQ(utente, 1);
+}
+
+// Whether a check ran in an entry's step, told without making its network:
+// at start-up and after every editing command, not after a letter that is
+// no command or an empty line.
+TEST(PassiDellaSessione, WhetherACheckRanIsToldByEntry) {
+  SessioneVista s("a\n  160 \nx\n\ne\n160\n101\n");
+  ASSERT_EQ(s.esito.guasto, "");
+  const std::vector<bool> attesi = {true, true, true, false, false, true};
+  ASSERT_EQ(s.passi.Voci(), static_cast<int>(attesi.size()));
+  for (int j = 0; j < s.passi.Voci(); ++j) {
+    EXPECT_EQ(s.passi.ControlloDi(j), attesi[static_cast<std::size_t>(j)]) << j;
+    EXPECT_EQ(s.passi.ControlloDi(j), s.passi.Mostrata(j).controllo) << j;
+  }
 }
 
 // Each step keeps what changed: a step found again from the nearest one kept

@@ -294,4 +294,51 @@ describe("a Dijkstra run in the page", () => {
       assert.equal(await pagina.isVisible(".segui"), false);
       assert.equal(await pagina.evaluate(() => document.activeElement.id), "segui-da-qui");
     }));
+  // A projector's sizes: what a class reads from its seats.
+  for (const [larghezza, altezza] of [
+    [1366, 768],
+    [1920, 1080],
+  ]) {
+    test(`at ${larghezza}x${altezza} a run's picture, cells and tree read at 12 px or more, the tree whole`, () =>
+      ConPagina({ frammento: kFrammento, larghezza, altezza }, async (pagina) => {
+        // 64 entries: a tree of seven levels.
+        for (const hub of [160, 161, 162, 163]) await Comando(pagina, ["a", String(hub)]);
+        await pagina.click("#disegno g.node:has(title:text-is('Locale 125'))");
+        await pagina.click("#segui-da-qui");
+        for (let k = 0; k < 120; ++k) await pagina.keyboard.press("ArrowRight");
+        const m = await pagina.evaluate(() => {
+          // The text's size on the screen, its drawing's scale included.
+          const Minimo = (selettore) =>
+            Math.min(
+              ...[...document.querySelectorAll(selettore)]
+                .filter((e) => e.getBoundingClientRect().height > 0)
+                .map(
+                  (e) =>
+                    parseFloat(getComputedStyle(e).fontSize) *
+                    (e instanceof SVGElement ? e.getScreenCTM().a : 1),
+                ),
+            );
+          const albero = document.querySelector(".segui-albero").getBoundingClientRect();
+          const segui = document.querySelector(".segui").getBoundingClientRect();
+          const d = document.documentElement;
+          return {
+            disegno: Minimo("#disegno svg text"),
+            celle: Minimo(".segui-cella .segui-tasto > span:not(.solo-lettori)"),
+            albero: Minimo(".segui-albero text"),
+            alberoDentro:
+              albero.left >= segui.left &&
+              albero.right <= segui.right &&
+              albero.top >= segui.top &&
+              albero.bottom <= segui.bottom,
+            pagina: [d.scrollWidth <= innerWidth, d.scrollHeight <= innerHeight],
+            nodi: document.querySelectorAll(".segui-albero g.segui-nodo").length,
+          };
+        });
+        assert.equal(m.nodi, 64);
+        for (const k of ["disegno", "celle", "albero"]) assert.ok(m[k] >= 12, `${k}: ${m[k]} px`);
+        assert.ok(m.alberoDentro, "the tree does not show whole");
+        assert.deepEqual(m.pagina, [true, true]);
+        await pagina.screenshot({ path: `build/web/dijkstra-${larghezza}x${altezza}.png` });
+      }));
+  }
 });

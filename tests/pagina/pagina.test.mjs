@@ -256,6 +256,24 @@ describe("the console in the page", () => {
       assert.ok(uscita.endsWith(kMenu + "\n"), JSON.stringify(uscita.slice(-80)));
     }));
 
+  // More than a piece of the bridge pasted with a pause's key, a line ending
+  // where the first piece does: the rest is edited too, and "q" erased. A
+  // letter of two bytes erased whole with the key; a line begun with the key
+  // and ended by the next write, which erases its "s", so that "q" quits.
+  test("what comes with a pause's key is edited whole, UTF-8 and past 4,096 bytes, and with what comes next", () =>
+    ConPagina({ frammento: "#seme=1" }, async (pagina) => {
+      assert.equal(await Scrivi(pagina, "s\r"), "tasto");
+      const prima = (await Uscita(pagina)).length;
+      assert.equal(await Scrivi(pagina, "k" + " ".repeat(4095) + "\rq\x7fs\r"), "tasto");
+      assert.equal(await Scrivi(pagina, "kqè\x7f\x7fs\r"), "tasto");
+      assert.equal(await Scrivi(pagina, "ks"), "tasto");
+      assert.equal(await Scrivi(pagina, "\x7fq\r"), null);
+      assert.ok(await pagina.evaluate(() => window.cielovia.finita()));
+      const uscita = (await Uscita(pagina)).slice(prima);
+      assert.equal(Conta(uscita, "Ci sono 60 Aereoporti ( HUB e Locali )"), 2, uscita);
+      assert.ok(uscita.endsWith(kMenu), JSON.stringify(uscita.slice(-80)));
+    }));
+
   // Each command through the page, on the network of seed 1.
   const kComandi = [
     ["a", ["a\r", "500\r"], "Inserimento Terminato."],

@@ -1,7 +1,8 @@
 // The page's program started under Node as the page starts it, with the
-// fragment as its argument, over a bridge that types "s" and Enter, a key at
+// seed given as the command's argument (a number), over a bridge that types "s" and Enter, a key at
 // the pause and "q" and Enter, each once the program waits for it; when the
 // session ends, all the program wrote goes to standard output.
+Module["seme"] = Number(process.argv[2]);
 Module["ponte"] = {
   righe: ["s\n", "q\n"],
   scritto: [],

@@ -1,0 +1,44 @@
+// The one script of a downloaded story (web/storia.js), written into its
+// file: for a reader with JavaScript on, one step at a time, with buttons and
+// the arrow keys to go on or back; the address's fragment (#passo-K) says
+// which. Printing shows every step again. Without it the story reads whole.
+(() => {
+  const passi = /** @type {HTMLElement[]} */ ([...document.querySelectorAll(".passo")]);
+  if (passi.length < 2) return;
+  const nav = document.createElement("nav");
+  nav.setAttribute("aria-label", "Passi");
+  const prima = document.createElement("button");
+  prima.type = "button";
+  prima.textContent = "\u2190 Passo precedente";
+  const dopo = document.createElement("button");
+  dopo.type = "button";
+  dopo.textContent = "Passo seguente \u2192";
+  const dove = document.createElement("span");
+  dove.setAttribute("aria-live", "polite");
+  nav.append(prima, dove, dopo);
+  document.querySelector("main").before(nav);
+  let ora = 0;
+  const Mostra = (k) => {
+    ora = Math.max(0, Math.min(passi.length - 1, k));
+    passi.forEach((p, i) => (p.hidden = i !== ora));
+    dove.textContent =
+      passi[ora].querySelector("h2").textContent + " (" + (ora + 1) + " di " + passi.length + ")";
+    prima.disabled = ora === 0;
+    dopo.disabled = ora === passi.length - 1;
+  };
+  const DaFrammento = () => {
+    const i = passi.findIndex((p) => "#" + p.id === location.hash);
+    Mostra(i < 0 ? ora : i);
+  };
+  prima.addEventListener("click", () => Mostra(ora - 1));
+  dopo.addEventListener("click", () => Mostra(ora + 1));
+  document.addEventListener("keydown", (e) => {
+    if (e.altKey || e.ctrlKey || e.metaKey) return;
+    if (e.key === "ArrowLeft") Mostra(ora - 1);
+    else if (e.key === "ArrowRight") Mostra(ora + 1);
+  });
+  window.addEventListener("hashchange", DaFrammento);
+  window.addEventListener("beforeprint", () => passi.forEach((p) => (p.hidden = false)));
+  window.addEventListener("afterprint", () => Mostra(ora));
+  DaFrammento();
+})();
