@@ -135,11 +135,10 @@ export class Immagine {
     this.nodi = new Map();
     this.linee = new Map();
     this.lineaTra = new Map();
-    this.posizioni = new Map();
+    // (Read before the titles, which name the nodes, are taken over.)
+    this.posizioni = Posizioni(svg);
     for (const g of svg.querySelectorAll("g.node")) {
       const titolo = g.querySelector("title");
-      const p = Centro(g);
-      if (p !== null) this.posizioni.set(titolo.textContent, p);
       const aeroporto = this.aeroporti.get(g.id);
       if (aeroporto === undefined) {
         titolo.remove();

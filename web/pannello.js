@@ -76,6 +76,13 @@ export class Pannello {
       if (this.distanze.value === "") this.immagine.TogliDistanze();
       else this.immagine.MostraDistanze(this.distanze.value);
     });
+    // Esc takes the colours away here too, as on the picture.
+    this.distanze.addEventListener("keydown", (evento) => {
+      if (evento.key !== "Escape" || this.immagine.sorgente === null) return;
+      evento.preventDefault();
+      this.immagine.TogliDistanze();
+      this.distanze.value = "";
+    });
     const distanze = Elemento(
       "p",
       { id: "distanze" },
