@@ -57,13 +57,15 @@ export class Ricordo {
     return ByteDeiTasti(this.scritture);
   }
 
-  // The fragment of the session so far, and of step `passo` when given.
-  async Frammento({ passo = null, prevedi = false } = {}) {
+  // The fragment of the session so far, and of step `passo` when given;
+  // `lingua`, the page's language when one was chosen.
+  async Frammento({ passo = null, prevedi = false, lingua = null } = {}) {
     return Frammento({
       seme: this.seme,
       tasti: this.scritture.length > 0 ? await CodificaTasti(this.scritture) : "",
       passo,
       prevedi,
+      lingua,
     });
   }
 }

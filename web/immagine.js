@@ -8,7 +8,8 @@
 // distances from an airport on a click, which the program computes.
 import codiceDisegnatore from "disegnatore"; // web/disegnatore.js, as bundled
 
-import { DidascaliaDistanze } from "./parole.js";
+import { TitoloAeroporto } from "./frasi.js";
+import { DidascaliaDistanze, t } from "./parole.js";
 import { CentroEllisse, CentroPoligono, TestoPosti } from "./posti.js";
 
 // Fills by number of legs from 0 up to the limit (the last one again for
@@ -81,7 +82,7 @@ export class Immagine {
         this.tempi.push(performance.now() - inizio);
         this.disegnate += 1;
       } catch (errore) {
-        this.didascalia.textContent = "Disegno non riuscito: " + String(errore);
+        this.didascalia.textContent = t("immagine.nonRiuscito", { errore: String(errore) });
         console.error(errore);
       }
     }
@@ -144,7 +145,7 @@ export class Immagine {
         titolo.remove();
         continue;
       }
-      titolo.textContent = aeroporto.titolo;
+      titolo.textContent = TitoloAeroporto(aeroporto);
       g.dataset.aeroporto = g.id;
       this.nodi.set(g.id, g);
     }
@@ -156,6 +157,16 @@ export class Immagine {
       this.linee.set(g.id, g);
       this.lineaTra.set(Capi(tratta.da, tratta.a), g);
     }
+  }
+
+  // The airports' tooltips written again, in the page's language, on the
+  // picture of entry `dati`, if it is the one drawn.
+  Titoli(dati) {
+    for (const a of dati.aeroporti) {
+      const titolo = this.nodi.get(a.id)?.querySelector("title");
+      if (titolo) titolo.textContent = TitoloAeroporto(a);
+    }
+    if (this.sorgente !== null) this.MostraDistanze(this.sorgente);
   }
 
   // Marks the airports `aeroporti` of a reason, and its path: the airports
@@ -244,7 +255,7 @@ export class Immagine {
       const bottone = document.createElement("button");
       bottone.type = "button";
       bottone.id = "segui-da-qui";
-      bottone.textContent = "Segui Dijkstra da qui";
+      bottone.textContent = t("immagine.seguiDaQui");
       bottone.addEventListener("click", () => this.segui(id));
       this.didascalia.append(bottone);
     }
