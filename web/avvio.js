@@ -21,9 +21,9 @@ import { kColonne, kRighe } from "./schermo.js";
 import { Uscito } from "./programma.js";
 import { Sessioni } from "./sessione.js";
 
-const campi = LeggiFrammento(window.location.hash);
 // The page's words in its language: the browser's, or the link's.
 ScegliLingua(LinguaDelBrowser(navigator.languages ?? [navigator.language]), false);
+const campi = LeggiFrammento(window.location.hash);
 if (campi.lingua !== null) ScegliLingua(campi.lingua);
 const Lingue = () => {
   document.documentElement.lang = Lingua();
