@@ -86,11 +86,19 @@ test("the fields of a fragment, and what could not be read", () => {
     ],
     ["#seme=12a&passo=", { seme: null, tasti: null, passo: null, prevedi: false, errori: 2 }],
     ["#seme=+5", { seme: null, tasti: null, passo: null, prevedi: false, errori: 1 }],
+    [
+      "#seme=3&tasti=QQ&atti=Ab_&prevedi=1",
+      { seme: 3, tasti: "QQ", passo: null, prevedi: true, atti: "Ab_", errori: [] },
+    ],
   ];
   for (const [frammento, atteso] of casi) {
     const campi = LeggiFrammento(frammento);
     const { errori, ...resto } = atteso;
-    assert.deepEqual({ ...campi, errori: undefined }, { ...resto, errori: undefined }, frammento);
+    assert.deepEqual(
+      { ...campi, errori: undefined },
+      { atti: null, ...resto, errori: undefined },
+      frammento,
+    );
     assert.equal(campi.errori.length, Array.isArray(errori) ? errori.length : errori, frammento);
   }
   assert.match(LeggiFrammento("#seme=x").errori[0], /seme «x»/);
@@ -101,6 +109,7 @@ test("a fragment written is read back the same", () => {
     [{ seme: 9 }, "#seme=9"],
     [{ seme: 9, tasti: "QQ" }, "#seme=9&tasti=QQ"],
     [{ seme: 0, tasti: "QQ", passo: 0, prevedi: true }, "#seme=0&tasti=QQ&passo=0&prevedi=1"],
+    [{ seme: 5, tasti: "QQ", atti: "A-", prevedi: true }, "#seme=5&tasti=QQ&atti=A-&prevedi=1"],
   ];
   for (const [campi, frammento] of casi) {
     assert.equal(Frammento(campi), frammento);

@@ -3,7 +3,8 @@
 // received (web/ricevuto.js) each step's command ended, for the screen of
 // the story. And the session of a link typed again, as a person would have
 // typed it.
-import { CodificaTasti, Frammento } from "./collegamento.js";
+import { IncorniciaAtti, RegistroAtti } from "./atti.js";
+import { CodificaTasti, Comprimi, Frammento } from "./collegamento.js";
 import { Schermo } from "./storia.js";
 
 export class Ricordo {
@@ -15,6 +16,8 @@ export class Ricordo {
     this.scritture = []; // what was typed, one Uint8Array a write
     this.primaScrittura = null; // bytes shown before anything was typed
     this.fini = new Map(); // entry j -> { pulito, fine }: where it last came or ended
+    // What the student did in the panel, each act after the writes before it.
+    this.atti = new RegistroAtti(() => this.scritture.length);
   }
 
   // Where the terminal's record is now: the last clearing of the screen, and its end.
@@ -54,6 +57,7 @@ export class Ricordo {
     return Frammento({
       seme: this.seme,
       tasti: this.scritture.length > 0 ? await CodificaTasti(this.scritture) : "",
+      atti: this.atti.lista.length > 0 ? await Comprimi(IncorniciaAtti(this.atti.lista)) : "",
       passo,
       prevedi,
     });
@@ -76,9 +80,13 @@ function Turno() {
 // Types the writes `scritture` into a session as a person would: each one
 // once the program waits for input (an answer or a pause's key), in order,
 // until they are all typed or the session has ended. `sessione` is
-// { digita(testo), attesa(), finita() } (window.cielovia's calls). Answers
-// how many writes were typed, once the program waits again or has ended.
-export async function Riapri(scritture, sessione) {
+// { digita(testo), attesa(), finita() } (window.cielovia's calls).
+// `prima(n)` is called once the program waits before write n is typed (n
+// from 0), and once more with n the number of writes at the end: the
+// panel's acts made at that point are made again then. Answers how many
+// writes were typed, once the program waits again or has ended.
+/** @param {(n: number) => void} [prima] */
+export async function Riapri(scritture, sessione, prima = undefined) {
   const decodifica = new TextDecoder();
   const Fermo = async () => {
     while (sessione.attesa() === null && !sessione.finita()) await Turno();
@@ -87,8 +95,10 @@ export async function Riapri(scritture, sessione) {
   for (; n < scritture.length; ++n) {
     await Fermo();
     if (sessione.finita()) break;
+    prima?.(n);
     sessione.digita(decodifica.decode(scritture[n]));
   }
   await Fermo();
+  prima?.(n);
   return n;
 }

@@ -9,7 +9,11 @@
 import codiceDisegnatore from "disegnatore"; // web/disegnatore.js, as bundled
 
 import { DidascaliaDistanze } from "./parole.js";
-import { CentroEllisse, CentroPoligono, TestoPosti } from "./posti.js";
+import { CentroEllisse, CentroPoligono, PostiDelDot, TestoPosti } from "./posti.js";
+
+// Of the places after each entry's check, those of every this many entries
+// are kept, so that a step chosen far back is placed again in a few calls.
+const kOgniQuanti = 16;
 
 // Fills by number of legs from 0 up to the limit (the last one again for
 // any more there are than fills); beyond the limit, and unreachable.
@@ -25,7 +29,12 @@ export class Immagine {
     this.disegnatore = new Disegnatore();
     /** @type {import("./programma.js").Programma} */
     this.accesso = null; // the program's calls (web/programma.js)
-    this.posizioni = new Map(); // node name -> {x, y}, points, of the last drawing
+    // Node name -> {x, y}, points: the places after the check of entry j,
+    // for some j. Entry j is drawn on those of entry j - 1, whichever
+    // drawings were made before (a session typed fast draws few of its
+    // steps; one reopened from its link, fewer still): so a step's picture
+    // is the same in every session that made it.
+    this.catena = new Map();
     // The hop distances from an airport (its id) on the network of the step
     // shown, as the program counts them (the panel's state knows which).
     /** @type {(id: string) => Object<string, number|null>|null} */
@@ -50,7 +59,7 @@ export class Immagine {
   // A new session: nothing of the last one's places is kept.
   Azzera(accesso) {
     this.accesso = accesso;
-    this.posizioni = new Map();
+    this.catena = new Map();
     this.sorgente = null;
     this.contenitore.textContent = "";
     this.didascalia.textContent = "";
@@ -88,18 +97,46 @@ export class Immagine {
     this.inCorso = null;
   }
 
-  // Graphviz's SVG text of each of the first `n` entries, drawn in turn as
-  // the panel draws them, each on the places of the one before it: the
-  // pictures of the story.
+  // The places after the check of entry j (none before the first entry):
+  // read from the DOT drawn on those of the entry before it, in which the
+  // program pins every node, or, where there were none to pin, laid out by
+  // Graphviz.
+  async Dopo(j, prima) {
+    const dot = this.accesso.dot(j, false, TestoPosti(prima));
+    if (prima.size > 0) return PostiDelDot(dot);
+    const testo = await this.disegnatore.Svg(dot);
+    return Posizioni(new DOMParser().parseFromString(testo, "image/svg+xml").documentElement);
+  }
+
+  // The places entry j is drawn on: those after the check of entry j - 1,
+  // worked out from the nearest entry before it whose places are kept.
+  async Base(j) {
+    let k = j - 1;
+    while (k >= 0 && !this.catena.has(k)) --k;
+    let posizioni = k >= 0 ? this.catena.get(k) : new Map();
+    const accesso = this.accesso;
+    for (let i = k + 1; i < j; ++i) {
+      // A long paste's steps are many: the page has its turns meanwhile.
+      if ((i - k) % 32 === 0) await new Promise((risolvi) => setTimeout(risolvi, 0));
+      posizioni = await this.Dopo(i, posizioni);
+      if (this.accesso !== accesso) return posizioni;
+      if (i % kOgniQuanti === 0 || i === j - 1) this.catena.set(i, posizioni);
+    }
+    // Only a few of those of the newest entries stay.
+    for (const c of this.catena.keys()) {
+      if (c % kOgniQuanti !== 0 && c < j - 2) this.catena.delete(c);
+    }
+    return posizioni;
+  }
+
+  // Graphviz's SVG text of each of the first `n` entries, each drawn on the
+  // places of the one before it, as the panel draws them: the pictures of
+  // the story.
   async SvgDeiPassi(n) {
     const testi = [];
-    let posizioni = new Map();
     for (let j = 0; j < n; ++j) {
-      const testo = await this.disegnatore.Svg(this.accesso.dot(j, false, TestoPosti(posizioni)));
-      posizioni = Posizioni(
-        new DOMParser().parseFromString(testo, "image/svg+xml").documentElement,
-      );
-      testi.push(testo);
+      const base = await this.Base(j);
+      testi.push(await this.disegnatore.Svg(this.accesso.dot(j, false, TestoPosti(base))));
     }
     return testi;
   }
@@ -107,7 +144,9 @@ export class Immagine {
   /** @param {import("./tipi.js").Voce} dati */
   async Fai(j, prima, dati) {
     const accesso = this.accesso;
-    const dot = accesso.dot(j, prima, TestoPosti(this.posizioni));
+    const base = await this.Base(j);
+    if (this.accesso !== accesso) return;
+    const dot = accesso.dot(j, prima, TestoPosti(base));
     const testo = await this.disegnatore.Svg(dot);
     // A new session meanwhile: the drawing was of the one before.
     if (this.accesso !== accesso) return;
@@ -132,11 +171,8 @@ export class Immagine {
     this.nodi = new Map();
     this.linee = new Map();
     this.lineaTra = new Map();
-    this.posizioni = new Map();
     for (const g of svg.querySelectorAll("g.node")) {
       const titolo = g.querySelector("title");
-      const p = Centro(g);
-      if (p !== null) this.posizioni.set(titolo.textContent, p);
       const aeroporto = this.aeroporti.get(g.id);
       if (aeroporto === undefined) {
         titolo.remove();

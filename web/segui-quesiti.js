@@ -6,10 +6,16 @@ import { Domande, FORMA, QUANTE, QUANTE_INIZIO, Scegli, Valuta } from "./quesiti
 import { Elemento } from "./elemento.js";
 import { Testo } from "./segui-heap.js";
 
+// The kinds of question by their number in an act of the panel's record
+// (web/atti.js): an answer is kept as [kind, k, ...answer].
+const kTipiQuesito = Object.keys(FORMA);
+
 export class QuesitiCorsa {
   // `corsa`: the run (web/corsa.js); `opzioni`: { attive (bool),
   // punteggio({ domanda, risposta, giusta, testo }) (risposta null:
-  // unanswered), mostra(), vista() (the state the player shows) }.
+  // unanswered), mostra(), vista() (the state the player shows),
+  // atto(tipo, valori) (an answer or a question passed, for the record of
+  // the panel's acts) }.
   constructor(corsa, opzioni) {
     this.opzioni = opzioni;
     this.attive = Boolean(opzioni.attive);
@@ -136,8 +142,29 @@ export class QuesitiCorsa {
     }
   }
 
+  // An act of the record made again: the answer `valori` ([kind, k,
+  // ...answer]) given to its question, or (`lascia`) the question passed.
+  // The player shows the state the question was asked at, as `vista()`.
+  Ripeti(tipo, valori) {
+    const [codice, k, ...risposta] = valori;
+    const d = this.tutte.find((x) => x.k === k && x.tipo === kTipiQuesito[codice]);
+    if (d === undefined || this.esiti.has(d.chiave)) return;
+    if (tipo === "lascia") {
+      this.#lascia(d);
+      return;
+    }
+    this.aperta = d;
+    this.#rispondi(FORMA[d.tipo] === "insieme" ? risposta : risposta[0]);
+  }
+
+  // The question `d` as an act names it: [kind, k].
+  #atto(d) {
+    return [kTipiQuesito.indexOf(d.tipo), d.k];
+  }
+
   #rispondi(risposta) {
     const d = this.aperta;
+    this.opzioni.atto?.("quesito", [...this.#atto(d), ...[risposta].flat()]);
     const esito = Valuta(d, risposta, this.opzioni.vista());
     this.esiti.set(d.chiave, esito);
     this.aperta = null;
@@ -152,6 +179,7 @@ export class QuesitiCorsa {
   }
 
   #lascia(d) {
+    this.opzioni.atto?.("lascia", this.#atto(d));
     this.esiti.set(d.chiave, null);
     this.opzioni.punteggio?.({ domanda: d.testo, risposta: null, giusta: false, testo: "" });
   }

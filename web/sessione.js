@@ -5,7 +5,8 @@
 // when the program ends, or when a new session takes its place. What is
 // typed into a session goes to its bridge (web/ponte.js) and is kept for its
 // link; the line under the terminal says how it ended or what went wrong.
-import { DecodificaTasti } from "./collegamento.js";
+import { ScorniciaAtti, kMassimoAtti } from "./atti.js";
+import { DecodificaTasti, Decomprimi } from "./collegamento.js";
 import { Riapri, Ricordo } from "./condivisione.js";
 import { Ponte } from "./ponte.js";
 import { AvviaProgramma } from "./programma.js";
@@ -60,7 +61,7 @@ export class Sessioni {
   // by the page (the program alone would take the clock's second, the same
   // for every session started within it).
   Nuova() {
-    this.Avvia({ seme: null, tasti: null, passo: null, prevedi: false, errori: [] });
+    this.Avvia({ seme: null, tasti: null, passo: null, prevedi: false, atti: null, errori: [] });
   }
 
   // A session of the fields `campi` of a fragment (web/collegamento.js's
@@ -87,7 +88,7 @@ export class Sessioni {
     );
     this.ponte = questo;
     this.ricordo = ricordo;
-    const stato = this.pannello.NuovaSessione();
+    const stato = this.pannello.NuovaSessione(ricordo.atti);
     const avvisi = stato.Avvisi();
     terminale.write(new Uint8Array(0), () => {
       if (this.ponte !== questo) return;
@@ -120,15 +121,32 @@ export class Sessioni {
   // that line ("" when all went well).
   async Riapertura(campi, questo) {
     const righe = campi.errori.map((e) => "Nel collegamento " + e + ".");
-    if (campi.tasti !== null) {
+    const registro = this.ricordo.atti;
+    if (campi.tasti !== null || campi.atti !== null) {
       try {
-        const scritture = await DecodificaTasti(campi.tasti);
+        const scritture = campi.tasti === null ? [] : await DecodificaTasti(campi.tasti);
+        const atti = await this.Atti(campi.atti, righe);
         const sessione = {
           digita: (testo) => this.Digita(testo),
           attesa: () => questo.inAttesa(),
           finita: () => questo.stato !== null,
         };
-        const scritte = await Riapri(scritture, sessione);
+        // The panel's acts, each once the program waits where it was made.
+        let fatti = 0;
+        const prima = (n) => {
+          if (this.ponte !== questo) return;
+          for (; fatti < atti.length && atti[fatti].dopo <= n; ++fatti) {
+            this.pannello.Ripeti(atti[fatti]);
+          }
+        };
+        registro.Ripresi(atti);
+        registro.ripetendo = true;
+        let scritte;
+        try {
+          scritte = await Riapri(scritture, sessione, prima);
+        } finally {
+          registro.ripetendo = false;
+        }
         if (this.ponte !== questo) return "";
         if (questo.stato !== null) {
           righe.push(
@@ -164,6 +182,23 @@ export class Sessioni {
     const riga = righe.join(" ");
     if (riga) this.Mostra(riga, true);
     return riga;
+  }
+
+  // The panel's acts of a link's text `testo` (null: none); what cannot be
+  // read is said in `righe`, and the session goes on without them.
+  async Atti(testo, righe) {
+    if (testo === null) return [];
+    try {
+      // An act takes three bytes at least, and seldom more than ten.
+      return ScorniciaAtti(await Decomprimi(testo, 16 * kMassimoAtti, "gli atti"));
+    } catch (errore) {
+      righe.push(
+        "Il collegamento non dice cosa è stato fatto nel pannello (" +
+          (errore instanceof Error ? errore.message : String(errore)) +
+          "): il punteggio riparte da zero.",
+      );
+      return [];
+    }
   }
 
   // What is typed into the session, by a person or by a link: kept for the
