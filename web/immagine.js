@@ -108,23 +108,37 @@ export class Immagine {
     return Posizioni(new DOMParser().parseFromString(testo, "image/svg+xml").documentElement);
   }
 
-  // The places entry j is drawn on: those after the check of entry j - 1,
-  // worked out from the nearest entry before it whose places are kept.
+  // The places entry j is drawn on. The start-up's two entries come
+  // together: the network after its first check (entry 1) is laid out
+  // afresh, and the random network before it (entry 0) drawn on its places;
+  // every later entry is drawn on the places after the entry before it.
   async Base(j) {
-    let k = j - 1;
-    while (k >= 0 && !this.catena.has(k)) --k;
-    let posizioni = k >= 0 ? this.catena.get(k) : new Map();
+    if (j === 1) return new Map();
+    return this.Posti(Math.max(1, j - 1));
+  }
+
+  // The places after the check of entry i (1 or more), worked out from the
+  // nearest entry before it whose places are kept.
+  async Posti(i) {
     const accesso = this.accesso;
-    for (let i = k + 1; i < j; ++i) {
-      // A long paste's steps are many: the page has its turns meanwhile.
-      if ((i - k) % 32 === 0) await new Promise((risolvi) => setTimeout(risolvi, 0));
-      posizioni = await this.Dopo(i, posizioni);
+    let k = i;
+    while (k > 1 && !this.catena.has(k)) --k;
+    if (!this.catena.has(k)) {
+      const posizioni = await this.Dopo(1, new Map());
       if (this.accesso !== accesso) return posizioni;
-      if (i % kOgniQuanti === 0 || i === j - 1) this.catena.set(i, posizioni);
+      this.catena.set(1, posizioni);
+    }
+    let posizioni = this.catena.get(k);
+    for (let m = k + 1; m <= i; ++m) {
+      // A long paste's steps are many: the page has its turns meanwhile.
+      if ((m - k) % 32 === 0) await new Promise((risolvi) => setTimeout(risolvi, 0));
+      posizioni = await this.Dopo(m, posizioni);
+      if (this.accesso !== accesso) return posizioni;
+      if (m % kOgniQuanti === 0 || m === i) this.catena.set(m, posizioni);
     }
     // Only a few of those of the newest entries stay.
     for (const c of this.catena.keys()) {
-      if (c % kOgniQuanti !== 0 && c < j - 2) this.catena.delete(c);
+      if (c !== 1 && c % kOgniQuanti !== 0 && c < i - 1) this.catena.delete(c);
     }
     return posizioni;
   }
