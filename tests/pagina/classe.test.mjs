@@ -8,7 +8,15 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 
-import { AttendiDisegno, PaginaDisegnataDeiTest, Scrivi, kRadice } from "./pagina.mjs";
+import AxeBuilder from "@axe-core/playwright";
+
+import {
+  AttendiDisegno,
+  PaginaDisegnataDeiTest,
+  Scrivi,
+  kCartellaBuild,
+  kRadice,
+} from "./pagina.mjs";
 import { RispostaGiusta } from "./modello.mjs";
 
 const ConPagina = PaginaDisegnataDeiTest();
@@ -216,11 +224,154 @@ describe("a session's link holds what was done in the panel", () => {
       const [, risposte, chieste] = /(\d+) rispost[ae] su (\d+)/.exec(risultato[0]).map(Number);
       assert.ok(risposte > 20 && risposte === chieste, risultato[0]);
       const collegamento = await pagina.evaluate(() => window.cielovia.collegamento());
-      console.log("200 commands with predictions: " + Frammento(collegamento).split("&").map((c) => c.split("=")[0] + " " + c.length).join(", "));
+      console.log(
+        "200 commands with predictions: " +
+          Frammento(collegamento)
+            .split("&")
+            .map((c) => c.split("=")[0] + " " + c.length)
+            .join(", "),
+      );
       assert.ok(Frammento(collegamento).length < 4096, String(Frammento(collegamento).length));
       await ConPagina({ frammento: Frammento(collegamento) }, async (riaperta) => {
         assert.equal(await riaperta.evaluate(() => window.cielovia.riaperta()), "");
         assert.deepEqual(await riaperta.evaluate(() => window.cielovia.risultato()), risultato);
+      });
+    }));
+});
+
+const kWcag = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"];
+const Violazione = (v) => v.id + ": " + v.nodes.map((n) => n.target.join(" ")).join(", ");
+
+// A CSV's rows as a spreadsheet reads them (fields quoted or not, quotes
+// doubled, CRLF or LF between rows), its byte-order mark taken off.
+function LeggiCsv(testo) {
+  const righe = [];
+  let riga = [];
+  let campo = "";
+  let tra = false;
+  const t = testo.replace(/^\ufeff/, "");
+  for (let i = 0; i < t.length; ++i) {
+    const c = t[i];
+    if (tra) {
+      if (c === '"' && t[i + 1] === '"') {
+        campo += '"';
+        ++i;
+      } else if (c === '"') tra = false;
+      else campo += c;
+    } else if (c === '"') tra = true;
+    else if (c === ",") {
+      riga.push(campo);
+      campo = "";
+    } else if (c === "\n" || c === "\r") {
+      if (c === "\r" && t[i + 1] === "\n") ++i;
+      riga.push(campo);
+      righe.push(riga);
+      riga = [];
+      campo = "";
+    } else campo += c;
+  }
+  if (campo !== "" || riga.length > 0) righe.push([...riga, campo]);
+  return righe;
+}
+
+// A student's session: f 100 101 with predictions on, the airports labelled
+// `marcati` marked and confirmed; its score as the page shows it.
+async function Studente(pagina, marcati) {
+  const f = await Fatti(pagina);
+  for (const r of ["f\r", "100\r", "101\r"]) await Scrivi(pagina, r);
+  await AttendiDisegno(pagina, f);
+  const rete = await pagina.evaluate(() => window.cielovia.rete());
+  for (const l of marcati) await pagina.click(Nodo(rete, l));
+  await pagina.click("#conferma");
+  return pagina.textContent("#punteggio");
+}
+
+describe("handing in, and the teacher's register", () => {
+  test("two hand-ins, one with its score edited by hand: rows computed again, the edited one not valid; the CSV as a spreadsheet reads it", () =>
+    ConPagina({ frammento: "#seme=5&prevedi=1" }, async (anna) => {
+      // Anna hands in through the panel, with a name a CSV must quote.
+      const punteggioAnna = await Studente(anna, [101, 120]);
+      const nomeAnna = 'Rossi, Anna "Nina"';
+      await anna.click("#consegna");
+      await anna.fill("#consegna-nome", nomeAnna);
+      const scaricato = anna.waitForEvent("download");
+      await anna.click("#consegna-modulo button[type=submit]");
+      assert.equal((await scaricato).suggestedFilename(), "cielovia-Rossi-Anna-Nina.txt");
+      await anna.waitForFunction(() => document.querySelector("#consegna-testo").value !== "");
+      const consegnaAnna = await anna.inputValue("#consegna-testo");
+      assert.match(consegnaAnna, /^CIELOVIA: consegna\nNome: Rossi, Anna "Nina"\nData: \d{4}-/);
+      assert.match(
+        consegnaAnna,
+        /\nCollegamento: file:\/\/\S+#seme=5&tasti=\S+&atti=\S+&prevedi=1\n/,
+      );
+      const [, r, c, g] = /(\d+) rispost[ae] su (\d+), (\d+) giust[ae]/.exec(punteggioAnna);
+      assert.ok(consegnaAnna.includes(`Punteggio: ${r} risposte su ${c}, ${g} giuste\n`));
+      await ConPagina({ frammento: "#seme=6&prevedi=1" }, async (bruno) => {
+        const punteggioBruno = await Studente(bruno, [100]);
+        const consegnaBruno = await bruno.evaluate(() => window.cielovia.consegna("Bruno"));
+        assert.match(punteggioBruno, /1 risposta su 1, 0 giuste/);
+        // Bruno's score raised by hand.
+        const falsa = consegnaBruno.replace(
+          "Punteggio: 1 risposte su 1, 0 giuste",
+          "Punteggio: 1 risposte su 1, 1 giuste",
+        );
+        assert.notEqual(falsa, consegnaBruno);
+        await ConPagina({ frammento: "#docente" }, async (docente) => {
+          const righe = await docente.evaluate(
+            (testi) => window.cielovia.registro(testi),
+            [consegnaAnna + "\n" + falsa],
+          );
+          assert.deepEqual(
+            righe.map(({ data, ...resto }) => (assert.match(data, /^\d{4}-/), resto)),
+            [
+              {
+                nome: nomeAnna,
+                passi: 3,
+                risposte: Number(r),
+                giuste: Number(g),
+                atti: 0,
+                giustiAlPrimo: 0,
+                errori: "",
+                parti: "",
+                valido: true,
+              },
+              {
+                nome: "Bruno",
+                passi: 3,
+                risposte: 1,
+                giuste: 0,
+                atti: 0,
+                giustiAlPrimo: 0,
+                errori: "",
+                parti: "",
+                valido: false,
+              },
+            ],
+          );
+          assert.match(await docente.textContent("#registro-tabella"), /non corrisponde/);
+          assert.match(await docente.textContent("#registro-sommario"), /2 consegne, 1 con/);
+          const axe = await new AxeBuilder({ page: docente }).withTags(kWcag).analyze();
+          assert.deepEqual(axe.violations.map(Violazione), []);
+          await docente.screenshot({ path: join(kCartellaBuild, "registro.png") });
+          // Sorted by name, down: Bruno first then... R comes after B, so Rossi first.
+          await docente.click("#registro-tabella thead th:first-child button");
+          assert.equal(
+            await docente.textContent("#registro-tabella tbody tr:first-child th"),
+            nomeAnna,
+          );
+          const download = docente.waitForEvent("download");
+          await docente.click("#registro-csv");
+          const csv = LeggiCsv(readFileSync(await (await download).path(), "utf8"));
+          assert.equal(csv.length, 3);
+          assert.deepEqual(csv[0].slice(0, 5), ["Nome", "Data", "Passi", "Risposte", "Giuste"]);
+          assert.deepEqual(
+            csv.slice(1).map((x) => [x[0], x[3], x[4]]),
+            [
+              [nomeAnna, r, g],
+              ["Bruno", "1", "0"],
+            ],
+          );
+        });
       });
     }));
 });
