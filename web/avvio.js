@@ -35,7 +35,7 @@ const terminale = new Terminal({
   cursorBlink: !window.matchMedia("(prefers-reduced-motion: reduce)").matches,
 });
 terminale.open(elementoTerminale);
-terminale.loadAddon(new AdattaTerminale(elementoTerminale));
+terminale.loadAddon(new AdattaTerminale(elementoTerminale, document.getElementById("leggibile")));
 
 const sessioni = new Sessioni({
   terminale,
@@ -181,4 +181,9 @@ window.cielovia.registro = async (testi) => {
   );
 };
 
-sessioni.Avvia(campi);
+sessioni.Avvia(campi, window.location.hash);
+// A link opened in the same tab: the address's new fragment (the register
+// stays the register).
+if (registro === null) {
+  window.addEventListener("hashchange", () => sessioni.Cambia(window.location.hash));
+}

@@ -144,13 +144,15 @@ export class Immagine {
   }
 
   // Graphviz's SVG text of each of the first `n` entries, each drawn on the
-  // places of the one before it, as the panel draws them: the pictures of
-  // the story.
+  // places the panel draws it on: the pictures of the story. Their links go
+  // straight, under the boxes, where the panel routes them around: Graphviz
+  // then takes a twentieth of the time, and a story of a thousand steps is
+  // seconds, not minutes.
   async SvgDeiPassi(n) {
     const testi = [];
     for (let j = 0; j < n; ++j) {
-      const base = await this.Base(j);
-      testi.push(await this.disegnatore.Svg(this.accesso.dot(j, false, TestoPosti(base))));
+      const dot = this.accesso.dot(j, false, TestoPosti(await this.Base(j)));
+      testi.push(await this.disegnatore.Svg(dot.replace(/\bsplines=true\b/, "splines=false")));
     }
     return testi;
   }
@@ -299,22 +301,22 @@ export class Immagine {
   }
 
   // Marks a run's state (web/segui.js): the source, the settled airports,
-  // the one whose links are relaxed and the link being looked at. `ids`
-  // gives each identity's airport id.
-  SegnaCorsa(vista, dati, ids) {
+  // the one whose links are relaxed and the link being looked at, each named
+  // by its airport's id.
+  SegnaCorsa(vista, dati) {
     const segni = new Map(); // airport id -> its classes
     const aggiungi = (id, classe) => {
       if (!segni.has(id)) segni.set(id, new Set());
       segni.get(id).add(classe);
     };
     const sorgente = dati.iniziale.find((v) => v.done === 1);
-    if (sorgente !== undefined) aggiungi(ids[sorgente.id], "sorgente");
-    for (const t of vista.tabella) if (t.fissata) aggiungi(ids[t.chiave], "corsa-fissato");
-    if (vista.corrente !== null) aggiungi(ids[vista.corrente.id], "corsa-corrente");
+    if (sorgente !== undefined) aggiungi(sorgente.id, "sorgente");
+    for (const t of vista.tabella) if (t.fissata) aggiungi(t.chiave, "corsa-fissato");
+    if (vista.corrente !== null) aggiungi(vista.corrente.id, "corsa-corrente");
     let tratta = null;
     if (vista.vicino !== null) {
-      aggiungi(ids[vista.vicino.id], "corsa-vicino");
-      tratta = this.lineaTra.get(Capi(ids[vista.corrente.id], ids[vista.vicino.id])) ?? null;
+      aggiungi(vista.vicino.id, "corsa-vicino");
+      tratta = this.lineaTra.get(Capi(vista.corrente.id, vista.vicino.id)) ?? null;
     }
     // Only the marks that changed are set or taken off: a step changes one
     // or two, and each costs the picture its style.

@@ -3,12 +3,16 @@
 // and the number of its answer, each outcome once, and their words. The
 // player tells it where the run stands and asks it to draw.
 import { Domande, FORMA, QUANTE, QUANTE_INIZIO, Scegli, Valuta } from "./quesiti.js";
+import { IdAeroporto, NumeroAeroporto } from "./atti.js";
 import { Elemento } from "./elemento.js";
 import { Testo } from "./segui-heap.js";
 
 // The kinds of question by their number in an act of the panel's record
-// (web/atti.js): an answer is kept as [kind, k, ...answer].
+// (web/atti.js): an answer is kept as [kind, k, ...answer], an airport by
+// its identity's number and one more (0 for a slot with none).
 const kTipiQuesito = Object.keys(FORMA);
+const DaAeroporto = (chiave) => (typeof chiave === "string" ? NumeroAeroporto(chiave) + 1 : 0);
+const InAeroporto = (n) => (n > 0 ? IdAeroporto(n - 1) : null);
 
 export class QuesitiCorsa {
   // `corsa`: the run (web/corsa.js); `opzioni`: { attive (bool),
@@ -154,7 +158,10 @@ export class QuesitiCorsa {
       return;
     }
     this.aperta = d;
-    this.#rispondi(FORMA[d.tipo] === "insieme" ? risposta : risposta[0]);
+    const forma = FORMA[d.tipo];
+    if (forma === "insieme") this.#rispondi(risposta.map(InAeroporto));
+    else if (forma === "aeroporto") this.#rispondi(InAeroporto(risposta[0]));
+    else this.#rispondi(risposta[0]);
   }
 
   // The question `d` as an act names it: [kind, k].
@@ -164,7 +171,14 @@ export class QuesitiCorsa {
 
   #rispondi(risposta) {
     const d = this.aperta;
-    this.opzioni.atto?.("quesito", [...this.#atto(d), ...[risposta].flat()]);
+    const forma = FORMA[d.tipo];
+    const valori =
+      forma === "insieme"
+        ? risposta.map(DaAeroporto)
+        : forma === "aeroporto"
+          ? [DaAeroporto(risposta)]
+          : [risposta];
+    this.opzioni.atto?.("quesito", [...this.#atto(d), ...valori]);
     const esito = Valuta(d, risposta, this.opzioni.vista());
     this.esiti.set(d.chiave, esito);
     this.aperta = null;

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "comune/raccolte.h"
 #include "comune/terminale.h"
 #include "console/menu.h"
 #include "grafo/iniziale.h"
@@ -50,13 +51,6 @@ void Avvisa(int j, bool nuova) {
   const bool controllo = v.passo > 0 && passi->ControlloDi(j);
   cielovia_avvisa(j, nuova ? 1 : 0, v.titolo.c_str(), v.messaggio.c_str(), v.aggiunte,
                   controllo ? 1 : 0);
-}
-
-// Each airport's identity in a run or a prediction: its index in the entry's airports.
-std::vector<int> Indici(const ReteMostrata& rete) {
-  std::vector<int> indici(rete.aeroporti.size());
-  for (std::size_t i = 0; i < indici.size(); ++i) indici[i] = static_cast<int>(i);
-  return indici;
 }
 
 }  // namespace
@@ -104,18 +98,18 @@ EMSCRIPTEN_KEEPALIVE const char* cielovia_dijkstra_ragione(int j, int r) {
 }
 
 // The airports more than four legs from some other on the network of entry
-// j before its check (vista/previsione.h), each with its index in the
-// entry's airports as identity; null without an entry.
+// j before its check (vista/previsione.h), each with its name among the
+// entry's airports; null without an entry.
 EMSCRIPTEN_KEEPALIVE const char* cielovia_lontani(int j) {
   risposta = "null";
   if (!VoceValida(j)) return risposta.c_str();
   const ReteMostrata rete = passi->Mostrata(j, true).rete;
   const std::unique_ptr<Grafo> g = GrafoMostrato(rete);
-  if (g) risposta = JsonLontani(g.get(), Indici(rete));
+  if (g) risposta = JsonLontani(g.get(), NomiPerSlot(rete));
   return risposta.c_str();
 }
 
-// What the page draws by that the program decides, as JSON: the most legs a
+// What the program decides of the page's drawings, as JSON: the most legs a
 // route may take, and the colours of the links by what made them.
 EMSCRIPTEN_KEEPALIVE const char* cielovia_aspetto() {
   static const std::string aspetto = "{\"limite\":" + std::to_string(MAX_TRATTE) +

@@ -179,6 +179,8 @@ std::vector<int> DistanzeDa(const ReteMostrata& rete, std::string_view nome) {
   if (!g) return {};
   const std::unique_ptr<int[]> d = CalcolaDistanze(g.get(), sorgente);
   if (!d) return {};
+  // The vector copies the distances: nothing of `d` outlives it.
+  // cppcheck-suppress returnDanglingLifetime
   return {d.get(), d.get() + rete.aeroporti.size()};
 }
 
@@ -195,14 +197,4 @@ std::string NomeTratta(std::size_t k) {
   std::string nome = "t";
   nome += std::to_string(k);
   return nome;
-}
-
-Listato ListatoPerIlDisegno(const ReteMostrata& rete) {
-  Listato l;
-  for (const AeroportoVisto& a : rete.aeroporti) {
-    l.aeroporti.push_back({a.label, a.tipo});
-    l.nHub += a.tipo == HUB ? 1 : 0;
-  }
-  for (const TrattaMostrata& t : rete.tratte) l.tratte.push_back({t.da, t.a, t.tipo});
-  return l;
 }
