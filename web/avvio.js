@@ -44,6 +44,8 @@ const sessioni = new Sessioni({
   nuova: document.getElementById("nuova"),
   fabbrica: CieloviaProgramma,
 });
+// "Consegna" sits by the score it hands in, in the picture's bar.
+document.querySelector("#immagine .barra").append(document.getElementById("consegna"));
 const condividi = new Condividi(
   sessioni,
   pannello,

@@ -167,6 +167,11 @@ export class Immagine {
     // A new session meanwhile: the drawing was of the one before.
     if (this.accesso !== accesso) return;
     const svg = new DOMParser().parseFromString(testo, "image/svg+xml").documentElement;
+    // The start-up's network after its check, laid out afresh: the places
+    // every later step is drawn from.
+    if (j === 1 && !prima && base.size === 0 && !this.catena.has(1)) {
+      this.catena.set(1, Posizioni(svg));
+    }
     svg.removeAttribute("width");
     svg.removeAttribute("height");
     svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
