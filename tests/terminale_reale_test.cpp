@@ -858,6 +858,20 @@ INSTANTIATE_TEST_SUITE_P(
         CasoConIlTasto{"OutOfLineMode", {{"q\x7fs\n", ""}}, 0, ICANON}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
+// A line begun with a pause's key keeps the terminal out of line mode; the
+// program that quits meanwhile, on the line before it, puts it back.
+TEST(TerminaleReale, QuittingWithALineBegunPutsTheTerminalBack) {
+  PseudoTerminale t;
+  ASSERT_TRUE(t.Avviato());
+  const termios prima = t.Impostazioni();
+  ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
+  t.Invia("kq\rab");
+  auto esito = t.Fine();
+  ASSERT_TRUE(esito.concluso) << esito.uscita;
+  EXPECT_EQ(esito.stato, 0);
+  AttendiUguali(prima, t.Impostazioni());
+}
+
 // With echo on and every echo of erasing, in UTF-8, Linux's line erase goes
 // back a character at a time and stops at a continuation byte that no lead
 // byte begins (the case of the same name in tests/dati/modifiche_riga.txt):
