@@ -843,7 +843,7 @@ INSTANTIATE_TEST_SUITE_P(
                        IUTF8},
         // Two lines where an erase shortens the first, both read by one command.
         CasoConIlTasto{"TwoLinesOfOneCommand",
-                       {{"b\n3011\x7f\n100\n", kInvito}, {"x", kInvitoMenu}, {"q\n", ""}}},
+                       {{"b\n3011\x7f\n1000\x7f\n", kInvito}, {"x", kInvitoMenu}, {"q\n", ""}}},
         // Without echo the reprint is a byte of the line: the menu gets it, not "s".
         CasoConIlTasto{"ReprintWithoutEcho", {{"\x12s\n", kInvitoMenu}, {"q\n", ""}}},
         // Keys split over two writes are edited together: the erase takes back the "s".
