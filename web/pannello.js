@@ -324,7 +324,7 @@ export class Pannello {
     return this.stato === null ? -1 : this.stato.scelta;
   }
 
-  // Shows step `indice` (from 0, as rete().passo counts), as a click on it
+  // Shows entry `indice` (from 0, as rete().voce counts), as a click on it
   // does: false when there is no such step.
   Scegli(indice) {
     if (this.stato === null || !(indice >= 0 && indice < this.stato.voci.length)) return false;
