@@ -36,7 +36,9 @@ export class Immagine {
     this.linee = new Map(); // link id -> its <g>
     this.sorgente = null; // the id of the airport whose distances are shown
     /** @type {HTMLDetailsElement|null} */
-    this.tabellaTratte = null; // their table, in the caption
+    this.tabellaTratte = null; // their table
+    /** @type {HTMLElement|null} */
+    this.postoTabella = null; // where it goes
     this.richiesta = null; // the drawing waited for while one is under way
     this.inCorso = null;
     this.tempi = []; // ms that each drawing took, for the benchmark
@@ -249,12 +251,14 @@ export class Immagine {
       bottone.addEventListener("click", () => this.segui(id));
       this.didascalia.append(bottone);
     }
-    if (this.tabellaTratte !== null) this.didascalia.append(" ", this.tabellaTratte);
+    if (this.tabellaTratte !== null) this.postoTabella?.append(this.tabellaTratte);
   }
 
   // The legs from airport `id` as text too, not by the fills alone: each
   // airport's tooltip says them, and a table the keyboard reaches lists them.
   #tratteInParole(id, distanze, etichetta) {
+    // A drawing made again shows them again: the table it had goes.
+    this.tabellaTratte?.remove();
     const Tratte = (d) => (d === null ? "irraggiungibile" : d === 1 ? "1 tratta" : `${d} tratte`);
     const righe = [];
     for (const [altro, g] of this.nodi) {
@@ -288,7 +292,7 @@ export class Immagine {
       r.insertCell().textContent = tratte;
     }
     const sommario = document.createElement("summary");
-    sommario.textContent = "Le tratte da " + etichetta + " in una tabella";
+    sommario.textContent = "Tabella delle tratte";
     // Scrolled by the keyboard too, once it has the focus.
     const posto = document.createElement("div");
     posto.className = "tratte-posto";
@@ -350,6 +354,7 @@ export class Immagine {
   TogliDistanze() {
     if (this.sorgente === null) return;
     this.sorgente = null;
+    this.tabellaTratte?.remove();
     this.tabellaTratte = null;
     for (const t of this.contenitore.querySelectorAll("title.tratte")) t.remove();
     for (const g of this.nodi.values()) {
