@@ -5,6 +5,20 @@
 const js = require("@eslint/js");
 const globals = require("globals");
 
+// The names the page's runtime gives the libraries linked into its programs
+// (src/pagina/, src/comune/web/, and the tests' own in tests/supporto/).
+const runtime = {
+  mergeInto: "readonly",
+  LibraryManager: "readonly",
+  Module: "readonly",
+  UTF8ToString: "readonly",
+  allocateUTF8OnStack: "readonly",
+  Asyncify: "readonly",
+  HEAPU8: "readonly",
+  stackSave: "readonly",
+  stackRestore: "readonly",
+};
+
 module.exports = [
   { ignores: ["build/", "node_modules/"] },
   js.configs.recommended,
@@ -17,18 +31,7 @@ module.exports = [
     files: ["src/pagina/pagina.js", "src/comune/web/*.js"],
     languageOptions: {
       sourceType: "script",
-      globals: {
-        ...globals.browser,
-        mergeInto: "readonly",
-        LibraryManager: "readonly",
-        Module: "readonly",
-        UTF8ToString: "readonly",
-        allocateUTF8OnStack: "readonly",
-        Asyncify: "readonly",
-        HEAPU8: "readonly",
-        stackSave: "readonly",
-        stackRestore: "readonly",
-      },
+      globals: { ...globals.browser, ...runtime },
     },
   },
   {
@@ -40,13 +43,7 @@ module.exports = [
     files: ["tests/supporto/*.js"],
     languageOptions: {
       sourceType: "script",
-      globals: {
-        ...globals.node,
-        mergeInto: "readonly",
-        LibraryManager: "readonly",
-        Module: "readonly",
-        HEAPU8: "readonly",
-      },
+      globals: { ...globals.node, ...runtime },
     },
   },
   {

@@ -8,29 +8,18 @@
 // benchmark, not a test.
 // With a number, the network is grown to that many airports instead of 240.
 //   node bench/corsa_bench.mjs [airports]      (after cmake --workflow --preset web)
-import { ApriBrowser, ApriPagina, AttendiDisegno, Scrivi } from "../tests/pagina/pagina.mjs";
+import { Scrivi } from "../tests/pagina/pagina.mjs";
+import { ApriGrande, Crescita } from "./crescita.mjs";
 
 const kObiettivo = Number(process.argv[2] ?? 240);
 
-const browser = await ApriBrowser();
-const { pagina, chiudi } = await ApriPagina(browser, {
-  frammento: "#seme=1",
-  larghezza: 1920,
-  altezza: 1080,
-});
-const Attendi = (fatti) => AttendiDisegno(pagina, fatti, { polling: 5, timeout: 60000 });
+const { pagina, Attendi, chiudi } = await ApriGrande();
 const Fatti = () => pagina.evaluate(() => window.cielovia.disegni().fatti);
 try {
   await Attendi(0);
-  let aeroporti = 60;
-  let hub = 200;
-  let locale = 1000;
-  while (aeroporti < kObiettivo) {
-    const righe =
-      (aeroporti - 60) % 3 === 0 ? ["a", String(hub++)] : ["b", String(locale++), String(hub - 1)];
+  for (const righe of Crescita(kObiettivo)) {
     for (const riga of righe) await Scrivi(pagina, riga + "\r");
     await Scrivi(pagina, " ");
-    aeroporti += 1;
   }
   const prima = await Fatti();
   await Scrivi(pagina, "s\r");
@@ -115,5 +104,4 @@ try {
   await pagina.screenshot({ path: `build/web/corsa-${kObiettivo}.png` });
 } finally {
   await chiudi();
-  await browser.close();
 }

@@ -5,43 +5,28 @@
 // took (from the end of the route check to the picture in the page) at each
 // size; a benchmark, not a test.
 //   node bench/vista_bench.mjs      (after cmake --workflow --preset web)
-import { ApriBrowser, ApriPagina, AttendiDisegno, Scrivi } from "../tests/pagina/pagina.mjs";
+import { Scrivi } from "../tests/pagina/pagina.mjs";
+import { ApriGrande, Crescita } from "./crescita.mjs";
 
 const kObiettivo = 240;
 
-const browser = await ApriBrowser();
-const { pagina, chiudi } = await ApriPagina(browser, {
-  frammento: "#seme=1",
-  larghezza: 1920,
-  altezza: 1080,
-});
+const { pagina, Attendi, chiudi } = await ApriGrande();
 const Disegni = () => pagina.evaluate(() => window.cielovia.disegni());
-const Attendi = (fatti) => AttendiDisegno(pagina, fatti, { polling: 5, timeout: 60000 });
 try {
   await Attendi(0);
   let fatti = (await Disegni()).tempi.length;
   const misure = []; // [airports, ms]
   let aeroporti = 60;
-  let hub = 200;
-  let locale = 1000;
-  while (aeroporti < kObiettivo) {
-    const comandi = [
-      ["a", String(hub)],
-      ["b", String(locale++), String(hub)],
-      ["b", String(locale++), String(hub)],
-    ];
-    hub += 1;
-    for (const righe of comandi) {
-      const prima = (await Disegni()).fatti;
-      for (const riga of righe) await Scrivi(pagina, riga + "\r");
-      await Attendi(prima);
-      aeroporti += 1;
-      // Every drawing the command made, the step of its check's end included.
-      const { tempi } = await Disegni();
-      for (const ms of tempi.slice(fatti)) misure.push([aeroporti, ms]);
-      fatti = tempi.length;
-      await Scrivi(pagina, " ");
-    }
+  for (const righe of Crescita(kObiettivo)) {
+    const prima = (await Disegni()).fatti;
+    for (const riga of righe) await Scrivi(pagina, riga + "\r");
+    await Attendi(prima);
+    aeroporti += 1;
+    // Every drawing the command made, the step of its check's end included.
+    const { tempi } = await Disegni();
+    for (const ms of tempi.slice(fatti)) misure.push([aeroporti, ms]);
+    fatti = tempi.length;
+    await Scrivi(pagina, " ");
   }
   const rete = await pagina.evaluate(() => window.cielovia.rete());
   console.log(`airports at the end: ${rete.aeroporti.length}, links: ${rete.tratte.length}`);
@@ -62,5 +47,4 @@ try {
   await pagina.screenshot({ path: "build/web/vista-240.png" });
 } finally {
   await chiudi();
-  await browser.close();
 }

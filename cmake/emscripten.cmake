@@ -1,6 +1,6 @@
 # The page's toolchain: emcc's own optimiser, a Node program, needs Debian's
 # JavaScript modules; and the page is made from the node modules of
-# package-lock.json (npm ci, when they are not there yet).
+# package-lock.json (web/moduli: npm ci, when they are not there yet).
 if(NOT EMSCRIPTEN)
   return()
 endif()
@@ -16,8 +16,9 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 # as the code is generated there.
 add_compile_options(-fexceptions -flto -msimd128)
 add_link_options(-fexceptions -flto -msimd128 -sALLOW_MEMORY_GROWTH=1)
-if(NOT EXISTS ${PROJECT_SOURCE_DIR}/node_modules/@xterm/xterm/package.json)
-  find_program(CIELOVIA_NPM npm REQUIRED)
-  execute_process(COMMAND ${CIELOVIA_NPM} ci --no-audit --no-fund
-                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} COMMAND_ERROR_IS_FATAL ANY)
-endif()
+find_program(CIELOVIA_NPM npm REQUIRED)
+execute_process(COMMAND ${PROJECT_SOURCE_DIR}/web/moduli COMMAND_ERROR_IS_FATAL ANY)
+# The program waits for a key or a line as a blocking read does, while the
+# page goes on: ASYNCIFY sets its stack aside at each wait. The page's
+# program and the benchmark built for the page (bench/) alike.
+set(CIELOVIA_OPZIONI_PAGINA -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536)

@@ -253,8 +253,9 @@ TEST(Listati, NoHubsGiveOnlyTheLineBreak) {
 // A user at a terminal in line mode whose every write comes once the program
 // waits for it: at an answer ('r'), a line as the terminal hands it over,
 // already edited; at a pause ('t'), raw bytes, of which the first is the key
-// and the rest was typed on before the program read it. A key typed ahead
-// is taken where the program has it. Linux's characters edit the lines.
+// and the rest was typed on before the program read it; while a line begun
+// with a pause's key is not ended ('g'), raw bytes too. A key typed ahead
+// is taken where the program has it. Linux's settings edit the lines.
 class Utente : public ConsoleSimulata {
  public:
   explicit Utente(std::vector<std::pair<char, std::string>> scritture)
@@ -272,7 +273,7 @@ class Utente : public ConsoleSimulata {
   }
 
   TastoPreso Tasto(std::string& ingresso, std::size_t daTasto) override {
-    TastoPreso preso{1, DisciplinaLinux()};
+    TastoPreso preso{1, ImpostazioniLinux()};
     if (daTasto == ingresso.size()) {
       const std::string* scrittura = Prossima('t');
       if (scrittura == nullptr) return {};
@@ -280,6 +281,14 @@ class Utente : public ConsoleSimulata {
     }
     ingresso.erase(daTasto, 1);
     return preso;
+  }
+
+  std::size_t Grezzi(char* dati, std::size_t n) override {
+    const std::string* scrittura = Prossima('g');
+    if (scrittura == nullptr) return 0;
+    EXPECT_LE(scrittura->size(), n);
+    scrittura->copy(dati, n);
+    return scrittura->size();
   }
 
  private:
@@ -358,7 +367,14 @@ INSTANTIATE_TEST_SUITE_P(
         Battitura{"NextPausesKeyIsNoEdit", {{'r', "s\n"}, {'t', "xs\n\x7fq\n"}}, "MSMSM"},
         // Whole lines and a letter with a key: the letter waits for its Enter.
         Battitura{
-            "ALetterWaitsForItsEnter", {{'r', "s\n"}, {'t', "xs\ny\nq"}, {'r', "\n"}}, "MSMSMM"}),
+            "ALetterWaitsForItsEnter", {{'r', "s\n"}, {'t', "xs\ny\nq"}, {'g', "\n"}}, "MSMSMM"},
+        // A line begun with the key is ended raw: the erase typed next takes back its "s",
+        // and the "q" quits; a literal next at its end takes the Ctrl-D after it as a byte.
+        Battitura{
+            "ALineBegunWithTheKeyEndsRaw", {{'r', "s\n"}, {'t', "ks"}, {'g', "\x7fq\n"}}, "MSM"},
+        Battitura{"ALiteralNextAtTheEndOfTheKeysBytes",
+                  {{'r', "s\n"}, {'t', "k\x16"}, {'g', "\x04\n"}, {'r', "q\n"}},
+                  "MSMM"}),
     [](const auto& esempio) { return std::string(esempio.param.nome); });
 
 }  // namespace

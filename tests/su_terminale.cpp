@@ -13,20 +13,25 @@
 // the program's bytes alone: what the page's window.cielovia.uscita() answers.
 //
 // The program waits when it is blocked reading or polling its terminal with
-// every byte typed so far taken (/proc/PID/syscall, and the io of its main
-// thread, which alone reads the terminal).
+// every byte typed so far taken (/proc/PID/syscall, and a count of what it
+// has read from the terminal: the reads of the program's own code are
+// wrapped, as the build links this tool, and those of its standard input
+// counted, so that no file it or the C library reads meanwhile counts).
 
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -56,19 +61,9 @@ std::string Leggi(const std::string& percorso) {
   return testo.str();
 }
 
-// The bytes the child's main thread has read so far, from any file. Not the
-// whole process's (/proc/PID/io): the route check's worker threads read too,
-// at times of their own, and none of it is typed.
-long long LettiDalFiglio(pid_t figlio) {
-  const std::string pid = std::to_string(figlio);
-  std::istringstream io(Leggi("/proc/" + pid + "/task/" + pid + "/io"));
-  std::string chiave;
-  long long valore = 0;
-  while (io >> chiave >> valore) {
-    if (chiave == "rchar:") return valore;
-  }
-  return -1;
-}
+// How many bytes the child has read from its standard input, the terminal,
+// in memory it shares with this process; null until it is made.
+std::atomic<long long>* lettiDalTerminale = nullptr;
 
 // Whether the child is blocked reading its terminal (read, 0), or polling it
 // (poll, 7, or ppoll, 271: a pause polls nothing else).
@@ -95,6 +90,19 @@ std::string Esadecimale(std::string_view byte) {
 
 }  // namespace
 
+// Every read of the program's own code, and of this tool's, comes here
+// (-Wl,--wrap=read): those of standard input are counted.
+extern "C" ssize_t __real_read(int fd, void* dati,
+                               std::size_t n);  // NOLINT(bugprone-reserved-identifier)
+extern "C" ssize_t __wrap_read(int fd, void* dati,
+                               std::size_t n) {  // NOLINT(bugprone-reserved-identifier)
+  const ssize_t letti = __real_read(fd, dati, n);
+  if (fd == STDIN_FILENO && letti > 0 && lettiDalTerminale != nullptr) {
+    lettiDalTerminale->fetch_add(letti);
+  }
+  return letti;
+}
+
 int main(int argc, char** argv) {
   if (argc != 5) {
     std::fprintf(stderr, "uso: cielovia_su_terminale SEME COMANDI PASSI USCITA\n");
@@ -102,6 +110,12 @@ int main(int argc, char** argv) {
   }
   const auto seme = static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10));
   const std::string copione = SessioneCasuale(seme, std::atoi(argv[2]));
+
+  void* condivisa = ::mmap(nullptr, sizeof(std::atomic<long long>), PROT_READ | PROT_WRITE,
+                           MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (condivisa == MAP_FAILED) Fallisci("mmap");
+  lettiDalTerminale = new (condivisa) std::atomic<long long>(0);
+  static_assert(std::atomic<long long>::is_always_lock_free);
 
   int terminale = -1;
   const pid_t figlio = ::forkpty(&terminale, nullptr, nullptr, nullptr);
@@ -124,7 +138,6 @@ int main(int argc, char** argv) {
   std::size_t riga = 0;  // where the next line of the script starts
   std::size_t tasto = 0;
   long long mandati = 0;
-  long long iniziali = -1;
   auto ultimo = std::chrono::steady_clock::now();
   for (;;) {
     char blocco[1 << 14];
@@ -143,13 +156,12 @@ int main(int argc, char** argv) {
       const std::string chiamata = Leggi("/proc/" + std::to_string(figlio) + "/syscall");
       ::kill(figlio, SIGKILL);
       Fallisci("no progress in 20 s: " + std::to_string(mandati) + " bytes typed, " +
-               std::to_string(LettiDalFiglio(figlio) - iniziali) + " read; " + chiamata);
+               std::to_string(lettiDalTerminale->load()) + " read; " + chiamata);
     }
-    const long long presi = LettiDalFiglio(figlio);
+    // Blocked, sampled after the count, with every byte typed taken: it waits.
+    const long long presi = lettiDalTerminale->load();
     const bool bloccato = BloccatoInIngresso(figlio);
-    // What it read before its first wait (its start-up's files) is not typed.
-    if (iniziali < 0 && bloccato) iniziali = presi;
-    if (iniziali < 0 || presi - iniziali != mandati || !bloccato) {
+    if (presi != mandati || !bloccato) {
       std::this_thread::sleep_for(std::chrono::microseconds(200));
       continue;
     }

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "supporto/casi_riga.h"
 #include "supporto/processo.h"
 #include "supporto/testi.h"
 
@@ -764,6 +765,118 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoModifica{"KillsWithItsOwnCharacter", "kqq@s\r", '#', '@'}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
+// What is typed with a pause's key, as the kernel would have edited it had
+// it been typed after the pause: the same keys, once typed with the key and
+// once after it, bring the same screens. Each case changes the terminal's
+// settings as it says, echo off on both; its first write comes with the
+// key, then each write once the prompt it waits for is there.
+struct CasoConIlTasto {
+  const char* nome;
+  Turni turni;
+  tcflag_t inIngresso = 0;  // input flags set (IUTF8)
+  tcflag_t locali = 0;      // local flags cleared (ICANON)
+};
+
+void PrintTo(const CasoConIlTasto& caso, std::ostream* os) { *os << caso.nome; }
+
+class ComeDopoLaPausa : public testing::TestWithParam<CasoConIlTasto> {};
+
+// The session's screens, the key "k" of its first pause and the first write
+// sent together or the write once the menu is back.
+std::string ConIlTasto(const CasoConIlTasto& caso, bool insieme) {
+  PseudoTerminale t;
+  EXPECT_TRUE(t.Avviato());
+  termios modo = t.Impostazioni();
+  modo.c_lflag &= ~static_cast<tcflag_t>(ECHO | caso.locali);
+  modo.c_iflag |= caso.inIngresso;
+  EXPECT_TRUE(t.Imposta(modo));
+  EXPECT_TRUE(t.Attendi(kInvitoMenu));
+  t.Invia("s\r");
+  EXPECT_TRUE(t.Attendi(kInvito));
+  if ((caso.locali & ICANON) == 0) {
+    EXPECT_TRUE(t.AttendiTastoSingolo());
+  }
+  const auto& [primo, invito] = caso.turni.front();
+  if (insieme) {
+    t.Invia("k" + primo);
+    EXPECT_TRUE(t.Attendi(kInvitoMenu)) << t.Resto();
+  } else {
+    t.Invia("k");
+    EXPECT_TRUE(t.Attendi(kInvitoMenu)) << t.Resto();
+    EXPECT_TRUE(t.AttendiInLettura());
+    t.Invia(primo);
+  }
+  if (!invito.empty()) {
+    EXPECT_TRUE(t.Attendi(invito)) << t.Resto();
+  }
+  Rispondi(t, Turni(caso.turni.begin() + 1, caso.turni.end()));
+  auto esito = t.Fine();
+  EXPECT_TRUE(esito.concluso) << esito.uscita;
+  EXPECT_EQ(esito.stato, 0);
+  return SenzaListati(esito.uscita);
+}
+
+TEST_P(ComeDopoLaPausa, GivesTheSameScreens) {
+  const std::string dopo = ConIlTasto(GetParam(), false);
+  const std::string insieme = ConIlTasto(GetParam(), true);
+  EXPECT_EQ(insieme, dopo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TerminaleReale, ComeDopoLaPausa,
+    testing::Values(
+        // A line of 4,095 bytes and more: the 7 beyond is dropped, and the label waits for
+        // another line.
+        CasoConIlTasto{"ALineOfMoreThan4095Bytes",
+                       {{"a\n" + std::string(4095, ' ') + "7\n", "da inserire: "},
+                        {"300\n", kInvito},
+                        {"x", kInvitoMenu},
+                        {"q\n", ""}}},
+        // A multibyte letter erased whole: "s" is left, not "qs".
+        CasoConIlTasto{"ErasesALetterOfTwoBytes",
+                       {{"q\xc3\xa8\x7f\x7fs\n", kInvito}, {"x", kInvitoMenu}, {"q\n", ""}},
+                       IUTF8},
+        // The word erase after a letter led by 0xC3, which Linux takes for a letter like the
+        // multiplication sign it also leads: "s " is left.
+        CasoConIlTasto{"WordEraseAfterALetterLedBy0xC3",
+                       {{"s \xc3\x97\x17\n", kInvito}, {"x", kInvitoMenu}, {"q\n", ""}},
+                       IUTF8},
+        // Two lines where an erase shortens the first, both read by one command.
+        CasoConIlTasto{"TwoLinesOfOneCommand",
+                       {{"b\n3011\x7f\n100\n", kInvito}, {"x", kInvitoMenu}, {"q\n", ""}}},
+        // Without echo the reprint is a byte of the line: the menu gets it, not "s".
+        CasoConIlTasto{"ReprintWithoutEcho", {{"\x12s\n", kInvitoMenu}, {"q\n", ""}}},
+        // Keys split over two writes are edited together: the erase takes back the "s".
+        CasoConIlTasto{"KeysSplitOverTwoWrites", {{"s", ""}, {"\x7fq\n", ""}}},
+        // A literal next as the last byte with the key: the Ctrl-D typed next is a byte.
+        CasoConIlTasto{"ALiteralNextAtTheEnd",
+                       {{"\x16", ""}, {"\x04\n", kInvitoMenu}, {"q\n", ""}}},
+        // A terminal out of line mode edits nothing: "q" quits.
+        CasoConIlTasto{"OutOfLineMode", {{"q\x7fs\n", ""}}, 0, ICANON}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+// With echo on and every echo of erasing, in UTF-8, Linux's line erase goes
+// back a character at a time and stops at a continuation byte that no lead
+// byte begins (the case of the same name in tests/dati/modifiche_riga.txt):
+// the menu gets that byte and draws itself again, where "s" would list.
+TEST(TerminaleReale, KillWithTheKeyStopsAtAContinuationByte) {
+  PseudoTerminale t;
+  ASSERT_TRUE(t.Avviato());
+  termios modo = t.Impostazioni();
+  modo.c_iflag |= IUTF8;
+  modo.c_lflag |= ECHO | ECHOE | ECHOK | ECHOKE;
+  ASSERT_TRUE(t.Imposta(modo));
+  ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
+  t.Invia("k\x80s\x15s\r");
+  ASSERT_TRUE(t.Attendi(kInvitoMenu)) << t.Resto();
+  ASSERT_TRUE(t.Attendi(kInvitoMenu)) << t.Resto();
+  t.Invia("q\r");
+  auto esito = t.Fine();
+  ASSERT_TRUE(esito.concluso) << esito.uscita;
+  EXPECT_EQ(esito.stato, 0);
+  EXPECT_EQ(Conta(esito.uscita, "Ci sono "), 1u) << esito.uscita;
+}
+
 // Without the terminal's extensions there is no word erase: Ctrl-W typed
 // with the key is a byte of the line, whose "q" then quits.
 TEST(TerminaleReale, NoWordEraseWithoutTheTerminalsExtensions) {
@@ -875,5 +988,78 @@ TEST(TerminaleReale, AWriteThatFailsAtThePauseRestoresTheTerminal) {
       << esito.uscita;
   AttendiUguali(prima, t.Impostazioni());
 }
+
+// The cases of line editing that the session and the page follow, against
+// Linux's own line discipline: a reader in line mode on a pseudo-terminal,
+// with the settings each case names, gets the case's answers. The keys are
+// followed by a line break, so that the line still open is read too.
+class LineaDiLinux : public testing::TestWithParam<CasoRiga> {};
+
+// Line mode with Linux's characters, as a new terminal has it, in UTF-8;
+// then as the case's settings change it.
+termios ImpostazioniDelCaso(termios t, const std::string& nome) {
+  t.c_lflag |= ICANON | ECHO | ECHOE | ECHOK | ECHOKE | ECHOCTL | IEXTEN | ISIG;
+  t.c_iflag |= ICRNL | IUTF8;
+  t.c_cc[VERASE] = 0x7F;
+  t.c_cc[VWERASE] = 0x17;
+  t.c_cc[VKILL] = 0x15;
+  t.c_cc[VEOF] = 0x04;
+  t.c_cc[VLNEXT] = 0x16;
+  t.c_cc[VREPRINT] = 0x12;
+  t.c_cc[VEOL] = _POSIX_VDISABLE;
+  t.c_cc[VEOL2] = _POSIX_VDISABLE;
+  if (nome == "byte") t.c_iflag &= ~static_cast<tcflag_t>(IUTF8);
+  if (nome == "intera") t.c_lflag &= ~static_cast<tcflag_t>(ECHOKE);
+  if (nome == "muto") t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+  if (nome == "vecchia") {
+    for (int quale : {VWERASE, VEOF, VLNEXT, VREPRINT}) t.c_cc[quale] = _POSIX_VDISABLE;
+    t.c_cc[VERASE] = '#';
+    t.c_cc[VKILL] = '@';
+    t.c_cc[VEOL] = ';';
+  }
+  return t;
+}
+
+TEST_P(LineaDiLinux, GivesTheCasesAnswers) {
+  const CasoRiga& caso = GetParam();
+  int padrone = -1;
+  int lato = -1;
+  ASSERT_EQ(::openpty(&padrone, &lato, nullptr, nullptr, nullptr), 0);
+  termios t{};
+  ASSERT_EQ(::tcgetattr(lato, &t), 0);
+  t = ImpostazioniDelCaso(t, caso.impostazioni);
+  ASSERT_EQ(::tcsetattr(lato, TCSANOW, &t), 0);
+  const std::string tasti = caso.tasti + "\n";
+  ASSERT_EQ(::write(padrone, tasti.data(), tasti.size()), static_cast<ssize_t>(tasti.size()));
+  std::vector<std::string> attese = caso.risposte;
+  if (!caso.fineInput) attese.push_back(caso.aperta + "\n");
+  std::vector<std::string> risposte;
+  bool fineInput = false;
+  while (!fineInput && (risposte.size() < attese.size() || caso.fineInput)) {
+    pollfd pronto = {lato, POLLIN, 0};
+    if (::poll(&pronto, 1, static_cast<int>(kAttesaMassima.count() * 1000)) <= 0) break;
+    char blocco[8192];
+    const ssize_t letti = ::read(lato, blocco, sizeof blocco);
+    if (letti <= 0) {
+      fineInput = letti == 0;
+      break;
+    }
+    risposte.emplace_back(blocco, static_cast<std::size_t>(letti));
+  }
+  ::close(lato);
+  ::close(padrone);
+  EXPECT_EQ(risposte, attese);
+  EXPECT_EQ(fineInput, caso.fineInput);
+}
+
+// Those of line mode: out of it there are no lines to read.
+std::vector<CasoRiga> CasiInLinea() {
+  std::vector<CasoRiga> casi = CasiRiga();
+  std::erase_if(casi, [](const CasoRiga& caso) { return caso.impostazioni == "nessuna"; });
+  return casi;
+}
+
+INSTANTIATE_TEST_SUITE_P(TerminaleReale, LineaDiLinux, testing::ValuesIn(CasiInLinea()),
+                         [](const auto& caso) { return caso.param.nome; });
 
 }  // namespace

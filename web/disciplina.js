@@ -103,13 +103,6 @@ export class Ingresso {
     this.base = this.testa;
   }
 
-  // The last byte of the line being edited, taken back; -1 when it is empty.
-  Togli() {
-    if (this.fine === this.inizioRiga) return -1;
-    --this.fine;
-    return this.byte[this.fine - this.base];
-  }
-
   // The line being edited becomes an answer ready (empty: end of input).
   Consegna() {
     this.limiti.push(this.fine);
@@ -304,19 +297,19 @@ export class Disciplina {
 
   // Takes back the last character of the line being edited (all the bytes
   // of a UTF-8 character), and its columns on the terminal: its first byte
-  // when it has one, else -1.
+  // when it has one, else -1. As Linux, never a character in part:
+  // continuation bytes that no lead byte begins stay.
   TogliCarattere(eco) {
     const ingresso = this.ingresso;
-    let b = ingresso.Togli();
-    if (b < 0) return -1;
-    let ultimo = b;
-    while (Seguito(b)) {
-      const prima = ingresso.Togli();
-      if (prima < 0) break;
-      ultimo = b;
-      b = prima;
-    }
-    const colonne = Controllo(b) || (b === kGuidaC1 && C1(ultimo)) ? 2 : 1;
+    if (ingresso.fine === ingresso.inizioRiga) return -1;
+    const Byte = (posizione) => ingresso.byte[posizione - ingresso.base];
+    let inizio = ingresso.fine - 1;
+    while (inizio > ingresso.inizioRiga && Seguito(Byte(inizio))) --inizio;
+    const b = Byte(inizio);
+    if (Seguito(b)) return -1;
+    const secondo = inizio + 1 < ingresso.fine ? Byte(inizio + 1) : -1;
+    ingresso.fine = inizio;
+    const colonne = Controllo(b) || (b === kGuidaC1 && C1(secondo)) ? 2 : 1;
     for (let i = 0; i < colonne; ++i) eco.push(kBackspace, 0x20, kBackspace);
     return b;
   }
@@ -340,7 +333,7 @@ export class Disciplina {
       } else if (visteParola) {
         return;
       }
-      this.TogliCarattere(eco);
+      if (this.TogliCarattere(eco) < 0) return;
     }
   }
 }

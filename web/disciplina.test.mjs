@@ -2,6 +2,7 @@
 // same keys, written out for each case: the answers handed over, the line
 // still being edited and the echo.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { describe, test } from "node:test";
 
 import { Disciplina, kRigaMassima } from "./disciplina.js";
@@ -28,28 +29,99 @@ function Tasti(d) {
 
 const kCancella = "\b \b";
 
+// A field of the cases of line editing (tests/dati/modifiche_riga.txt, whose
+// head says their form), its escapes undone: its bytes.
+function ByteDelCampo(campo) {
+  const byte = [];
+  for (let i = 0; i < campo.length; ++i) {
+    const c = campo[i];
+    if (c !== "\\" || i + 1 === campo.length) {
+      byte.push(...kCodifica.encode(c));
+      continue;
+    }
+    const e = campo[++i];
+    if (e === "x") {
+      byte.push(parseInt(campo.slice(i + 1, i + 3), 16));
+      i += 2;
+    } else if (e === "(") {
+      const spazio = campo.indexOf(" ", i);
+      const volte = Number(campo.slice(i + 1, spazio));
+      for (let k = 0; k < volte; ++k) byte.push(campo.charCodeAt(spazio + 1));
+      i = campo.indexOf(")", spazio + 1);
+    } else {
+      byte.push({ n: 0x0a, r: 0x0d, t: 0x09, b: 0x08 }[e] ?? e.charCodeAt(0));
+    }
+  }
+  return byte;
+}
+
+// The cases the page follows: those of Linux's own settings, in UTF-8. Each
+// is { nome, tasti, aperta, eco (null where not given), risposte, fine }.
+const kCasiDiLinux = readFileSync(
+  new URL("../tests/dati/modifiche_riga.txt", import.meta.url),
+  "latin1",
+)
+  .split("\n")
+  .filter((riga) => riga !== "" && !riga.startsWith("#"))
+  .map((riga) => riga.split("\t"))
+  .filter((campi) => campi[1] === "linux")
+  .map(([nome, , tasti, aperta, eco, ...risposte]) => {
+    const fine = risposte.indexOf("<fine>");
+    return {
+      nome,
+      tasti: ByteDelCampo(tasti),
+      aperta: ByteDelCampo(aperta),
+      eco: eco === "-" ? null : ByteDelCampo(eco),
+      risposte: (fine < 0 ? risposte : risposte.slice(0, fine)).map(ByteDelCampo),
+      fine: fine >= 0,
+    };
+  });
+
+// The answers ready, as bytes, up to the end of input: whether it came.
+function RisposteFinoAllaFine(d) {
+  const risposte = [];
+  while (d.haRiga()) {
+    const riga = [...d.prendiRiga(1 << 20)];
+    if (riga.length === 0) return { risposte, fine: true };
+    risposte.push(riga);
+  }
+  return { risposte, fine: false };
+}
+
+describe("line mode, as Linux edits (the cases the program follows too)", () => {
+  assert.ok(kCasiDiLinux.length > 40);
+  for (const caso of kCasiDiLinux) {
+    test(caso.nome, () => {
+      for (const aPezzi of [false, true]) {
+        const d = new Disciplina();
+        let eco = [];
+        if (aPezzi) {
+          for (const b of caso.tasti) eco = eco.concat(d.digita([b]));
+        } else {
+          eco = d.digita(caso.tasti);
+        }
+        const letto = RisposteFinoAllaFine(d);
+        assert.deepEqual(letto.risposte, caso.risposte, `answers, one key at a time: ${aPezzi}`);
+        assert.equal(letto.fine, caso.fine);
+        if (!caso.fine) assert.deepEqual([...d.ingresso.riga], caso.aperta);
+        if (caso.eco !== null)
+          assert.deepEqual(eco, caso.eco, `echo, one key at a time: ${aPezzi}`);
+      }
+    });
+  }
+});
+
 describe("line mode", () => {
-  // [what, keys typed, answers handed over, echo]
+  // What the page does beyond the cases above: Enter as the terminal sends
+  // it, the bytes a page has no signal for, flow control, the C1 controls'
+  // echo. [what, keys typed, answers handed over, echo]
   const kCasi = [
     ["Enter hands the line over with LF", "ab\r", ["ab\n"], "ab\r\n"],
     ["LF from the keys is Enter too", "ab\n", ["ab\n"], "ab\r\n"],
     ["two lines at once are two answers", "a\rb\r", ["a\n", "b\n"], "a\r\nb\r\n"],
     ["an empty line is an answer of its line break", "\r", ["\n"], "\r\n"],
-    ["Backspace takes back the last character", "ab\x7fc\r", ["ac\n"], "ab" + kCancella + "c\r\n"],
-    ["Ctrl-H is a byte, echoed ^H, as Linux keeps it", "ab\x08\r", ["ab\x08\n"], "ab^H\r\n"],
-    ["Backspace on an empty line does nothing", "\x7f\x7fa\r", ["a\n"], "a\r\n"],
-    ["Backspace takes a whole accented letter", "è\x7f\r", ["\n"], "è" + kCancella + "\r\n"],
-    ["Backspace takes a character of four bytes", "a😀\x7f\r", ["a\n"], "a😀" + kCancella + "\r\n"],
-    [
-      "Ctrl-U takes back the whole line",
-      "abc\x15d\r",
-      ["d\n"],
-      "abc" + kCancella.repeat(3) + "d\r\n",
-    ],
-    ["Ctrl-U on an empty line does nothing", "\x15\r", ["\n"], "\r\n"],
     ["Ctrl-C is echoed ^C and kept in the line", "a\x03\r", ["a\x03\n"], "a^C\r\n"],
     ["Ctrl-Z is a byte like others", "\x1a\r", ["\x1a\n"], "^Z\r\n"],
-    ["Escape is echoed ^[", "\x1b[A\r", ["\x1b[A\n"], "^[[A\r\n"],
     [
       "Backspace takes ^C back in two columns",
       "a\x03\x7f\r",
@@ -62,56 +134,7 @@ describe("line mode", () => {
       ["\n"],
       "^Ca" + kCancella.repeat(3) + "\r\n",
     ],
-    ["a tab is echoed and kept as it is", "a\tb\r", ["a\tb\n"], "a\tb\r\n"],
-    ["Ctrl-D on an empty line is the end of input", "\x04", [""], ""],
-    ["Ctrl-D on a started line hands it over without a line break", "ab\x04", ["ab"], "ab"],
-    [
-      "Ctrl-D twice on a started line: the line, then the end of input",
-      "ab\x04\x04",
-      ["ab", ""],
-      "ab",
-    ],
-    ["a line still being edited is not handed over", "abc", [], "abc"],
-    [
-      "Ctrl-W takes back the word before it",
-      "ab cd\x17\r",
-      ["ab \n"],
-      "ab cd" + kCancella.repeat(2) + "\r\n",
-    ],
-    [
-      "Ctrl-W goes back over the spaces first",
-      "ab cd  \x17\r",
-      ["ab \n"],
-      "ab cd  " + kCancella.repeat(4) + "\r\n",
-    ],
-    [
-      "Ctrl-W stops at a byte of no word, as Linux does",
-      "a-b\x17\r",
-      ["a-\n"],
-      "a-b" + kCancella + "\r\n",
-    ],
-    [
-      "Ctrl-W takes what is of no word until it has taken a word",
-      "ab --\x17\r",
-      ["\n"],
-      "ab --" + kCancella.repeat(5) + "\r\n",
-    ],
-    [
-      "Ctrl-W takes an accented word whole",
-      "x dì\x17\r",
-      ["x \n"],
-      "x dì" + kCancella.repeat(2) + "\r\n",
-    ],
-    ["Ctrl-W on an empty line does nothing", "\x17\r", ["\n"], "\r\n"],
-    ["Ctrl-V takes Backspace as a byte", "a\x16\x7f\r", ["a\x7f\n"], "a^\b^?\r\n"],
     ["Ctrl-V takes Enter as CR, not as the line's end", "a\x16\rb\r", ["a\rb\n"], "a^\b^Mb\r\n"],
-    [
-      "Ctrl-V takes Ctrl-U and Ctrl-D as bytes",
-      "\x16\x15\x16\x04\r",
-      ["\x15\x04\n"],
-      "^\b^U^\b^D\r\n",
-    ],
-    ["Ctrl-R shows the line again on a line of its own", "ab\x12c\r", ["abc\n"], "ab^R\r\nabc\r\n"],
     ["Ctrl-S and Ctrl-Q are no input", "a\x13b\x11\r", ["ab\n"], "ab\r\n"],
     [
       "a C1 control is echoed ^ and the letter 64 on, and kept",

@@ -2,6 +2,11 @@
 
 #include <cstddef>
 
+// The descriptors of standard input, output and error, on every platform.
+inline constexpr int kIngressoStandard = 0;
+inline constexpr int kUscitaStandard = 1;
+inline constexpr int kErroreStandard = 2;
+
 // Reads and writes on a file descriptor that wait out a signal (EINTR) and a
 // descriptor left non-blocking by whoever shares it (EAGAIN), so that no byte
 // is lost to either. A failure they answer is one that waiting cannot mend;

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool Seguito(unsigned char c, const Disciplina& d) { return d.utf8 && (c & 0xC0) == 0x80; }
+bool Seguito(unsigned char c, const ImpostazioniRiga& d) { return d.utf8 && (c & 0xC0) == 0x80; }
 
 // A byte of a word, for the word erase: a letter, a digit or "_" of ASCII or
 // of Latin-1, whose letters the lead bytes of UTF-8 letters fall among.
@@ -15,18 +15,20 @@ bool DiParola(unsigned char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
-// Erases back from the end of `riga`, never before `inizio`: one character,
-// or with `parola` the blanks and signs before a word and then the word. A
-// character is never erased in part: continuation bytes that no lead byte
-// begins stay.
-void Cancella(std::string& riga, std::size_t inizio, bool parola, const Disciplina& d) {
+enum class Quanto { Carattere, Parola, Riga };
+
+// Erases back from the end of `riga`, never before `inizio`: one character;
+// the blanks and signs before a word and then the word; or every character.
+// A character is never erased in part: continuation bytes that no lead byte
+// begins stay, and stop the erase.
+void Cancella(std::string& riga, std::size_t inizio, Quanto quanto, const ImpostazioniRiga& d) {
   bool vistaParola = false;
   while (riga.size() > inizio) {
     std::size_t testa = riga.size() - 1;
     while (testa > inizio && Seguito(static_cast<unsigned char>(riga[testa]), d)) --testa;
     const auto c = static_cast<unsigned char>(riga[testa]);
     if (Seguito(c, d)) return;
-    if (parola) {
+    if (quanto == Quanto::Parola) {
       if (DiParola(c)) {
         vistaParola = true;
       } else if (vistaParola) {
@@ -34,25 +36,39 @@ void Cancella(std::string& riga, std::size_t inizio, bool parola, const Discipli
       }
     }
     riga.resize(testa);
-    if (!parola) return;
+    if (quanto == Quanto::Carattere) return;
   }
 }
 
 }  // namespace
 
-RigaModificata ModificaRiga(std::string_view grezzi, const Disciplina& d, std::string& riga) {
+// The characters are tried in the order Linux tries them, for settings that
+// give one character two jobs.
+RigaModificata ModificaRiga(std::string_view grezzi, const ImpostazioniRiga& d, std::string& riga) {
   const std::size_t inizio = riga.size();
+  const auto Metti = [&](char b) {
+    if (d.massimo == 0 || riga.size() - inizio < d.massimo) riga.push_back(b);
+  };
+  bool letterale = false;
   for (std::size_t i = 0; i < grezzi.size(); ++i) {
     const int c = static_cast<unsigned char>(grezzi[i]);
-    if (c == d.ristampa) continue;  // the line written again: nothing of it is kept
-    if (c == d.letterale) {
-      if (++i < grezzi.size()) riga.push_back(grezzi[i]);
+    if (letterale) {
+      letterale = false;
+      Metti(grezzi[i]);
     } else if (c == d.cancella) {
-      Cancella(riga, inizio, false, d);
+      Cancella(riga, inizio, Quanto::Carattere, d);
     } else if (c == d.cancellaParola) {
-      Cancella(riga, inizio, true, d);
+      Cancella(riga, inizio, Quanto::Parola, d);
     } else if (c == d.cancellaRiga) {
-      riga.resize(inizio);
+      if (d.rigaACaratteri) {
+        Cancella(riga, inizio, Quanto::Riga, d);
+      } else {
+        riga.resize(inizio);
+      }
+    } else if (c == d.letterale) {
+      letterale = true;
+    } else if (c == d.ristampa) {
+      // The line written again: nothing of it is kept.
     } else if (c == '\n') {
       riga.push_back('\n');
       return {i + 1, FineRiga::ACapo};
@@ -62,14 +78,26 @@ RigaModificata ModificaRiga(std::string_view grezzi, const Disciplina& d, std::s
       riga.push_back(grezzi[i]);
       return {i + 1, FineRiga::Consegnata};
     } else {
-      riga.push_back(grezzi[i]);
+      Metti(grezzi[i]);
     }
   }
-  return {grezzi.size(), FineRiga::Aperta};
+  return {grezzi.size(), FineRiga::Aperta, letterale || riga.size() > inizio};
 }
 
-Disciplina DisciplinaLinux(bool utf8) {
-  Disciplina d;
+bool UltimaRigaIniziata(std::string_view grezzi, const ImpostazioniRiga& d) {
+  std::string riga;
+  while (!grezzi.empty()) {
+    riga.clear();
+    const RigaModificata modificata = ModificaRiga(grezzi, d, riga);
+    if (modificata.fine == FineRiga::Aperta) return modificata.iniziata;
+    if (modificata.fine == FineRiga::FineInput) return false;
+    grezzi.remove_prefix(modificata.presi);
+  }
+  return false;
+}
+
+ImpostazioniRiga ImpostazioniLinux(bool utf8) {
+  ImpostazioniRiga d;
   d.cancella = 0x7F;
   d.cancellaParola = 0x17;
   d.cancellaRiga = 0x15;
@@ -77,5 +105,7 @@ Disciplina DisciplinaLinux(bool utf8) {
   d.letterale = 0x16;
   d.ristampa = 0x12;
   d.utf8 = utf8;
+  d.rigaACaratteri = true;
+  d.massimo = kRigaMassimaLinux;
   return d;
 }

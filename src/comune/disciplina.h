@@ -9,9 +9,10 @@
 // terminal would have edited them had they come after the pause, one line at
 // a time, each once the session reads it as an answer.
 
-// The characters that edit a line, as the terminal's settings name them; -1
-// where the terminal has none (a console that edits no line has none at all).
-struct Disciplina {
+// How a terminal's settings edit a line: the characters that edit it, -1
+// where the terminal has none (a console that edits no line has none at
+// all), and the rules the settings add.
+struct ImpostazioniRiga {
   int cancella = -1;        // erases the last character
   int cancellaParola = -1;  // erases the last word and the blanks after it
   int cancellaRiga = -1;    // erases the whole line
@@ -21,12 +22,23 @@ struct Disciplina {
   int fineRiga = -1;        // hands the line over with it, as a line break would
   int fineRiga2 = -1;
   bool utf8 = false;  // a character is erased whole, continuation bytes and all
+  // The line erase goes back a character at a time, as the erase does, and
+  // so stops where the erase would (Linux's, with every echo of erasing on);
+  // else it empties the line.
+  bool rigaACaratteri = false;
+  // The bytes a line holds before what ends it; what comes beyond is
+  // dropped. 0: no bound.
+  std::size_t massimo = 0;
 };
 
-// The characters a Linux terminal starts with (DEL, Ctrl-W, Ctrl-U, Ctrl-D,
-// Ctrl-V, Ctrl-R, with its extensions on), `utf8` as its setting says: the
-// page's bridge edits with these too.
-Disciplina DisciplinaLinux(bool utf8 = true);
+// The bytes a Linux terminal's line holds, whatever its settings, before
+// the byte that ends it: its input buffer, less that byte.
+inline constexpr std::size_t kRigaMassimaLinux = 4095;
+
+// The settings a Linux terminal starts with (DEL, Ctrl-W, Ctrl-U, Ctrl-D,
+// Ctrl-V, Ctrl-R, with its extensions and every echo on), `utf8` as its
+// setting says: the page's bridge edits with these too.
+ImpostazioniRiga ImpostazioniLinux(bool utf8 = true);
 
 // How the first line of some raw bytes ended.
 enum class FineRiga {
@@ -37,10 +49,19 @@ enum class FineRiga {
 };
 
 struct RigaModificata {
-  std::size_t presi;  // how many raw bytes the line took
-  FineRiga fine;
+  std::size_t presi = 0;  // how many raw bytes the line took
+  FineRiga fine = FineRiga::Aperta;
+  // Aperta only: the line holds something, or a literal next waits for its
+  // byte, so what is typed next goes on with it (an empty line is the same
+  // as a new one).
+  bool iniziata = false;
 };
 
 // Edits the first line of `grezzi`, begun empty, and appends what it holds
 // once edited to `riga`.
-RigaModificata ModificaRiga(std::string_view grezzi, const Disciplina& d, std::string& riga);
+RigaModificata ModificaRiga(std::string_view grezzi, const ImpostazioniRiga& d, std::string& riga);
+
+// Whether the last line of `grezzi` is begun and not ended (as
+// RigaModificata::iniziata says): false when the bytes end a line, or end
+// the input before their end.
+bool UltimaRigaIniziata(std::string_view grezzi, const ImpostazioniRiga& d);

@@ -3,73 +3,83 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "supporto/casi_riga.h"
 
 namespace {
 
-// Linux's characters: DEL, Ctrl-W, Ctrl-U, Ctrl-D, Ctrl-V, Ctrl-R.
-Disciplina Linux(bool utf8 = true) { return DisciplinaLinux(utf8); }
-
-// The characters of an old terminal: # erases, @ kills, and an end of line.
-Disciplina Vecchia() {
-  Disciplina d;
-  d.cancella = '#';
-  d.cancellaRiga = '@';
-  d.fineRiga = ';';
+// The settings a case names (tests/dati/modifiche_riga.txt).
+ImpostazioniRiga Impostazioni(const std::string& nome) {
+  ImpostazioniRiga d = ImpostazioniLinux(nome != "byte");
+  if (nome == "intera") d.rigaACaratteri = false;
+  if (nome == "muto") {
+    d.rigaACaratteri = false;
+    d.ristampa = -1;
+  }
+  if (nome == "vecchia") {
+    d = ImpostazioniRiga{};
+    d.cancella = '#';
+    d.cancellaRiga = '@';
+    d.fineRiga = ';';
+  }
+  if (nome == "nessuna") d = ImpostazioniRiga{};
   return d;
 }
 
-struct Caso {
-  const char* nome;
-  Disciplina disciplina;
-  std::string grezzi;
-  std::string riga;   // the first line once edited
-  std::size_t presi;  // the raw bytes it took
-  FineRiga fine;
-};
+class ModificaRigaTest : public ::testing::TestWithParam<CasoRiga> {};
 
-void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nome; }
-
-class ModificaRigaTest : public ::testing::TestWithParam<Caso> {};
-
+// Line by line, as the session edits the raw bytes of a pause: what came
+// before a line is never erased.
 TEST_P(ModificaRigaTest, EditsAsTheTerminalWould) {
-  const Caso& caso = GetParam();
-  std::string riga = "prima\n";  // what came before the line is never erased
-  const RigaModificata esito = ModificaRiga(caso.grezzi, caso.disciplina, riga);
-  EXPECT_EQ(riga, "prima\n" + caso.riga);
-  EXPECT_EQ(esito.presi, caso.presi);
-  EXPECT_EQ(esito.fine, caso.fine);
+  const CasoRiga& caso = GetParam();
+  const ImpostazioniRiga d = Impostazioni(caso.impostazioni);
+  std::string_view grezzi = caso.tasti;
+  std::vector<std::string> risposte;
+  bool fineInput = false;
+  std::string aperta;
+  for (;;) {
+    std::string riga = "prima\n";
+    const RigaModificata esito = ModificaRiga(grezzi, d, riga);
+    ASSERT_EQ(riga.rfind("prima\n", 0), 0u);
+    riga.erase(0, 6);
+    grezzi.remove_prefix(esito.presi);
+    if (esito.fine == FineRiga::FineInput) {
+      fineInput = true;
+      break;
+    }
+    if (esito.fine == FineRiga::Aperta) {
+      aperta = riga;
+      EXPECT_EQ(esito.iniziata, !riga.empty());
+      break;
+    }
+    risposte.push_back(riga);
+  }
+  EXPECT_EQ(risposte, caso.risposte);
+  EXPECT_EQ(fineInput, caso.fineInput);
+  if (!fineInput) {
+    EXPECT_EQ(aperta, caso.aperta);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, ModificaRigaTest,
-    ::testing::Values(
-        Caso{"Erase", Linux(), "q\x7fs\n", "s\n", 4, FineRiga::ACapo},
-        Caso{"OnlyTheFirstLine", Linux(), "a\nb\x7f", "a\n", 2, FineRiga::ACapo},
-        Caso{"EraseOnAnEmptyLine", Linux(), "\x7f\x7fq\n", "q\n", 4, FineRiga::ACapo},
-        Caso{"Kill", Linux(), "ab c\x15s\n", "s\n", 7, FineRiga::ACapo},
-        // A word and the blanks and signs after it (Linux's word erase), once, then again.
-        Caso{"WordErase", Linux(), "foo bar  \x17x\n", "foo x\n", 12, FineRiga::ACapo},
-        Caso{"WordEraseOfSignsAndWord", Linux(), "ab, \x17\n", "\n", 6, FineRiga::ACapo},
-        Caso{"WordEraseOfALatinWord", Linux(), "a \xc3\xa8x\x17\n", "a \n", 7, FineRiga::ACapo},
-        // UTF-8: a character erased whole; a continuation byte with no lead stays.
-        Caso{"ErasesACharacterWhole", Linux(), "a\xe2\x82\xac\x7f\n", "a\n", 6, FineRiga::ACapo},
-        Caso{"NoCharacterErasedInPart", Linux(), "\xa8\x7f\n", "\xa8\n", 3, FineRiga::ACapo},
-        Caso{"ByteByByteWithoutUtf8", Linux(false), "\xc3\xa8\x7f\n", "\xc3\n", 4, FineRiga::ACapo},
-        // End of input on an empty line; a started line handed over as it is.
-        Caso{"EndOfInput", Linux(), "\x04q\n", "", 1, FineRiga::FineInput},
-        Caso{"EndOfInputOnceKilled", Linux(), "ab\x15\x04", "", 4, FineRiga::FineInput},
-        Caso{"HandedOver", Linux(), "ab\x04q\n", "ab", 3, FineRiga::Consegnata},
-        // The literal next keeps an erase and a line break; the reprint leaves nothing.
-        Caso{"LiteralNext", Linux(), "\x16\x7f\x16\nx\n", "\x7f\nx\n", 6, FineRiga::ACapo},
-        Caso{"Reprint", Linux(), "s\x12\n", "s\n", 3, FineRiga::ACapo},
-        // Bytes run out before the line ends.
-        Caso{"StillOpen", Linux(), "ab\x7f", "a", 3, FineRiga::Aperta},
-        // Other characters where the settings name them; an end of line is kept.
-        Caso{"OtherCharacters", Vecchia(), "ab#c@d\x7f;e", "d\x7f;", 8, FineRiga::Consegnata},
-        // No line discipline: the bytes go as they are.
-        Caso{"None", Disciplina{}, "q\x7f\x15\x04s\n", "q\x7f\x15\x04s\n", 6, FineRiga::ACapo}),
-    [](const auto& caso) { return std::string(caso.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casi, ModificaRigaTest, ::testing::ValuesIn(CasiRiga()),
+                         [](const auto& caso) { return caso.param.nome; });
+
+// A literal next at the end of the bytes waits for its byte: the line is
+// begun though it holds nothing, and the byte that ends it comes next.
+TEST(ModificaRiga, ALiteralNextAtTheEndBeginsTheLine) {
+  const ImpostazioniRiga d = ImpostazioniLinux();
+  std::string riga;
+  const RigaModificata esito = ModificaRiga("\x16", d, riga);
+  EXPECT_EQ(esito.fine, FineRiga::Aperta);
+  EXPECT_TRUE(esito.iniziata);
+  EXPECT_TRUE(UltimaRigaIniziata("s\n\x16", d));
+  EXPECT_TRUE(UltimaRigaIniziata("s\nq", d));
+  EXPECT_FALSE(UltimaRigaIniziata("s\nq\x7f", d));
+  EXPECT_FALSE(UltimaRigaIniziata("q\n", d));
+  EXPECT_FALSE(UltimaRigaIniziata("\x04q", d));  // nothing is read past the end of input
+}
 
 }  // namespace

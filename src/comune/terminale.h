@@ -8,6 +8,8 @@
 // The one seam between the system and the outside world. All output goes
 // through Scrivi and all input through one reader, so a test or a fuzzer can
 // run a whole session from a string and capture every byte without blocking.
+// (Which session is in use and the console operations: terminale.cpp; the
+// input: ingresso.cpp; the output: uscita.cpp; "%d": numero.cpp.)
 //
 // A session is interactive when standard input and standard output are both
 // terminals, decided once when it is opened; otherwise it is scripted.
@@ -30,6 +32,9 @@ class ConsoleSimulata {
   virtual std::size_t Risposta(char* dati, std::size_t n) = 0;
   // As AttendiTasto.
   virtual TastoPreso Tasto(std::string& ingresso, std::size_t daTasto) = 0;
+  // As LeggiGrezzi: what is typed while a pause has left the console out of
+  // line mode.
+  virtual std::size_t Grezzi(char* dati, std::size_t n) = 0;
 };
 
 // A scripted session over a string, for tests, fuzzing and benchmarks. While
@@ -48,8 +53,8 @@ class TerminaleScritto {
   const std::string& Uscita();
 
  private:
-  struct Stato* precedente_;        // the session it stands in for while it lives
-  std::unique_ptr<Stato> proprio_;  // its own
+  struct Terminale* precedente_;        // the session it stands in for while it lives
+  std::unique_ptr<Terminale> proprio_;  // its own
 };
 
 // Output.
@@ -83,36 +88,3 @@ inline constexpr int kFineInput = -1;
 int LeggiCarattere();      // "%c": the next byte (0 to 255), or kFineInput
 bool LeggiNumero(int& n);  // "%d": false when no int could be read
 bool ScartaRiga();         // drops the rest of a started line; false at end of input
-
-// While it lives, the bytes that the reads above take from the session's
-// input are kept, for a view of the session that shows each command's
-// answers (the page's steps): a pause's key is not among them. Presi()
-// hands over those kept since its last call. One lives at a time.
-class RisposteRaccolte {
- public:
-  RisposteRaccolte();
-  ~RisposteRaccolte();
-  RisposteRaccolte(const RisposteRaccolte&) = delete;
-  RisposteRaccolte& operator=(const RisposteRaccolte&) = delete;
-
-  std::string Presi();
-
- private:
-  std::string presi_;
-};
-
-// While it lives, the bytes written through Scrivi and ScriviNumero are kept
-// too, for the same view (what each command ended with); Scritti() hands over
-// those kept since its last call. One lives at a time.
-class UscitaRaccolta {
- public:
-  UscitaRaccolta();
-  ~UscitaRaccolta();
-  UscitaRaccolta(const UscitaRaccolta&) = delete;
-  UscitaRaccolta& operator=(const UscitaRaccolta&) = delete;
-
-  std::string Scritti();
-
- private:
-  std::string scritti_;
-};

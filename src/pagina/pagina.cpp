@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "comune/raccolte.h"
 #include "comune/terminale.h"
 #include "console/menu.h"
 #include "grafo/iniziale.h"
@@ -115,7 +116,7 @@ EMSCRIPTEN_KEEPALIVE const char* cielovia_lontani(int j) {
   return risposta.c_str();
 }
 
-// What the page draws by that the program decides, as JSON: the most legs a
+// What the program decides of the page's drawings, as JSON: the most legs a
 // route may take, and the colours of the links by what made them.
 EMSCRIPTEN_KEEPALIVE const char* cielovia_aspetto() {
   static const std::string aspetto = "{\"limite\":" + std::to_string(MAX_TRATTE) +

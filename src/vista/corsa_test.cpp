@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "comune/raccolte.h"
 #include "comune/terminale.h"
 #include "grafo/grafo.h"
 #include "percorsi/osservazione.h"

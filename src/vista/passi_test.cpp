@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "comune/raccolte.h"
 #include "comune/terminale.h"
 #include "percorsi/ampiezza.h"
 #include "percorsi/controllo.h"

@@ -179,6 +179,8 @@ std::vector<int> DistanzeDa(const ReteMostrata& rete, std::string_view nome) {
   if (!g) return {};
   const std::unique_ptr<int[]> d = CalcolaDistanze(g.get(), sorgente);
   if (!d) return {};
+  // The vector copies the distances: nothing of `d` outlives it.
+  // cppcheck-suppress returnDanglingLifetime
   return {d.get(), d.get() + rete.aeroporti.size()};
 }
 

@@ -2,8 +2,7 @@
 // frame, the story downloaded and read with JavaScript off, and a page that
 // axe-core finds nothing wrong with, driven by the keyboard alone.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { copyFileSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -16,14 +15,10 @@ import {
   BrowserDeiTest,
   kCartellaBuild,
   kPagina,
-  kRadice,
   Scrivi,
+  SessioneNativa,
   Uscita,
 } from "./pagina.mjs";
-
-const kSuTerminale =
-  process.env.CIELOVIA_SU_TERMINALE ??
-  join(kRadice, "build", "test", "tests", "cielovia_su_terminale");
 
 const ConAperta = BrowserDeiTest();
 const ConPagina = (opzioni, corpo) =>
@@ -40,25 +35,11 @@ const AttendiRiapertura = (pagina) => pagina.evaluate(() => window.cielovia.riap
 // program waits for one, each pause's key), from the native tests' helper;
 // its last command, q, left out so that the session goes on.
 function SessioneCasuale(seme, comandi) {
-  const cartella = mkdtempSync(join(tmpdir(), "cielovia-copione-"));
-  try {
-    execFileSync(kSuTerminale, [
-      String(seme),
-      String(comandi),
-      join(cartella, "passi"),
-      join(cartella, "uscita"),
-    ]);
-    const scritture = readFileSync(join(cartella, "passi"), "utf8")
-      .trim()
-      .split("\n")
-      .map((riga) => Buffer.from(riga.split(" ")[1], "hex").toString("utf8"))
-      // A line at a time, typed as the terminal sends it (Enter is CR).
-      .map((s) => s.replace(/\n/g, "\r"));
-    assert.equal(scritture.pop(), "q\r");
-    return scritture;
-  } finally {
-    rmSync(cartella, { recursive: true, force: true });
-  }
+  const scritture = SessioneNativa(seme, comandi)
+    // A line at a time, typed as the terminal sends it (Enter is CR).
+    .passi.map(([, testo]) => testo.replace(/\n/g, "\r"));
+  assert.equal(scritture.pop(), "q\r");
+  return scritture;
 }
 
 // Types each write once the program waits, as the native side did.

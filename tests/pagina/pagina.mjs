@@ -2,7 +2,7 @@
 // playwright-core (which then downloads nothing), and the page opened from a
 // file:// address, a copy of it alone in an empty folder, with the network off.
 import { execFileSync } from "node:child_process";
-import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
+import { copyFileSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -127,6 +127,37 @@ export async function Scrivi(pagina, testo) {
 }
 
 export const Uscita = (pagina) => pagina.evaluate(() => window.cielovia.uscita());
+
+// The native program on a pseudo-terminal, typed into as a person types
+// (the native tests' helper, which web/prova builds): a random session of
+// `comandi` commands from seed `seme`, each line when it waits for an
+// answer, a key at a pause, then q. Its writes in order, each with what the
+// program waited for ("riga" or "tasto"), and the bytes it wrote, a
+// character a byte.
+const kSuTerminale =
+  process.env.CIELOVIA_SU_TERMINALE ??
+  join(kRadice, "build", "test", "tests", "cielovia_su_terminale");
+export function SessioneNativa(seme, comandi) {
+  const cartella = mkdtempSync(join(tmpdir(), "cielovia-nativo-"));
+  try {
+    execFileSync(kSuTerminale, [
+      String(seme),
+      String(comandi),
+      join(cartella, "passi"),
+      join(cartella, "uscita"),
+    ]);
+    const passi = readFileSync(join(cartella, "passi"), "utf8")
+      .trim()
+      .split("\n")
+      .map((riga) => {
+        const [tipo, esadecimale] = riga.split(" ");
+        return [tipo, Buffer.from(esadecimale, "hex").toString("utf8")];
+      });
+    return { passi, uscita: readFileSync(join(cartella, "uscita")).toString("latin1") };
+  } finally {
+    rmSync(cartella, { recursive: true, force: true });
+  }
+}
 
 // The terminal's rows as shown, once one of them reads `riga` (spaces at the
 // end aside): the terminal draws what it is given at its next frame.

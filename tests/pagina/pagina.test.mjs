@@ -1,9 +1,6 @@
 // The page in Debian's Chromium: opened from a file:// address with the
 // network off, it runs the program's sessions as a terminal does.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 
@@ -12,8 +9,8 @@ import {
   AttendiRiga,
   BrowserDeiTest,
   kCartellaBuild,
-  kRadice,
   Scrivi,
+  SessioneNativa,
   Uscita,
 } from "./pagina.mjs";
 
@@ -256,6 +253,24 @@ describe("the console in the page", () => {
       assert.ok(uscita.endsWith(kMenu + "\n"), JSON.stringify(uscita.slice(-80)));
     }));
 
+  // More than a piece of the bridge pasted with a pause's key, a line ending
+  // where the first piece does: the rest is edited too, and "q" erased. A
+  // letter of two bytes erased whole with the key; a line begun with the key
+  // and ended by the next write, which erases its "s", so that "q" quits.
+  test("what comes with a pause's key is edited whole, UTF-8 and past 4,096 bytes, and with what comes next", () =>
+    ConPagina({ frammento: "#seme=1" }, async (pagina) => {
+      assert.equal(await Scrivi(pagina, "s\r"), "tasto");
+      const prima = (await Uscita(pagina)).length;
+      assert.equal(await Scrivi(pagina, "k" + " ".repeat(4095) + "\rq\x7fs\r"), "tasto");
+      assert.equal(await Scrivi(pagina, "kqè\x7f\x7fs\r"), "tasto");
+      assert.equal(await Scrivi(pagina, "ks"), "tasto");
+      assert.equal(await Scrivi(pagina, "\x7fq\r"), null);
+      assert.ok(await pagina.evaluate(() => window.cielovia.finita()));
+      const uscita = (await Uscita(pagina)).slice(prima);
+      assert.equal(Conta(uscita, "Ci sono 60 Aereoporti ( HUB e Locali )"), 2, uscita);
+      assert.ok(uscita.endsWith(kMenu), JSON.stringify(uscita.slice(-80)));
+    }));
+
   // Each command through the page, on the network of seed 1.
   const kComandi = [
     ["a", ["a\r", "500\r"], "Inserimento Terminato."],
@@ -410,9 +425,6 @@ describe("sessions", () => {
 
   // The native program on a pseudo-terminal, typed into as a person types:
   // each line of the script when it waits for an answer, a key at a pause.
-  const kSuTerminale =
-    process.env.CIELOVIA_SU_TERMINALE ??
-    join(kRadice, "build", "test", "tests", "cielovia_su_terminale");
   // With predictions on, every command's question is left unanswered: the
   // next command goes through all the same.
   for (const [seme, comandi, altro] of [
@@ -422,27 +434,7 @@ describe("sessions", () => {
   ]) {
     test(`#seme=${seme}${altro}: a random session of ${comandi} commands gives the native program's bytes`, () =>
       ConPagina({ frammento: `#seme=${seme}${altro}` }, async (pagina) => {
-        const cartella = mkdtempSync(join(tmpdir(), "cielovia-nativo-"));
-        let passi;
-        let attesa;
-        try {
-          execFileSync(kSuTerminale, [
-            String(seme),
-            String(comandi),
-            join(cartella, "passi"),
-            join(cartella, "uscita"),
-          ]);
-          passi = readFileSync(join(cartella, "passi"), "utf8")
-            .trim()
-            .split("\n")
-            .map((riga) => {
-              const [tipo, esadecimale] = riga.split(" ");
-              return [tipo, Buffer.from(esadecimale, "hex").toString("utf8")];
-            });
-          attesa = readFileSync(join(cartella, "uscita")).toString("latin1");
-        } finally {
-          rmSync(cartella, { recursive: true, force: true });
-        }
+        const { passi, uscita: attesa } = SessioneNativa(seme, comandi);
         assert.ok(passi.length > comandi);
         const diverso = await pagina.evaluate(async (passi) => {
           const c = window.cielovia;

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "comune/abbandono.h"
 #include "comune/descrittori.h"
 #include "comune/tasto.h"
 #include "comune/terminale.h"
@@ -135,7 +136,7 @@ namespace {
 std::size_t LeggiTasti(std::string& ingresso) {
   const std::size_t prima = ingresso.size();
   ingresso.resize(prima + kBloccoTasti);
-  const std::size_t letti = LeggiQualcosa(STDIN_FILENO, ingresso.data() + prima, kBloccoTasti);
+  const std::size_t letti = LeggiOAbbandona(STDIN_FILENO, ingresso.data() + prima, kBloccoTasti);
   ingresso.resize(prima + letti);
   return letti;
 }
@@ -158,46 +159,75 @@ int Carattere(const struct termios& t, int quale) {
   return c == _POSIX_VDISABLE ? -1 : c;
 }
 
-// How the terminal edits a line under `t`: not at all out of line mode;
-// word erase, the literal next and the reprint only with its extensions on.
-Disciplina DisciplinaDi(const struct termios& t) {
-  Disciplina d;
+// How the terminal edits a line under `t`, as Linux does: not at all out of
+// line mode; the word erase, the literal next and the second end of line
+// only with its extensions on, the reprint only with echo too; the line
+// erase a character at a time with every echo of erasing on.
+ImpostazioniRiga ImpostazioniDi(const struct termios& t) {
+  ImpostazioniRiga d;
   if ((t.c_lflag & ICANON) == 0) return d;
   d.cancella = Carattere(t, VERASE);
   d.cancellaRiga = Carattere(t, VKILL);
   d.fine = Carattere(t, VEOF);
   d.fineRiga = Carattere(t, VEOL);
-  d.fineRiga2 = Carattere(t, VEOL2);
+  const bool eco = (t.c_lflag & ECHO) != 0;
   if ((t.c_lflag & IEXTEN) != 0) {
     d.cancellaParola = Carattere(t, VWERASE);
     d.letterale = Carattere(t, VLNEXT);
-    d.ristampa = Carattere(t, VREPRINT);
+    d.fineRiga2 = Carattere(t, VEOL2);
+    if (eco) d.ristampa = Carattere(t, VREPRINT);
   }
   d.utf8 = (t.c_iflag & IUTF8) != 0;
+  const auto echiCancella = static_cast<tcflag_t>(ECHO | ECHOK | ECHOKE | ECHOE);
+  d.rigaACaratteri = (t.c_lflag & echiCancella) == echiCancella;
+  d.massimo = kRigaMassimaLinux;
   return d;
+}
+
+// The handlers of the signals as the pause found them, while it has its own;
+// their flag, like `grezzo`, is read by no handler.
+struct sigaction precedenti[kNumeroGestioni];
+bool gestori = false;
+
+// What the terminal has sent, all of it, read to the end of `ingresso`.
+void LeggiInAttesa(std::string& ingresso) {
+  while (AttendiPronto(STDIN_FILENO, POLLIN, 0, kErroreLettura) && LeggiTasti(ingresso) > 0) {
+  }
 }
 
 }  // namespace
 
-// Waits for one key without echo and without Enter, and leaves the terminal
-// as it found it. All the terminal sends meanwhile is read, so that none of
-// it is left to the line mode, which would hand it over as a line of its own
-// without an Enter; those bytes are edited later, under the settings the
-// pause found.
+// Waits for one key without echo and without Enter. All the terminal sends
+// meanwhile is read, so that none of it is left to the line mode, which
+// would hand it over as a line of its own without an Enter; those bytes are
+// edited later, under the settings the pause found. The terminal stays out of
+// line mode, and the pause's handlers in place, until RitornaInLinea; a pause
+// that finds it so already goes on with the settings it saved.
 TastoPreso AttendiTasto(std::string& ingresso, std::size_t daTasto) {
   TastoPreso preso;
+  if (grezzo.load()) {
+    preso.impostazioni = ImpostazioniDi(impostazioniSalvate);
+    PreparaInvito(kInvitoPausa);
+    SvuotaUscita();
+    Lettura lettura{ingresso, daTasto};
+    PrendiTasto(lettura);
+    preso.lunghezza = lettura.pos - daTasto;
+    ingresso.erase(daTasto, preso.lunghezza);
+    LeggiInAttesa(ingresso);
+    lunghezzaInvito.store(0);
+    return preso;
+  }
   if (::tcgetattr(STDIN_FILENO, &impostazioniSalvate) != 0) {
     SvuotaUscita();
     return preso;
   }
-  preso.disciplina = DisciplinaDi(impostazioniSalvate);
+  preso.impostazioni = ImpostazioniDi(impostazioniSalvate);
   impostazioniPausa = impostazioniSalvate;
   impostazioniPausa.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
   impostazioniPausa.c_cc[VMIN] = 1;
   impostazioniPausa.c_cc[VTIME] = 0;
 
   PreparaInvito(kInvitoPausa);
-  struct sigaction precedenti[kNumeroGestioni];
   for (std::size_t i = 0; i < kNumeroGestioni; ++i) {
     struct sigaction azione {};
     azione.sa_handler = kGestioni[i].gestore;
@@ -206,6 +236,7 @@ TastoPreso AttendiTasto(std::string& ingresso, std::size_t daTasto) {
     // A signal the process was told to ignore (nohup) stays ignored.
     if (precedenti[i].sa_handler != SIG_IGN) ::sigaction(kGestioni[i].segnale, &azione, nullptr);
   }
+  gestori = true;
 
   grezzo.store(true);
   if (::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniPausa) == 0) {
@@ -217,18 +248,22 @@ TastoPreso AttendiTasto(std::string& ingresso, std::size_t daTasto) {
     ingresso.erase(daTasto, preso.lunghezza);
     // What came with the key and is still pending is read as well: back in
     // line mode, the terminal would hand it over as it is, unedited.
-    while (AttendiPronto(STDIN_FILENO, POLLIN, 0, kErroreLettura) && LeggiTasti(ingresso) > 0) {
-    }
+    LeggiInAttesa(ingresso);
     lunghezzaInvito.store(0);
   } else {
     grezzo.store(false);
     SvuotaUscita();
   }
+  return preso;
+}
+
+void RitornaInLinea() {
   RipristinaConsole();
+  if (!gestori) return;
+  gestori = false;
   for (std::size_t i = 0; i < kNumeroGestioni; ++i) {
     ::sigaction(kGestioni[i].segnale, &precedenti[i], nullptr);
   }
-  return preso;
 }
 
 namespace {
@@ -259,10 +294,21 @@ std::size_t LeggiRisposta(std::string_view uscita, int fd, char* dati, std::size
   const bool nostro = precedente.sa_handler != SIG_IGN;
   if (nostro) ::sigaction(SIGCONT, &azione, nullptr);
   SvuotaUscita();
-  const std::size_t letti = LeggiQualcosa(fd, dati, n);
+  const std::size_t letti = LeggiOAbbandona(fd, dati, n);
   if (nostro) ::sigaction(SIGCONT, &precedente, nullptr);
   // The terminal echoed the answer's line break: the next prompt starts a line.
   if (letti > 0 && dati[letti - 1] == '\n') lunghezzaInvito.store(0);
+  return letti;
+}
+
+// Out of line mode, after a pause: the pause's handlers write the open line
+// again after a stop, as LeggiRisposta's does.
+std::size_t LeggiGrezzi(std::string_view uscita, char* dati, std::size_t n) {
+  std::string spazio;
+  PreparaInvito(RigaAperta(std::string_view(invito, lunghezzaInvito.load()), uscita, spazio));
+  SvuotaUscita();
+  const std::size_t letti = LeggiOAbbandona(STDIN_FILENO, dati, n);
+  lunghezzaInvito.store(0);
   return letti;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "comune/abbandono.h"
 #include "comune/console.h"
 #include "comune/descrittori.h"
 #include "comune/tasto.h"
@@ -65,9 +66,26 @@ void RipristinaConsole() {
   }
 }
 
+namespace {
+
+// Takes all the bytes typed in key mode and not yet taken, to the end of
+// `ingresso`.
+void PrendiResto(std::string& ingresso) {
+  constexpr int kPezzo = 4096;
+  for (int letti = kPezzo; letti == kPezzo;) {
+    const std::size_t prima = ingresso.size();
+    ingresso.resize(prima + kPezzo);
+    letti = RestoDallaPagina(ingresso.data() + prima, kPezzo);
+    ingresso.resize(prima + static_cast<std::size_t>(letti));
+  }
+}
+
+}  // namespace
+
 // What is typed after the key comes raw too: it is all taken before the
 // bridge goes back to line mode, which would hand it over unedited, and the
-// session edits it as the bridge would have.
+// session edits it as the bridge would have. The bridge stays in key mode
+// until RitornaInLinea.
 TastoPreso AttendiTasto(std::string& ingresso, std::size_t daTasto) {
   tasto = true;
   ModoTasto(1);
@@ -76,20 +94,27 @@ TastoPreso AttendiTasto(std::string& ingresso, std::size_t daTasto) {
   TurnoDellaPagina();
   Lettura lettura{ingresso, daTasto};
   PrendiTasto(lettura);
-  // The bridge edits with a Linux terminal's characters (kCaratteri in
-  // web/disciplina.js), in UTF-8.
-  TastoPreso preso{lettura.pos - daTasto, DisciplinaLinux()};
+  // The bridge edits with a Linux terminal's settings (web/disciplina.js), in UTF-8.
+  TastoPreso preso{lettura.pos - daTasto, ImpostazioniLinux()};
   ingresso.erase(daTasto, preso.lunghezza);
-  constexpr int kBlocco = 4096;
-  for (int letti = kBlocco; letti == kBlocco;) {
-    const std::size_t prima = ingresso.size();
-    ingresso.resize(prima + kBlocco);
-    letti = RestoDallaPagina(ingresso.data() + prima, kBlocco);
-    ingresso.resize(prima + static_cast<std::size_t>(letti));
-  }
-  RipristinaConsole();
+  PrendiResto(ingresso);
   return preso;
 }
+
+// The first byte waited for, then what came with it, at most `n` bytes in
+// all: the rest waits in the bridge for the next read.
+std::size_t LeggiGrezzi(std::string_view /*uscita*/, char* dati, std::size_t n) {
+  SvuotaUscita();
+  if (n == 0) return 0;
+  const int primo = ByteDallaPagina(-1);
+  if (primo < -1) Abbandona(kErroreLettura, EIO);
+  if (primo < 0) return 0;
+  dati[0] = static_cast<char>(primo);
+  const std::size_t resto = n - 1 < INT_MAX ? n - 1 : INT_MAX;
+  return 1 + static_cast<std::size_t>(RestoDallaPagina(dati + 1, static_cast<int>(resto)));
+}
+
+void RitornaInLinea() { RipristinaConsole(); }
 
 std::size_t LeggiRisposta(std::string_view /*uscita*/, int /*fd*/, char* dati, std::size_t n) {
   SvuotaUscita();

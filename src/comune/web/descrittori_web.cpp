@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <climits>
 
-#include "comune/console.h"
 #include "comune/descrittori.h"
 
 // In the page, standard output and error are its terminal: the page's bridge

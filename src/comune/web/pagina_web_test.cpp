@@ -71,7 +71,7 @@ TEST_F(PaginaWeb, AWriteTheBridgeRefusesFails) {
 // for it. A pause takes its key and no more; what came with it is edited as
 // the bridge's line discipline edits (Backspace, Ctrl-U, Ctrl-W), taken
 // before the bridge goes back to line mode, and the key never reaches the
-// menu: the listing twice, then the menu, after which "q" ends the session.
+// menu. Each session ends at the menu, with "q".
 struct Sessione {
   const char* nome;
   std::vector<std::pair<char, std::string>> scritture;
@@ -114,7 +114,29 @@ INSTANTIATE_TEST_SUITE_P(
         Sessione{"KillAndWordErase",
                  {{'r', "s\n"}, {'t', "kqq\x15s\n"}, {'t', "xq q\x17\x17\n"}, {'r', "q\n"}},
                  2,
-                 4}),
+                 4},
+        // A letter of two bytes erased whole: "s" is left, not "qs".
+        Sessione{"ErasesALetterOfTwoBytes",
+                 {{'r', "s\n"}, {'t', "kq\xc3\xa8\x7f\x7fs\n"}, {'t', "x"}, {'r', "q\n"}},
+                 2,
+                 3},
+        // More than the bridge hands over at once, a line ending just where its first piece
+        // does: the rest is taken and edited too, and "q" erased.
+        Sessione{"MoreThanOnePieceWithTheKey",
+                 {{'r', "s\n"},
+                  {'t', "k" + std::string(4095, ' ') + "\nq\x7fs\n"},
+                  {'t', "x"},
+                  {'r', "q\n"}},
+                 2,
+                 4},
+        // A line begun with the key is ended raw: the erase typed next takes back its "s",
+        // and the "q" quits; a literal next at its end takes the Ctrl-D typed next as a byte.
+        Sessione{
+            "ALineBegunWithTheKeyEndsRaw", {{'r', "s\n"}, {'t', "ks"}, {'t', "\x7fq\n"}}, 1, 2},
+        Sessione{"ALiteralNextAtTheEndOfTheKeysBytes",
+                 {{'r', "s\n"}, {'t', "k\x16"}, {'t', "\x04\n"}, {'r', "q\n"}},
+                 1,
+                 3}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 }  // namespace

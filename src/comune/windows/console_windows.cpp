@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "comune/abbandono.h"
 #include "comune/descrittori.h"
 #include "comune/terminale.h"
 
@@ -126,7 +127,7 @@ void PulisciConsole() {
     modoUscita = modo;
     uscitaCambiata.store(true);
     if (::SetConsoleMode(uscita, modo | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) {
-      ScriviTutto(kUscitaStandard, kPulisciTerminale.data(), kPulisciTerminale.size());
+      ScriviOAbbandona(kUscitaStandard, kPulisciTerminale.data(), kPulisciTerminale.size());
       RipristinaConsole();
       return;
     }
@@ -163,7 +164,15 @@ TastoPreso AttendiTasto(std::string& /*ingresso*/, std::size_t /*daTasto*/) {
 
 std::size_t LeggiRisposta(std::string_view /*uscita*/, int fd, char* dati, std::size_t n) {
   SvuotaUscita();
-  return LeggiQualcosa(fd, dati, n);
+  return LeggiOAbbandona(fd, dati, n);
 }
+
+// The pause puts the console back itself and reads nothing raw: no line is
+// ever begun with its key, and these are never needed.
+std::size_t LeggiGrezzi(std::string_view uscita, char* dati, std::size_t n) {
+  return LeggiRisposta(uscita, kIngressoStandard, dati, n);
+}
+
+void RitornaInLinea() {}
 
 void ScartaInAttesa() { ::FlushConsoleInputBuffer(ingresso); }
