@@ -34,7 +34,7 @@ const terminale = new Terminal({
   cursorBlink: !window.matchMedia("(prefers-reduced-motion: reduce)").matches,
 });
 terminale.open(elementoTerminale);
-terminale.loadAddon(new AdattaTerminale(elementoTerminale));
+terminale.loadAddon(new AdattaTerminale(elementoTerminale, document.getElementById("leggibile")));
 
 const sessioni = new Sessioni({
   terminale,

@@ -136,11 +136,10 @@ export class Immagine {
     this.nodi = new Map();
     this.linee = new Map();
     this.lineaTra = new Map();
-    this.posizioni = new Map();
+    // (Read before the titles, which name the nodes, are taken over.)
+    this.posizioni = Posizioni(svg);
     for (const g of svg.querySelectorAll("g.node")) {
       const titolo = g.querySelector("title");
-      const p = Centro(g);
-      if (p !== null) this.posizioni.set(titolo.textContent, p);
       const aeroporto = this.aeroporti.get(g.id);
       if (aeroporto === undefined) {
         titolo.remove();
@@ -306,22 +305,22 @@ export class Immagine {
   }
 
   // Marks a run's state (web/segui.js): the source, the settled airports,
-  // the one whose links are relaxed and the link being looked at. `ids`
-  // gives each identity's airport id.
-  SegnaCorsa(vista, dati, ids) {
+  // the one whose links are relaxed and the link being looked at, each named
+  // by its airport's id.
+  SegnaCorsa(vista, dati) {
     const segni = new Map(); // airport id -> its classes
     const aggiungi = (id, classe) => {
       if (!segni.has(id)) segni.set(id, new Set());
       segni.get(id).add(classe);
     };
     const sorgente = dati.iniziale.find((v) => v.done === 1);
-    if (sorgente !== undefined) aggiungi(ids[sorgente.id], "sorgente");
-    for (const t of vista.tabella) if (t.fissata) aggiungi(ids[t.chiave], "corsa-fissato");
-    if (vista.corrente !== null) aggiungi(ids[vista.corrente.id], "corsa-corrente");
+    if (sorgente !== undefined) aggiungi(sorgente.id, "sorgente");
+    for (const t of vista.tabella) if (t.fissata) aggiungi(t.chiave, "corsa-fissato");
+    if (vista.corrente !== null) aggiungi(vista.corrente.id, "corsa-corrente");
     let tratta = null;
     if (vista.vicino !== null) {
-      aggiungi(ids[vista.vicino.id], "corsa-vicino");
-      tratta = this.lineaTra.get(Capi(ids[vista.corrente.id], ids[vista.vicino.id])) ?? null;
+      aggiungi(vista.vicino.id, "corsa-vicino");
+      tratta = this.lineaTra.get(Capi(vista.corrente.id, vista.vicino.id)) ?? null;
     }
     // Only the marks that changed are set or taken off: a step changes one
     // or two, and each costs the picture its style.

@@ -76,6 +76,13 @@ export class Pannello {
       if (this.distanze.value === "") this.immagine.TogliDistanze();
       else this.immagine.MostraDistanze(this.distanze.value);
     });
+    // Esc takes the colours away here too, as on the picture.
+    this.distanze.addEventListener("keydown", (evento) => {
+      if (evento.key !== "Escape" || this.immagine.sorgente === null) return;
+      evento.preventDefault();
+      this.immagine.TogliDistanze();
+      this.distanze.value = "";
+    });
     const distanze = Elemento(
       "p",
       { id: "distanze" },
@@ -189,20 +196,18 @@ export class Pannello {
     this.liste.hidden = true;
     this.posto.hidden = false;
     this.elemento.classList.add("con-segui");
-    const passo = this.stato.scelta;
+    const voce = this.stato.scelta;
     this.lettore = new Lettore(this.posto, dati, {
       titolo,
       prevedi: this.prevedi,
-      punteggio: (esito) => this.stato.QuesitoCorsa(passo, esito),
-      nome: (chiave) => nomi[chiave],
-      segna: (vista) => this.immagine.SegnaCorsa(vista, dati, nomi),
+      punteggio: (esito) => this.stato.QuesitoCorsa(voce, esito),
+      // A run names each airport by its id, as the picture does.
+      nome: (chiave) => chiave,
+      segna: (vista) => this.immagine.SegnaCorsa(vista, dati),
       chiudi: () => this.ChiudiSegui(),
       ritorno,
     });
-    this.immagine.scegli = (nome) => {
-      const chiave = nomi.indexOf(nome);
-      return chiave >= 0 && this.lettore.Rispondi(chiave) !== null;
-    };
+    this.immagine.scegli = (nome) => nomi.includes(nome) && this.lettore.Rispondi(nome) !== null;
     this.lettore.radice.focus();
   }
 
@@ -286,7 +291,7 @@ export class Pannello {
       togliSegni: () => this.domanda.TogliSegni(),
       nascondiDomanda: () => this.domanda.Nascondi(),
       disegna: (indice, prima, dati) => {
-        this.ragioni.Mostra(dati, prima);
+        this.ragioni.Mostra(dati);
         immagine.Disegna(indice, prima, dati);
       },
     };

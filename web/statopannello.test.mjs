@@ -143,7 +143,7 @@ test("with predictions on, a command's check waits for the guess, then is scored
     assert.equal(fatti.filter(([n]) => n === "chiedi").length, 0);
   }
   const { stato, avvisi, fatti, orologio, disegni } = Banco({ prevedi: true });
-  stato.Collega(Accesso([{ id: 2 }])); // the program: 121 was far
+  stato.Collega(Accesso([{ label: 121, id: "a2" }])); // the program: 121 was far
   avvisi.voce(0, true, "Avvio", "", 0, false); // no question at start-up
   avvisi.voce(1, true, "e", "", 1, true);
   orologio.avanza(0);

@@ -81,7 +81,22 @@ RigaModificata ModificaRiga(std::string_view grezzi, const ImpostazioniRiga& d, 
       Metti(grezzi[i]);
     }
   }
-  return {grezzi.size(), FineRiga::Aperta, letterale || riga.size() > inizio};
+  return {grezzi.size(), FineRiga::Aperta, letterale || riga.size() > inizio, letterale};
+}
+
+std::string GrezziDellaRiga(std::string_view riga, bool letterale, const ImpostazioniRiga& d) {
+  std::string grezzi;
+  for (const char b : riga) {
+    const int c = static_cast<unsigned char>(b);
+    const bool modifica = c == d.cancella || c == d.cancellaParola || c == d.cancellaRiga ||
+                          c == d.letterale || c == d.ristampa || c == '\n' || c == d.fine ||
+                          c == d.fineRiga || c == d.fineRiga2;
+    // Without a literal next no such byte is ever in a line.
+    if (modifica && d.letterale >= 0) grezzi.push_back(static_cast<char>(d.letterale));
+    grezzi.push_back(b);
+  }
+  if (letterale) grezzi.push_back(static_cast<char>(d.letterale));
+  return grezzi;
 }
 
 bool UltimaRigaIniziata(std::string_view grezzi, const ImpostazioniRiga& d) {

@@ -55,11 +55,18 @@ struct RigaModificata {
   // byte, so what is typed next goes on with it (an empty line is the same
   // as a new one).
   bool iniziata = false;
+  bool letterale = false;  // Aperta only: a literal next waits for its byte
 };
 
 // Edits the first line of `grezzi`, begun empty, and appends what it holds
 // once edited to `riga`.
 RigaModificata ModificaRiga(std::string_view grezzi, const ImpostazioniRiga& d, std::string& riga);
+
+// Raw bytes that `d` edits into the line `riga` as it is, then a literal
+// next waiting when `letterale`: each byte that would edit is kept by a
+// literal next of its own. What is typed after them is edited as it would
+// have been after the raw bytes that made `riga`, however many those were.
+std::string GrezziDellaRiga(std::string_view riga, bool letterale, const ImpostazioniRiga& d);
 
 // Whether the last line of `grezzi` is begun and not ended (as
 // RigaModificata::iniziata says): false when the bytes end a line, or end

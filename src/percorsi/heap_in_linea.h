@@ -44,13 +44,16 @@ inline void HeapifyCon(Heap* h, int i, A& a) {
   const int size = h->size;
   if (left(i) >= size) return;  // no children: nothing moves (nor is read)
   const HeapItem scende = it[i];
+  // Of the two children the right one only when strictly smaller, then the
+  // child only when strictly smaller than the entry sinking: the same
+  // choice as smallest-of-three with ties to the left, with one branch a
+  // level that the processor cannot foresee instead of two.
   for (;;) {
     const int l = left(i);
+    if (l >= size) break;
     const int r = right(i);
-    int smallest = l < size && it[l].dist < scende.dist ? l : i;
-    const int minimo = smallest == i ? scende.dist : it[l].dist;
-    if (r < size && it[r].dist < minimo) smallest = r;
-    if (smallest == i) break;
+    const int smallest = r < size && it[r].dist < it[l].dist ? r : l;
+    if (it[smallest].dist >= scende.dist) break;
     a.Scambio(i, smallest);
     it[i] = it[smallest];
     if (c != nullptr) c[i] = c[smallest];

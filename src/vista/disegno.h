@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "grafo/grafo.h"
 #include "vista/rete.h"
 
 // What the picture of a network shown draws and marks.

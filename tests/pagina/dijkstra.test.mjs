@@ -34,20 +34,21 @@ async function Liste(pagina) {
   return liste;
 }
 
-// The network shown as the program keeps it: airports by their index, each
-// hub's list as the listing `liste` gives it, each local airport's as the
-// hubs that list it (its one link); less the links in `senza` (label pairs).
+// The network shown as the program keeps it: airports keyed by their names
+// (the page's ids), each hub's list as the listing `liste` gives it, each
+// local airport's as the hubs that list it (its one link); less the links in
+// `senza` (label pairs).
 function Grafo(rete, liste, senza = []) {
-  const indice = new Map(rete.aeroporti.map((a, i) => [a.label, i]));
-  const nodi = rete.aeroporti.map((a, i) => ({ chiave: i, label: a.label, id: i }));
+  const indice = new Map(rete.aeroporti.map((a) => [a.label, a.id]));
+  const tipo = new Map(rete.aeroporti.map((a) => [a.label, a.tipo]));
+  const nodi = rete.aeroporti.map((a) => ({ chiave: a.id, label: a.label, id: a.id }));
   const tolta = (x, y) => senza.some(([p, q]) => (p === x && q === y) || (p === y && q === x));
   const vicini = new Map(nodi.map((n) => [n.chiave, []]));
   for (const [hub, lista] of liste) {
     for (const verso of lista) {
       if (tolta(hub, verso)) continue;
       vicini.get(indice.get(hub)).push(indice.get(verso));
-      const locale = rete.aeroporti[indice.get(verso)];
-      if (locale.tipo !== "HUB") vicini.get(indice.get(verso)).push(indice.get(hub));
+      if (tipo.get(verso) !== "HUB") vicini.get(indice.get(verso)).push(indice.get(hub));
     }
   }
   return { nodi, vicini, indice };
@@ -173,9 +174,9 @@ describe("a Dijkstra run in the page", () => {
       );
       assert.deepEqual(
         tabella,
-        rete.aeroporti.map((a, i) => [
+        rete.aeroporti.map((a) => [
           a.label,
-          bfs.has(i) ? String(bfs.get(i)) : "irraggiungibile",
+          bfs.has(a.id) ? String(bfs.get(a.id)) : "irraggiungibile",
         ]),
       );
       // Space plays from the start and pauses again.
