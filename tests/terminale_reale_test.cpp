@@ -851,6 +851,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A literal next as the last byte with the key: the Ctrl-D typed next is a byte.
         CasoConIlTasto{"ALiteralNextAtTheEnd",
                        {{"\x16", ""}, {"\x04\n", kInvitoMenu}, {"q\n", ""}}},
+        // A carriage return kept by a literal next is no line break: the rest of the line
+        // after "x" is dropped, "s" with it.
+        CasoConIlTasto{"ALiteralCarriageReturn", {{"x\x16\rs\n", kInvitoMenu}, {"q\n", ""}}},
         // A terminal out of line mode edits nothing: "q" quits.
         CasoConIlTasto{"OutOfLineMode", {{"q\x7fs\n", ""}}, 0, ICANON}),
     [](const auto& caso) { return std::string(caso.param.nome); });

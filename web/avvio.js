@@ -131,4 +131,6 @@ window.cielovia = {
   memoria: () => sessioni.programma?.memoria() ?? 0,
 };
 
-sessioni.Avvia(campi);
+sessioni.Avvia(campi, window.location.hash);
+// A link opened in the same tab: the address's new fragment.
+window.addEventListener("hashchange", () => sessioni.Cambia(window.location.hash));

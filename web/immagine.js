@@ -94,12 +94,15 @@ export class Immagine {
 
   // Graphviz's SVG text of each of the first `n` entries, drawn in turn as
   // the panel draws them, each on the places of the one before it: the
-  // pictures of the story.
+  // pictures of the story. Their links go straight, under the boxes, where
+  // the panel routes them around: Graphviz then takes a twentieth of the
+  // time, and a story of a thousand steps is seconds, not minutes.
   async SvgDeiPassi(n) {
     const testi = [];
     let posizioni = new Map();
     for (let j = 0; j < n; ++j) {
-      const testo = await this.disegnatore.Svg(this.accesso.dot(j, false, TestoPosti(posizioni)));
+      const dot = this.accesso.dot(j, false, TestoPosti(posizioni));
+      const testo = await this.disegnatore.Svg(dot.replace(/\bsplines=true\b/, "splines=false"));
       posizioni = Posizioni(
         new DOMParser().parseFromString(testo, "image/svg+xml").documentElement,
       );

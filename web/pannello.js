@@ -267,6 +267,10 @@ export class Pannello {
     const stato = new StatoPannello(this.VistaDi());
     this.lista = new ListaPassi(this.listaPassi, stato);
     this.stato = stato;
+    // Nothing of the session before stays: its question, its score.
+    this.domanda.Nascondi();
+    this.domanda.TogliSegni();
+    this.ScriviPunteggio();
     return stato;
   }
 

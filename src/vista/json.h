@@ -17,7 +17,7 @@ std::string StringaJson(std::string_view testo);
 class OggettoJson {
  public:
   OggettoJson& Campo(std::string_view nome, std::string_view valore);
-  // The object, closed.
+  // The object, closed; once.
   std::string Fine();
 
  private:
