@@ -88,6 +88,7 @@ export class Pannello {
       { id: "distanze" },
       Elemento("label", { for: "distanze-da" }, "Distanze da "),
       this.distanze,
+      " ",
     );
     // New steps and what their checks did, told to a screen reader.
     this.annuncio = Elemento("p", { id: "annuncio", class: "solo-lettori", "aria-live": "polite" });
@@ -132,6 +133,8 @@ export class Pannello {
       ),
     );
     this.immagine = new Immagine(disegno, didascalia);
+    // A click's legs as a table, on the line of "Distanze da".
+    this.immagine.postoTabella = distanze;
     this.ragioni = new Ragioni(notaRagioni, listaRagioni, this.immagine, didascalia);
     this.domanda = new VistaDomanda(domanda, this.immagine);
     /** @type {StatoPannello} */
