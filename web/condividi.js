@@ -4,6 +4,7 @@
 // story to download ("Scarica la storia", web/storia.js), each made from
 // what the page kept of the session (web/condivisione.js) and what the
 // panel shows.
+import { NonRiapribile } from "./collegamento.js";
 import { Sommario } from "./ragioni.js";
 import { Storia } from "./storia.js";
 
@@ -27,6 +28,7 @@ export class Condividi {
     this.sessioni = sessioni;
     this.pannello = pannello;
     this.testo = testo;
+    this.storia = null; // the button of the story
   }
 
   // The address of the session so far, and of the step shown when it is
@@ -39,6 +41,37 @@ export class Condividi {
     return (
       indirizzo + (await this.sessioni.ricordo.Frammento({ passo, prevedi: pannello.prevedi }))
     );
+  }
+
+  // Why the link `indirizzo` of the session would not open again ("" when
+  // it would): keys past what a page reads back, an address past what a
+  // browser opens.
+  NonRiapribile(indirizzo) {
+    return NonRiapribile(indirizzo.length, this.sessioni.ricordo.ByteDeiTasti());
+  }
+
+  // Copies the link, or its snippet (`incorpora`), when it would open
+  // again; when not, says why and offers the story, which keeps the whole
+  // session.
+  async CopiaCollegamento(incorpora) {
+    const indirizzo = await this.Collegamento();
+    const perche = this.NonRiapribile(indirizzo);
+    if (perche !== "") {
+      this.testo.textContent =
+        "Il collegamento di questa sessione non si riaprirebbe: " +
+        perche +
+        ". La storia la conserva tutta: «Scarica la storia».";
+      this.storia?.focus();
+      return;
+    }
+    if (incorpora) {
+      await this.Copia(
+        Incorporato(indirizzo),
+        "Codice copiato: va incollato nell'HTML della pagina del corso.",
+      );
+    } else {
+      await this.Copia(indirizzo, "Collegamento copiato: chi lo apre ritrova questa sessione.");
+    }
   }
 
   // The snippet that puts the session in another page (a course's).
@@ -107,18 +140,9 @@ export class Condividi {
   // The four buttons of `documento` given their work.
   Attiva(documento) {
     const Clic = (id, fatto) => documento.getElementById(id).addEventListener("click", fatto);
-    Clic("copia-collegamento", async () =>
-      this.Copia(
-        await this.Collegamento(),
-        "Collegamento copiato: chi lo apre ritrova questa sessione.",
-      ),
-    );
-    Clic("copia-codice", async () =>
-      this.Copia(
-        await this.Incorpora(),
-        "Codice copiato: va incollato nell'HTML della pagina del corso.",
-      ),
-    );
+    this.storia = documento.getElementById("scarica-storia");
+    Clic("copia-collegamento", () => this.CopiaCollegamento(false));
+    Clic("copia-codice", () => this.CopiaCollegamento(true));
     Clic("copia-risultato", () => {
       const righe = this.Risultato();
       if (righe.length === 0) {
