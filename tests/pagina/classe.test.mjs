@@ -123,7 +123,7 @@ const Mostrato = (pagina) =>
       punteggio: document.querySelector("#punteggio").textContent,
       risultato: window.cielovia.risultato(),
       domanda: document.querySelector("#domanda").textContent,
-      passo: window.cielovia.rete().passo,
+      passo: window.cielovia.rete().voce,
       centri,
       segni,
     };
