@@ -32,6 +32,8 @@ inline void CopiaVerticiCon(Heap* h, int n, int dimensione) {
   // The room past the entries becomes an array of 16-bit values, which only
   // the copy ever reads or writes; it lives and goes with them.
   const auto voci = static_cast<std::size_t>(n);
+  // The placement new makes the array; the loop below fills it.
+  // cppcheck-suppress legacyUninitvar
   // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
   auto* copia = ::new (static_cast<void*>(h->items.get() + voci)) std::uint16_t[voci];
   for (std::size_t k = 0; k < voci; ++k) copia[k] = static_cast<std::uint16_t>(h->items[k].vertex);
