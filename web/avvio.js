@@ -123,7 +123,7 @@ window.cielovia = {
   prevedi: () => pannello.prevedi,
   // The steps so far, { titolo, messaggio } each, in the list's order.
   passi: () => pannello.Passi().map(({ titolo, messaggio }) => ({ titolo, messaggio })),
-  // Shows step `indice` (from 0, as rete().passo counts), as a click on it
+  // Shows entry `indice` (from 0, as rete().voce counts), as a click on it
   // does: false when there is none.
   scegli: (indice) => pannello.Scegli(indice),
   // The bytes of memory the session's program holds (its WebAssembly

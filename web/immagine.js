@@ -35,6 +35,10 @@ export class Immagine {
     this.nodi = new Map(); // airport id -> its <g>
     this.linee = new Map(); // link id -> its <g>
     this.sorgente = null; // the id of the airport whose distances are shown
+    /** @type {HTMLDetailsElement|null} */
+    this.tabellaTratte = null; // their table
+    /** @type {HTMLElement|null} */
+    this.postoTabella = null; // where it goes
     this.richiesta = null; // the drawing waited for while one is under way
     this.inCorso = null;
     this.tempi = []; // ms that each drawing took, for the benchmark
@@ -233,6 +237,7 @@ export class Immagine {
     }
     this.nodi.get(id).classList.add("sorgente");
     const etichetta = this.aeroporti.get(id).label;
+    this.#tratteInParole(id, distanze, etichetta);
     this.didascalia.textContent = DidascaliaDistanze(
       etichetta,
       oltre,
@@ -248,6 +253,58 @@ export class Immagine {
       bottone.addEventListener("click", () => this.segui(id));
       this.didascalia.append(bottone);
     }
+    if (this.tabellaTratte !== null) this.postoTabella?.append(this.tabellaTratte);
+  }
+
+  // The legs from airport `id` as text too, not by the fills alone: each
+  // airport's tooltip says them, and a table the keyboard reaches lists them.
+  #tratteInParole(id, distanze, etichetta) {
+    // A drawing made again shows them again: the table it had goes.
+    this.tabellaTratte?.remove();
+    const Tratte = (d) => (d === null ? "irraggiungibile" : d === 1 ? "1 tratta" : `${d} tratte`);
+    const righe = [];
+    for (const [altro, g] of this.nodi) {
+      if (!(altro in distanze)) continue;
+      const aeroporto = this.aeroporti.get(altro);
+      const testo = `${aeroporto.titolo}: ${Tratte(distanze[altro])} da ${etichetta}`;
+      // The shape's own title is the tooltip shown over it; the node's stays
+      // its name.
+      const forma = g.querySelector("polygon, ellipse");
+      if (forma !== null) {
+        const titolo = document.createElementNS("http://www.w3.org/2000/svg", "title");
+        titolo.classList.add("tratte");
+        titolo.textContent = testo;
+        forma.append(titolo);
+      }
+      righe.push([aeroporto.titolo, Tratte(distanze[altro])]);
+    }
+    const tabella = document.createElement("table");
+    tabella.className = "tratte";
+    const testa = tabella.createTHead().insertRow();
+    for (const t of ["Aeroporto", "Tratte da " + etichetta]) {
+      const th = document.createElement("th");
+      th.scope = "col";
+      th.textContent = t;
+      testa.append(th);
+    }
+    const corpo = tabella.createTBody();
+    for (const [nome, tratte] of righe) {
+      const r = corpo.insertRow();
+      r.insertCell().textContent = nome;
+      r.insertCell().textContent = tratte;
+    }
+    const sommario = document.createElement("summary");
+    sommario.textContent = "Tabella delle tratte";
+    // Scrolled by the keyboard too, once it has the focus.
+    const posto = document.createElement("div");
+    posto.className = "tratte-posto";
+    posto.tabIndex = 0;
+    posto.setAttribute("role", "region");
+    posto.setAttribute("aria-label", "Tratte da " + etichetta);
+    posto.append(tabella);
+    this.tabellaTratte = document.createElement("details");
+    this.tabellaTratte.id = "tabella-tratte";
+    this.tabellaTratte.append(sommario, posto);
   }
 
   // Marks a run's state (web/segui.js): the source, the settled airports,
@@ -299,6 +356,9 @@ export class Immagine {
   TogliDistanze() {
     if (this.sorgente === null) return;
     this.sorgente = null;
+    this.tabellaTratte?.remove();
+    this.tabellaTratte = null;
+    for (const t of this.contenitore.querySelectorAll("title.tratte")) t.remove();
     for (const g of this.nodi.values()) {
       const forma = g.querySelector("polygon, ellipse");
       if (forma !== null && forma.dataset.riempimento) {

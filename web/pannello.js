@@ -88,6 +88,7 @@ export class Pannello {
       { id: "distanze" },
       Elemento("label", { for: "distanze-da" }, "Distanze da "),
       this.distanze,
+      " ",
     );
     // New steps and what their checks did, told to a screen reader.
     this.annuncio = Elemento("p", { id: "annuncio", class: "solo-lettori", "aria-live": "polite" });
@@ -132,6 +133,8 @@ export class Pannello {
       ),
     );
     this.immagine = new Immagine(disegno, didascalia);
+    // A click's legs as a table, on the line of "Distanze da".
+    this.immagine.postoTabella = distanze;
     this.ragioni = new Ragioni(notaRagioni, listaRagioni, this.immagine, didascalia);
     this.domanda = new VistaDomanda(domanda, this.immagine);
     /** @type {StatoPannello} */
@@ -324,7 +327,7 @@ export class Pannello {
     return this.stato === null ? -1 : this.stato.scelta;
   }
 
-  // Shows step `indice` (from 0, as rete().passo counts), as a click on it
+  // Shows entry `indice` (from 0, as rete().voce counts), as a click on it
   // does: false when there is no such step.
   Scegli(indice) {
     if (this.stato === null || !(indice >= 0 && indice < this.stato.voci.length)) return false;

@@ -7,7 +7,7 @@
 #include "vista/passi.h"
 
 // The JSON that a page reads of the steps; its shape is written down once,
-// beside the module that reads it (web/passi.js).
+// with the page's other types (web/tipi.js).
 
 // `testo` as a JSON string: between quotes, with quotes, backslashes and
 // control characters escaped; every other byte as it is (the texts are UTF-8).
