@@ -161,6 +161,10 @@ void Fresco(benchmark::State& state) {
 template <void (*Ripara)(Grafo*)>
 void Stabile(benchmark::State& state) {
   auto g = CopiaGrafo(ReteDi(static_cast<int>(state.range(0))).riparata.get());
+  // One check first, untimed, as a command's is preceded by the others': the
+  // first at a new size measures it (on the calling thread alone), and at
+  // 3,840 airports the benchmark would time that one check alone.
+  Ripara(g.get());
   for (auto _ : state) {
     Ripara(g.get());
     benchmark::ClobberMemory();

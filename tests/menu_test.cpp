@@ -372,6 +372,15 @@ INSTANTIATE_TEST_SUITE_P(
         // and the "q" quits; a literal next at its end takes the Ctrl-D after it as a byte.
         Battitura{
             "ALineBegunWithTheKeyEndsRaw", {{'r', "s\n"}, {'t', "ks"}, {'g', "\x7fq\n"}}, "MSM"},
+        // A long line begun with the key and erased down to a Ctrl-U kept by a literal next:
+        // the menu gets that byte once the line ends, and draws itself again.
+        Battitura{"ALongLineBegunWithTheKeyKeepsWhatItHolds",
+                  {{'r', "s\n"},
+                   {'t', "k" + std::string(50, 'x') + "\x15\x16\x15"},
+                   {'g', std::string(50, 'y') + "\x7f\x7f"},
+                   {'g', std::string(20, 'y') + "\x17s\n"},
+                   {'r', "q\n"}},
+                  "MSMM"},
         Battitura{"ALiteralNextAtTheEndOfTheKeysBytes",
                   {{'r', "s\n"}, {'t', "k\x16"}, {'g', "\x04\n"}, {'r', "q\n"}},
                   "MSMM"}),

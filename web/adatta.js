@@ -2,7 +2,9 @@
 // (activate, dispose): at load and at every resize, the largest that shows
 // its columns and rows in the room the page leaves it, beside the panel; on
 // a narrow or short screen, where the panel goes below, the largest that
-// shows the columns in the width.
+// shows the columns in the width. There a font that small may be hard to
+// read: a button offers a readable one instead, the terminal then scrolling
+// sideways in its own box (the page never does).
 
 // The screens on which the panel goes below the terminal (as in stile.css).
 const kStretto = "(max-width: 899px), (max-height: 559px)";
@@ -11,6 +13,8 @@ const kQuotaTerminale = 0.6;
 const kPiede = 56; // the room under the terminal: its status line and the page's margin
 export const kMinimo = 4;
 export const kMassimo = 22;
+// The least font of the readable choice on a narrow screen.
+export const kLeggibile = 12;
 
 // The font size, in quarters of a point from `minimo` to `massimo`: from
 // the guess `stima`, up while the screen fits and down until it does.
@@ -31,22 +35,35 @@ export function Carattere(stima, prova, minimo = kMinimo, massimo = kMassimo) {
 }
 
 export class AdattaTerminale {
-  // `contenitore` is the element the terminal was opened in.
-  constructor(contenitore) {
+  // `contenitore` is the element the terminal was opened in; `bottone`, the
+  // switch of the readable font (shown on a narrow screen only).
+  constructor(contenitore, bottone) {
     this.contenitore = contenitore;
+    this.bottone = bottone;
     this.terminale = null;
+    this.leggibile = false;
     this.adatta = () => this.Adatta();
+    this.cambia = () => this.Leggibile(!this.leggibile);
   }
 
   activate(terminale) {
     this.terminale = terminale;
     this.Adatta();
     window.addEventListener("resize", this.adatta);
+    this.bottone.addEventListener("click", this.cambia);
   }
 
   dispose() {
     window.removeEventListener("resize", this.adatta);
+    this.bottone.removeEventListener("click", this.cambia);
     this.terminale = null;
+  }
+
+  // The readable font on a narrow screen, or the one that fits.
+  Leggibile(si) {
+    this.leggibile = si;
+    this.bottone.setAttribute("aria-pressed", si ? "true" : "false");
+    this.Adatta();
   }
 
   Adatta() {
@@ -66,7 +83,8 @@ export class AdattaTerminale {
       parseFloat(stile.paddingRight);
     let larghezza = interno - cornice;
     let altezza = Infinity;
-    if (!window.matchMedia(kStretto).matches) {
+    const stretto = window.matchMedia(kStretto).matches;
+    if (!stretto) {
       larghezza = interno * kQuotaTerminale - cornice;
       altezza =
         window.innerHeight -
@@ -79,9 +97,12 @@ export class AdattaTerminale {
     // proportion, then a quarter of a point at a time.
     const prima = terminale.options.fontSize;
     const stima = Math.min(larghezza / schermo.offsetWidth, altezza / schermo.offsetHeight) * prima;
-    Carattere(stima, (carattere) => {
-      terminale.options.fontSize = carattere;
+    const carattere = Carattere(stima, (c) => {
+      terminale.options.fontSize = c;
       return schermo.offsetWidth <= larghezza && schermo.offsetHeight <= altezza;
     });
+    const leggibile = stretto && this.leggibile && carattere < kLeggibile;
+    if (leggibile) terminale.options.fontSize = kLeggibile;
+    contenitore.classList.toggle("leggibile", leggibile);
   }
 }

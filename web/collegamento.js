@@ -9,6 +9,7 @@
 // Before compression the keys are one version byte, then every write as its
 // length (LEB128: seven bits a byte, low first) and its bytes.
 
+import { ControlliVisibili } from "./parole.js";
 import { TestoDeiByte } from "./ricevuto.js";
 
 const kVersione = 1;
@@ -16,6 +17,16 @@ const kVersione = 1;
 // otherwise inflate to gigabytes.
 export const kMassimoTasti = 8 * 1024 * 1024;
 const kSemeMassimo = 4294967295;
+const kPassoMassimo = 999999999;
+// The longest address Chromium opens (2 MiB of characters); a longer link is
+// refused before the page sees it.
+export const kMassimoIndirizzo = 2 * 1024 * 1024;
+// The compressed keys go into the inflater this much at a time, so that
+// what one piece gives (at most about a thousand times its size, deflate's
+// limit) stays small beside the cap, and the cap stops the inflating.
+const kPezzoCompresso = 1024;
+// How much of a field's value a message quotes.
+const kCitazione = 24;
 
 // A link that cannot be read: its message says why, in the page's words.
 export class ErroreCollegamento extends Error {
@@ -71,22 +82,9 @@ function Scornicia(byte) {
   return scritture;
 }
 
-async function Tutto(flusso, limite) {
-  const pezzi = [];
-  let totale = 0;
-  const lettore = flusso.getReader();
-  for (;;) {
-    const { done, value } = await lettore.read();
-    if (done) break;
-    totale += value.length;
-    if (totale > limite) {
-      await lettore.cancel();
-      throw new ErroreCollegamento(
-        "i tasti del collegamento sono troppi (oltre " + limite + " byte)",
-      );
-    }
-    pezzi.push(value);
-  }
+const kTroppi = "i tasti del collegamento sono troppi (oltre " + kMassimoTasti + " byte, 8 MiB)";
+
+function Unisci(pezzi, totale) {
   const byte = new Uint8Array(totale);
   let n = 0;
   for (const p of pezzi) {
@@ -94,6 +92,61 @@ async function Tutto(flusso, limite) {
     n += p.length;
   }
   return byte;
+}
+
+async function Tutto(flusso) {
+  const pezzi = [];
+  let totale = 0;
+  const lettore = flusso.getReader();
+  for (;;) {
+    const { done, value } = await lettore.read();
+    if (done) break;
+    totale += value.length;
+    pezzi.push(value);
+  }
+  return Unisci(pezzi, totale);
+}
+
+// `compressi` inflated, at most `limite` bytes of it: the compressed bytes go
+// in a piece at a time, each once the inflater has given all it made of the
+// one before, so that no more than a piece's worth is ever made past the
+// limit, however far the whole would inflate.
+export async function Gonfia(compressi, limite) {
+  const inflatore = new DecompressionStream("deflate-raw");
+  const scrittore = inflatore.writable.getWriter();
+  const lettore = inflatore.readable.getReader();
+  let fermo = false;
+  const scrivi = (async () => {
+    for (let i = 0; i < compressi.length && !fermo; i += kPezzoCompresso) {
+      // `ready` waits until what was made of the piece before has been read.
+      await scrittore.ready;
+      if (fermo) return;
+      scrittore.write(compressi.subarray(i, i + kPezzoCompresso)).catch(() => {});
+    }
+    if (!fermo) await scrittore.close();
+  })().catch(() => {});
+  const pezzi = [];
+  let totale = 0;
+  try {
+    for (;;) {
+      const { done, value } = await lettore.read();
+      if (done) break;
+      totale += value.length;
+      if (totale > limite) {
+        fermo = true;
+        throw new ErroreCollegamento(kTroppi);
+      }
+      pezzi.push(value);
+    }
+  } catch (errore) {
+    fermo = true;
+    lettore.cancel().catch(() => {});
+    scrittore.abort().catch(() => {});
+    throw errore;
+  } finally {
+    await scrivi;
+  }
+  return Unisci(pezzi, totale);
 }
 
 function Base64url(byte) {
@@ -110,13 +163,82 @@ function DaBase64url(testo) {
   return byte;
 }
 
+// How many bytes the writes `scritture` take framed as above: what a link's
+// keys inflate to when it is opened.
+export function ByteDeiTasti(scritture) {
+  let totale = 1;
+  for (const s of scritture) {
+    if (s.length === 0) continue;
+    totale += s.length;
+    for (let n = s.length; n > 0; n >>>= 7) totale += 1;
+  }
+  return totale;
+}
+
+// Why a link of `lunghezza` characters, whose keys frame to `byte` bytes,
+// could not be opened again, in the page's words; "" when it can.
+export function NonRiapribile(lunghezza, byte) {
+  if (byte > kMassimoTasti) {
+    return (
+      "i suoi tasti sono " +
+      byte +
+      " byte, oltre gli " +
+      kMassimoTasti +
+      " (8 MiB) che la pagina rilegge"
+    );
+  }
+  if (lunghezza > kMassimoIndirizzo) {
+    return (
+      "è di " +
+      lunghezza +
+      " caratteri, oltre i " +
+      kMassimoIndirizzo +
+      " (2 MiB) di un indirizzo che il browser apre"
+    );
+  }
+  return "";
+}
+
+// A link whose keys could add more airports than this to the start-up's 60
+// asks before it is typed again: past a few hundred airports each route
+// check takes longer than the one before, and such a link minutes.
+export const kAeroportiSenzaChiedere = 240;
+
+// How many airports the writes `scritture` could add at most, without
+// running them: each one added is a command `a` or `b` (or `A`, `B`) chosen
+// at the menu, so at most one for each of those letters in the keys.
+export function AeroportiPossibili(scritture) {
+  let n = 0;
+  for (const s of scritture) {
+    for (const b of s) if ((b | 0x20) === 0x61 || (b | 0x20) === 0x62) n += 1;
+  }
+  return n;
+}
+
+// `byte` compressed, as base64url text: how a link carries its fields.
+export async function Comprimi(byte) {
+  const flusso = new Blob([byte]).stream().pipeThrough(new CompressionStream("deflate-raw"));
+  return Base64url(await Tutto(flusso));
+}
+
+// The bytes that Comprimi made `testo` of, at most `limite` of them; an
+// ErroreCollegamento, whose words name `cosa` (what the field holds), when
+// it is not such a text.
+export async function Decomprimi(testo, limite, cosa) {
+  if (!/^[A-Za-z0-9_-]*$/.test(testo) || testo.length % 4 === 1) {
+    throw new ErroreCollegamento(cosa + " del collegamento non sono in base64url");
+  }
+  try {
+    return await Gonfia(DaBase64url(testo), limite);
+  } catch (errore) {
+    if (errore instanceof ErroreCollegamento) throw errore;
+    throw new ErroreCollegamento(cosa + " del collegamento sono guasti (non si decomprimono)");
+  }
+}
+
 // The writes `scritture` (Uint8Arrays, none empty) as the text of "tasti=".
 export async function CodificaTasti(scritture) {
-  const piene = scritture.filter((s) => s.length > 0);
-  const flusso = new Blob([Incornicia(piene)])
-    .stream()
-    .pipeThrough(new CompressionStream("deflate-raw"));
-  return Base64url(await Tutto(flusso, Infinity));
+  return Comprimi(Incornicia(scritture.filter((s) => s.length > 0)));
 }
 
 // The writes that CodificaTasti made `testo` of; an ErroreCollegamento when
@@ -125,10 +247,7 @@ export async function DecodificaTasti(testo) {
   const compressi = DaBase64url(testo);
   let byte;
   try {
-    const flusso = new Blob([compressi])
-      .stream()
-      .pipeThrough(new DecompressionStream("deflate-raw"));
-    byte = await Tutto(flusso, kMassimoTasti + 1);
+    byte = await Gonfia(compressi, kMassimoTasti);
   } catch (errore) {
     if (errore instanceof ErroreCollegamento) throw errore;
     throw new ErroreCollegamento("i tasti del collegamento sono guasti (non si decomprimono)");
@@ -136,32 +255,65 @@ export async function DecodificaTasti(testo) {
   return Scornicia(byte);
 }
 
+// A value from someone else as a message quotes it: whole when short, else
+// its start and how long it is.
+// Controls of the text's direction in it are shown by their code.
+export function Cita(valore) {
+  if (valore.length <= kCitazione) return "«" + ControlliVisibili(valore) + "»";
+  return (
+    "«" + ControlliVisibili(valore.slice(0, kCitazione)) + "…» (" + valore.length + " caratteri)"
+  );
+}
+
+// What is wrong with `valore` as a whole number from 0 to `massimo`: "" when
+// nothing is.
+function ErroreNumero(valore, massimo) {
+  if (!/^[+-]?[0-9]+$/.test(valore)) return "non è un numero";
+  if (valore.startsWith("-") && /[1-9]/.test(valore)) return "è negativo";
+  if (valore.startsWith("+") || valore.startsWith("-")) return "non è un numero senza segno";
+  if (valore.length > 12 || Number(valore) > massimo) return "è oltre " + massimo;
+  return "";
+}
+
 // The fields of an address's fragment ("#..." or without '#'). `seme` is the
 // seed (0 to 4294967295) or null, `tasti` the text of the keys or null,
-// `passo` the step asked for or null, `prevedi` whether predictions are on;
+// `passo` the step asked for or null, `prevedi` whether predictions are on,
+// `atti` the text of the panel's acts (web/atti.js) or null;
 // `errori` says, in the page's words, what could not be read (and was left
-// out). A field not named here is left alone.
+// out), and what the page does instead. A field not named here is left
+// alone.
 export function LeggiFrammento(frammento) {
-  const campi = { seme: null, tasti: null, passo: null, prevedi: false, errori: [] };
+  const campi = { seme: null, tasti: null, passo: null, prevedi: false, atti: null, errori: [] };
   const testo = frammento.startsWith("#") ? frammento.slice(1) : frammento;
   for (const campo of testo.split("&")) {
     const uguale = campo.indexOf("=");
     const nome = uguale < 0 ? campo : campo.slice(0, uguale);
     const valore = uguale < 0 ? "" : campo.slice(uguale + 1);
     if (nome === "seme") {
-      const n = /^[0-9]{1,10}$/.test(valore) ? Number(valore) : NaN;
-      if (n <= kSemeMassimo) {
-        campi.seme = n;
+      const errore = ErroreNumero(valore, kSemeMassimo);
+      if (errore === "") {
+        campi.seme = Number(valore);
       } else {
-        campi.errori.push("il seme «" + valore + "» non è un numero da 0 a " + kSemeMassimo);
+        campi.errori.push(
+          "il seme " +
+            Cita(valore) +
+            " " +
+            errore +
+            " (va da 0 a " +
+            kSemeMassimo +
+            "): la sessione parte da un seme estratto a caso",
+        );
       }
     } else if (nome === "tasti") {
       campi.tasti = valore;
+    } else if (nome === "atti") {
+      campi.atti = valore;
     } else if (nome === "passo") {
-      if (/^[0-9]{1,9}$/.test(valore)) {
+      const errore = ErroreNumero(valore, kPassoMassimo);
+      if (errore === "") {
         campi.passo = Number(valore);
       } else {
-        campi.errori.push("il passo «" + valore + "» non è un numero");
+        campi.errori.push("il passo " + Cita(valore) + " " + errore + ": si vede l'ultimo");
       }
     } else if (nome === "prevedi") {
       campi.prevedi = valore === "1";
@@ -171,10 +323,12 @@ export function LeggiFrammento(frammento) {
 }
 
 // The fragment of a session: `seme` always; `tasti` (the text CodificaTasti
-// made), `passo` and `prevedi` when given.
-export function Frammento({ seme, tasti = "", passo = null, prevedi = false }) {
+// made), `atti` (the panel's acts, compressed), `passo` and `prevedi` when
+// given.
+export function Frammento({ seme, tasti = "", atti = "", passo = null, prevedi = false }) {
   let testo = "#seme=" + seme;
   if (tasti) testo += "&tasti=" + tasti;
+  if (atti) testo += "&atti=" + atti;
   if (passo !== null) testo += "&passo=" + passo;
   if (prevedi) testo += "&prevedi=1";
   return testo;

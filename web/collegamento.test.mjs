@@ -6,12 +6,16 @@ import { test } from "node:test";
 import { deflateRawSync, inflateRawSync } from "node:zlib";
 
 import {
+  AeroportiPossibili,
+  ByteDeiTasti,
   CodificaTasti,
   DecodificaTasti,
   ErroreCollegamento,
   Frammento,
+  kMassimoIndirizzo,
   kMassimoTasti,
   LeggiFrammento,
+  NonRiapribile,
 } from "./collegamento.js";
 
 const Byte = (...n) => Uint8Array.from(n);
@@ -57,7 +61,6 @@ test("a text that is not such keys is refused with the reason", async () => {
     [Base64url(deflateRawSync(Byte(1, 5, 0x61, 0x62))), /troncati/],
     [Base64url(deflateRawSync(Byte(1, 0x80))), /troncati/],
     [Base64url(deflateRawSync(Byte(1, 0))), /troncati/],
-    [Base64url(deflateRawSync(new Uint8Array(kMassimoTasti + 2))), /troppi/],
   ];
   for (const [testo, messaggio] of casi) {
     await assert.rejects(DecodificaTasti(testo), (errore) => {
@@ -68,32 +71,147 @@ test("a text that is not such keys is refused with the reason", async () => {
   }
 });
 
+// A frame of one write of `n` bytes, 0x61 each: its LEB128 length by hand.
+function UnaScrittura(n) {
+  const lunghezza = [];
+  for (let l = n; l > 0; l = Math.floor(l / 128)) lunghezza.push((l % 128) | (l >= 128 ? 0x80 : 0));
+  return Buffer.concat([Byte(1, ...lunghezza), Buffer.alloc(n, 0x61)]);
+}
+
+test("keys are read up to 8 MiB framed, and not one byte more", async () => {
+  // 1 + 4 bytes of length + 8,388,603 = 8,388,608.
+  const alLimite = UnaScrittura(kMassimoTasti - 5);
+  assert.equal(alLimite.length, kMassimoTasti);
+  const lette = await DecodificaTasti(Base64url(deflateRawSync(alLimite)));
+  assert.equal(lette.length, 1);
+  assert.equal(lette[0].length, kMassimoTasti - 5);
+  await assert.rejects(
+    DecodificaTasti(Base64url(deflateRawSync(UnaScrittura(kMassimoTasti - 4)))),
+    /troppi \(oltre 8388608 byte, 8 MiB\)/,
+  );
+});
+
+test("a deflate bomb is inflated only up to the cap", async () => {
+  // 64 MiB of zeros deflate to some 65 KB, past the cap after about 8 KB of
+  // them: inflated whole, they would take 64 MiB.
+  const bomba = deflateRawSync(Buffer.alloc(64 * 1024 * 1024));
+  const Vero = globalThis.DecompressionStream;
+  let entrati = 0;
+  // The inflater as the module uses it, counting what goes into it.
+  globalThis.DecompressionStream = class {
+    constructor(formato) {
+      const vero = new Vero(formato);
+      const scrittore = vero.writable.getWriter();
+      this.readable = vero.readable;
+      this.writable = new WritableStream({
+        write: (pezzo) => {
+          entrati += pezzo.length;
+          return scrittore.write(pezzo);
+        },
+        close: () => scrittore.close(),
+        abort: (motivo) => scrittore.abort(motivo),
+      });
+    }
+  };
+  try {
+    await assert.rejects(DecodificaTasti(Base64url(bomba)), /troppi/);
+  } finally {
+    globalThis.DecompressionStream = Vero;
+  }
+  assert.ok(entrati > 8 * 1024, String(entrati));
+  assert.ok(entrati <= 24 * 1024, entrati + " of " + bomba.length + " bytes inflated");
+});
+
 test("the fields of a fragment, and what could not be read", () => {
   const casi = [
-    ["", { seme: null, tasti: null, passo: null, prevedi: false, errori: [] }],
-    ["#seme=42", { seme: 42, tasti: null, passo: null, prevedi: false, errori: [] }],
+    ["", { seme: null, tasti: null, passo: null, prevedi: false }, []],
+    ["#seme=42", { seme: 42, tasti: null, passo: null, prevedi: false }, []],
     [
       "seme=0&tasti=AbC-_&passo=7&prevedi=1",
-      { seme: 0, tasti: "AbC-_", passo: 7, prevedi: true, errori: [] },
+      { seme: 0, tasti: "AbC-_", passo: 7, prevedi: true },
+      [],
     ],
     [
-      "#prevedi=0&altro=3&seme=4294967295",
-      { seme: 4294967295, tasti: null, passo: null, prevedi: false, errori: [] },
+      "#prevedi=0&altro=3&seme=4294967295&passo=999999999",
+      { seme: 4294967295, tasti: null, passo: 999999999, prevedi: false },
+      [],
     ],
     [
       "#seme=4294967296&passo=-1",
-      { seme: null, tasti: null, passo: null, prevedi: false, errori: 2 },
+      { seme: null, tasti: null, passo: null, prevedi: false },
+      [
+        /^il seme «4294967296» è oltre 4294967295 \(va da 0 a 4294967295\): la sessione parte da un seme estratto a caso$/,
+        /^il passo «-1» è negativo: si vede l'ultimo$/,
+      ],
     ],
-    ["#seme=12a&passo=", { seme: null, tasti: null, passo: null, prevedi: false, errori: 2 }],
-    ["#seme=+5", { seme: null, tasti: null, passo: null, prevedi: false, errori: 1 }],
+    [
+      "#seme=-1&passo=1000000000",
+      { seme: null, tasti: null, passo: null, prevedi: false },
+      [/^il seme «-1» è negativo .*estratto a caso$/, /^il passo «1000000000» è oltre 999999999/],
+    ],
+    [
+      "#seme=12a&passo=",
+      { seme: null, tasti: null, passo: null, prevedi: false },
+      [/^il seme «12a» non è un numero .*estratto a caso$/, /^il passo «» non è un numero/],
+    ],
+    [
+      "#seme=+5&passo=000000000000000000000000000001",
+      { seme: null, tasti: null, passo: null, prevedi: false },
+      [/^il seme «\+5» non è un numero senza segno/, /^il passo «0{24}…» \(30 caratteri\) è oltre/],
+    ],
+    // A long value is quoted by its start, with its length.
+    [
+      "#passo=" + "7".repeat(300),
+      { seme: null, tasti: null, passo: null, prevedi: false },
+      [/^il passo «7{24}…» \(300 caratteri\) è oltre 999999999: si vede l'ultimo$/],
+    ],
+    [
+      "#seme=" + "\u202e".repeat(2000),
+      { seme: null, tasti: null, passo: null, prevedi: false },
+      [/^il seme «(‹U\+202E›){24}…» \(2000 caratteri\) non è un numero/],
+    ],
+    [
+      "#seme=3&tasti=QQ&atti=Ab_&prevedi=1",
+      { seme: 3, tasti: "QQ", passo: null, prevedi: true, atti: "Ab_" },
+      [],
+    ],
   ];
-  for (const [frammento, atteso] of casi) {
-    const campi = LeggiFrammento(frammento);
-    const { errori, ...resto } = atteso;
-    assert.deepEqual({ ...campi, errori: undefined }, { ...resto, errori: undefined }, frammento);
-    assert.equal(campi.errori.length, Array.isArray(errori) ? errori.length : errori, frammento);
+  for (const [frammento, atteso, errori] of casi) {
+    const { errori: letti, ...campi } = LeggiFrammento(frammento);
+    assert.deepEqual(campi, { atti: null, ...atteso }, frammento.slice(0, 40));
+    assert.equal(letti.length, errori.length, frammento.slice(0, 40));
+    errori.forEach((e, i) => assert.match(letti[i], e));
   }
-  assert.match(LeggiFrammento("#seme=x").errori[0], /seme «x»/);
+});
+
+test("a link says why it would not open again: keys past 8 MiB, an address past 2 MiB", () => {
+  // The framed size, against frames written out: 1 + (1 + 1) + (2 + 128).
+  assert.equal(ByteDeiTasti([Byte(0x61), new Uint8Array(128), Byte()]), 133);
+  assert.equal(ByteDeiTasti([]), 1);
+  assert.equal(ByteDeiTasti([UnaScrittura(kMassimoTasti - 5).subarray(5)]), kMassimoTasti);
+  const casi = [
+    [100, 1000, ""],
+    [kMassimoIndirizzo, kMassimoTasti, ""],
+    [100, kMassimoTasti + 1, /^i suoi tasti sono 8388609 byte, oltre gli 8388608 \(8 MiB\)/],
+    [kMassimoIndirizzo + 1, 1000, /^è di 2097153 caratteri, oltre i 2097152 \(2 MiB\)/],
+  ];
+  for (const [lunghezza, byte, atteso] of casi) {
+    const detto = NonRiapribile(lunghezza, byte);
+    if (atteso === "") assert.equal(detto, "");
+    else assert.match(detto, atteso);
+  }
+});
+
+test("the airports a link's keys could add: one for each a or b, in either case", () => {
+  const casi = [
+    [[], 0],
+    [[Testo("s\r"), Testo(" ")], 0],
+    [[Testo("a\r"), Testo("500\r"), Testo(" "), Testo("B\r"), Testo("7\r100\r")], 2],
+    [[Testo("a\r500\r a\r500\r A\r9\r bb\r")], 5],
+    // Bytes that only look alike in their low bits count for nothing.
+    [[Byte(0xe1, 0xc1, 0x21, 0x01, 0x62 - 0x20 + 0x80)], 0],
+  ];
+  for (const [scritture, attese] of casi) assert.equal(AeroportiPossibili(scritture), attese);
 });
 
 test("a fragment written is read back the same", () => {
@@ -101,6 +219,7 @@ test("a fragment written is read back the same", () => {
     [{ seme: 9 }, "#seme=9"],
     [{ seme: 9, tasti: "QQ" }, "#seme=9&tasti=QQ"],
     [{ seme: 0, tasti: "QQ", passo: 0, prevedi: true }, "#seme=0&tasti=QQ&passo=0&prevedi=1"],
+    [{ seme: 5, tasti: "QQ", atti: "A-", prevedi: true }, "#seme=5&tasti=QQ&atti=A-&prevedi=1"],
   ];
   for (const [campi, frammento] of casi) {
     assert.equal(Frammento(campi), frammento);

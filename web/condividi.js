@@ -4,6 +4,8 @@
 // story to download ("Scarica la storia", web/storia.js), each made from
 // what the page kept of the session (web/condivisione.js) and what the
 // panel shows.
+import { NomeFile, TestoConsegna } from "./consegna.js";
+import { NonRiapribile } from "./collegamento.js";
 import { Sommario } from "./ragioni.js";
 import { Storia } from "./storia.js";
 
@@ -27,6 +29,7 @@ export class Condividi {
     this.sessioni = sessioni;
     this.pannello = pannello;
     this.testo = testo;
+    this.storia = null; // the button of the story
   }
 
   // The address of the session so far, and of the step shown when it is
@@ -41,6 +44,37 @@ export class Condividi {
     );
   }
 
+  // Why the link `indirizzo` of the session would not open again ("" when
+  // it would): keys past what a page reads back, an address past what a
+  // browser opens.
+  NonRiapribile(indirizzo) {
+    return NonRiapribile(indirizzo.length, this.sessioni.ricordo.ByteDeiTasti());
+  }
+
+  // Copies the link, or its snippet (`incorpora`), when it would open
+  // again; when not, says why and offers the story, which keeps the whole
+  // session.
+  async CopiaCollegamento(incorpora) {
+    const indirizzo = await this.Collegamento();
+    const perche = this.NonRiapribile(indirizzo);
+    if (perche !== "") {
+      this.testo.textContent =
+        "Il collegamento di questa sessione non si riaprirebbe: " +
+        perche +
+        ". La storia la conserva tutta: «Scarica la storia».";
+      this.storia?.focus();
+      return;
+    }
+    if (incorpora) {
+      await this.Copia(
+        Incorporato(indirizzo),
+        "Codice copiato: va incollato nell'HTML della pagina del corso.",
+      );
+    } else {
+      await this.Copia(indirizzo, "Collegamento copiato: chi lo apre ritrova questa sessione.");
+    }
+  }
+
   // The snippet that puts the session in another page (a course's).
   async Incorpora() {
     return Incorporato(await this.Collegamento());
@@ -50,6 +84,67 @@ export class Condividi {
   // keeps none).
   Risultato() {
     return this.pannello.Risultato();
+  }
+
+  // The hand-in of the session so far in the name `nome`: its text
+  // (web/consegna.js), with the link of the whole session and the score as
+  // the panel computed it.
+  async Consegna(nome) {
+    const punteggio = this.pannello.stato?.punteggio;
+    return TestoConsegna({
+      nome,
+      data: new Date().toISOString(),
+      collegamento: await this.Collegamento(),
+      punteggio: {
+        chieste: punteggio?.voci.length ?? 0,
+        risposte: punteggio?.risposte ?? 0,
+        giuste: punteggio?.giuste ?? 0,
+      },
+      compito: this.pannello.compito?.titolo ?? "",
+      righe: this.Risultato(),
+    });
+  }
+
+  // "Consegna": the name asked for, then the text shown to copy, copied
+  // where the page may, and saved as cielovia-<name>.txt.
+  AttivaConsegna(documento) {
+    const bottone = documento.getElementById("consegna");
+    const modulo = documento.getElementById("consegna-modulo");
+    const nome = documento.getElementById("consegna-nome");
+    const testo = documento.getElementById("consegna-testo");
+    bottone.addEventListener("click", () => {
+      modulo.hidden = !modulo.hidden;
+      bottone.setAttribute("aria-expanded", modulo.hidden ? "false" : "true");
+      if (!modulo.hidden) nome.focus();
+    });
+    modulo.addEventListener("submit", async (evento) => {
+      evento.preventDefault();
+      const consegna = await this.Consegna(nome.value);
+      testo.value = consegna;
+      testo.hidden = false;
+      const file = NomeFile(nome.value);
+      this.Salva(consegna, "text/plain;charset=utf-8", file);
+      try {
+        await navigator.clipboard.writeText(consegna);
+        this.testo.textContent =
+          "Consegna copiata e scaricata come " + file + ": va mandata a chi insegna.";
+      } catch {
+        this.testo.textContent =
+          "Consegna scaricata come " + file + "; il testo qui sotto si può anche copiare.";
+      }
+      testo.select();
+    });
+  }
+
+  // Saves `testo` as a file named `nome`.
+  Salva(testo, tipo, nome) {
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(new Blob([testo], { type: tipo }));
+    a.download = nome;
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 60000);
   }
 
   // The story of the session so far, as one HTML file's text (web/storia.js).
@@ -107,18 +202,9 @@ export class Condividi {
   // The four buttons of `documento` given their work.
   Attiva(documento) {
     const Clic = (id, fatto) => documento.getElementById(id).addEventListener("click", fatto);
-    Clic("copia-collegamento", async () =>
-      this.Copia(
-        await this.Collegamento(),
-        "Collegamento copiato: chi lo apre ritrova questa sessione.",
-      ),
-    );
-    Clic("copia-codice", async () =>
-      this.Copia(
-        await this.Incorpora(),
-        "Codice copiato: va incollato nell'HTML della pagina del corso.",
-      ),
-    );
+    this.storia = documento.getElementById("scarica-storia");
+    Clic("copia-collegamento", () => this.CopiaCollegamento(false));
+    Clic("copia-codice", () => this.CopiaCollegamento(true));
     Clic("copia-risultato", () => {
       const righe = this.Risultato();
       if (righe.length === 0) {
@@ -128,5 +214,6 @@ export class Condividi {
       }
     });
     Clic("scarica-storia", () => this.Scarica());
+    this.AttivaConsegna(documento);
   }
 }

@@ -3,7 +3,8 @@
 // received (web/ricevuto.js) each step's command ended, for the screen of
 // the story. And the session of a link typed again, as a person would have
 // typed it.
-import { CodificaTasti, Frammento } from "./collegamento.js";
+import { IncorniciaAtti, RegistroAtti } from "./atti.js";
+import { ByteDeiTasti, CodificaTasti, Comprimi, Frammento } from "./collegamento.js";
 import { Schermo } from "./storia.js";
 
 export class Ricordo {
@@ -13,8 +14,11 @@ export class Ricordo {
     this.ricevuto = ricevuto;
     this.codifica = new TextEncoder();
     this.scritture = []; // what was typed, one Uint8Array a write
+    this.propri = 0; // how many of them a person typed here (the others came with a link)
     this.primaScrittura = null; // bytes shown before anything was typed
     this.fini = new Map(); // entry j -> { pulito, fine }: where it last came or ended
+    // What the student did in the panel, each act after the writes before it.
+    this.atti = new RegistroAtti(() => this.scritture.length);
   }
 
   // Where the terminal's record is now: the last clearing of the screen, and its end.
@@ -22,10 +26,12 @@ export class Ricordo {
     return { pulito: this.ricevuto.pulito, fine: this.ricevuto.totale };
   }
 
-  // Text typed into the terminal (what the terminal sends for keys).
-  Digitato(testo) {
+  // Text typed into the terminal (what the terminal sends for keys), by a
+  // person here (`proprio`) or by a link.
+  Digitato(testo, proprio = true) {
     const byte = this.codifica.encode(testo);
     if (byte.length === 0) return;
+    if (proprio) this.propri += 1;
     if (this.primaScrittura === null) this.primaScrittura = this.Punto();
     this.scritture.push(byte);
   }
@@ -49,11 +55,17 @@ export class Ricordo {
     return Schermo(this.ricevuto.Testo(fine.pulito, fine.fine));
   }
 
+  // How many bytes the session's keys take framed, as its link holds them.
+  ByteDeiTasti() {
+    return ByteDeiTasti(this.scritture);
+  }
+
   // The fragment of the session so far, and of step `passo` when given.
   async Frammento({ passo = null, prevedi = false } = {}) {
     return Frammento({
       seme: this.seme,
       tasti: this.scritture.length > 0 ? await CodificaTasti(this.scritture) : "",
+      atti: this.atti.lista.length > 0 ? await Comprimi(IncorniciaAtti(this.atti.lista)) : "",
       passo,
       prevedi,
     });
@@ -75,20 +87,42 @@ function Turno() {
 
 // Types the writes `scritture` into a session as a person would: each one
 // once the program waits for input (an answer or a pause's key), in order,
-// until they are all typed or the session has ended. `sessione` is
-// { digita(testo), attesa(), finita() } (window.cielovia's calls). Answers
-// how many writes were typed, once the program waits again or has ended.
-export async function Riapri(scritture, sessione) {
+// until they are all typed, the session has ended or `segnale` (an
+// AbortSignal) stops it. `sessione` is { digita(testo), attesa(), finita() }
+// (window.cielovia's calls). Between two writes the page has a turn of its
+// own, however soon the program waits again, so that one task holds one
+// command at most; `avanza(k, n)` is told after the k-th of n writes.
+// `prima(n)` is called once the program waits before write n is typed (n
+// from 0), and once more with n the number of writes typed at the end: the
+// panel's acts made at that point are made again then. Answers how many
+// writes were typed, once the program waits again, has ended or the typing
+// was stopped.
+/**
+ * @param {Uint8Array[]} scritture
+ * @param {{ digita: (testo: string) => void, attesa: () => string | null, finita: () => boolean }} sessione
+ * @param {{ segnale?: AbortSignal | null, avanza?: (k: number, n: number) => void,
+ *   prima?: (n: number) => void }} [opzioni]
+ */
+export async function Riapri(
+  scritture,
+  sessione,
+  { segnale = null, avanza = () => {}, prima = () => {} } = {},
+) {
   const decodifica = new TextDecoder();
+  const Fermato = () => segnale !== null && segnale.aborted;
   const Fermo = async () => {
-    while (sessione.attesa() === null && !sessione.finita()) await Turno();
+    await Turno();
+    while (sessione.attesa() === null && !sessione.finita() && !Fermato()) await Turno();
   };
   let n = 0;
   for (; n < scritture.length; ++n) {
     await Fermo();
-    if (sessione.finita()) break;
+    if (sessione.finita() || Fermato()) break;
+    prima(n);
     sessione.digita(decodifica.decode(scritture[n]));
+    avanza(n + 1, scritture.length);
   }
   await Fermo();
+  prima(n);
   return n;
 }

@@ -66,6 +66,54 @@ test("each write is typed once the program waits, in order, up to the session's 
   assert.equal(aperto.sessione.attesa(), "riga");
 });
 
+// A program that waits again as soon as it is given anything.
+function Pronto() {
+  const pronto = { scritte: 0 };
+  pronto.sessione = {
+    digita: () => (pronto.scritte += 1),
+    attesa: () => "riga",
+    finita: () => false,
+  };
+  return pronto;
+}
+
+test("a program that waits again at once still leaves the page a turn between writes", async () => {
+  const pronto = Pronto();
+  let turni = 0;
+  let guarda = true;
+  const Conta = () => {
+    turni += 1;
+    if (guarda) setImmediate(Conta);
+  };
+  setImmediate(Conta);
+  const avanzate = [];
+  const scritture = Array.from({ length: 200 }, () => Testo("s\r"));
+  const n = await Riapri(scritture, pronto.sessione, { avanza: (k, n) => avanzate.push([k, n]) });
+  guarda = false;
+  assert.equal(n, 200);
+  assert.equal(pronto.scritte, 200);
+  assert.ok(turni >= 100, turni + " turns of the page for 200 writes");
+  assert.deepEqual(
+    avanzate,
+    scritture.map((_, i) => [i + 1, 200]),
+  );
+});
+
+test("a stop ends the typing at once, on a program that waits or that never will", async () => {
+  const pronto = Pronto();
+  const fermo = new AbortController();
+  const scritture = Array.from({ length: 100 }, () => Testo("s\r"));
+  const avanza = (k) => k === 30 && fermo.abort();
+  assert.equal(await Riapri(scritture, pronto.sessione, { segnale: fermo.signal, avanza }), 30);
+  assert.equal(pronto.scritte, 30);
+  // A session that was closed meanwhile waits for nothing and never ends.
+  const chiusa = { digita: () => {}, attesa: () => null, finita: () => false };
+  const via = new AbortController();
+  const riaperta = Riapri(scritture, chiusa, { segnale: via.signal });
+  via.abort();
+  assert.equal(await riaperta, 0);
+});
+
 test("the record keeps the writes and each step's screen", async () => {
   const ricevuto = new Ricevuto();
   const r = new Ricordo(7, ricevuto);

@@ -112,14 +112,11 @@ describe("line mode, as Linux edits (the cases the program follows too)", () => 
 });
 
 describe("line mode", () => {
-  // What the page does beyond the cases above: Enter as the terminal sends
-  // it, the bytes a page has no signal for, flow control, the C1 controls'
-  // echo. [what, keys typed, answers handed over, echo]
+  // What the page does beyond the cases above: a line feed from the keys,
+  // the bytes a page has no signal for, flow control, the C1 controls' echo.
+  // [what, keys typed, answers handed over, echo]
   const kCasi = [
-    ["Enter hands the line over with LF", "ab\r", ["ab\n"], "ab\r\n"],
     ["LF from the keys is Enter too", "ab\n", ["ab\n"], "ab\r\n"],
-    ["two lines at once are two answers", "a\rb\r", ["a\n", "b\n"], "a\r\nb\r\n"],
-    ["an empty line is an answer of its line break", "\r", ["\n"], "\r\n"],
     ["Ctrl-C is echoed ^C and kept in the line", "a\x03\r", ["a\x03\n"], "a^C\r\n"],
     ["Ctrl-Z is a byte like others", "\x1a\r", ["\x1a\n"], "^Z\r\n"],
     [
@@ -134,7 +131,6 @@ describe("line mode", () => {
       ["\n"],
       "^Ca" + kCancella.repeat(3) + "\r\n",
     ],
-    ["Ctrl-V takes Enter as CR, not as the line's end", "a\x16\rb\r", ["a\rb\n"], "a^\b^Mb\r\n"],
     ["Ctrl-S and Ctrl-Q are no input", "a\x13b\x11\r", ["ab\n"], "ab\r\n"],
     [
       "a C1 control is echoed ^ and the letter 64 on, and kept",

@@ -4,6 +4,18 @@
 // of a step's red links. Airports are named by their labels; `limite` is
 // the most legs a route may take, as the program gives it.
 
+// The controls of the direction of text (embeddings, overrides, isolates,
+// marks) that a typed answer may carry: shown as their code, so that they
+// turn no text around them.
+const kControlliBidi = /[\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/g;
+
+// `testo` with each such control written visibly, as "‹U+202E›".
+export const ControlliVisibili = (testo) =>
+  String(testo).replace(
+    kControlliBidi,
+    (c) => "‹U+" + c.charCodeAt(0).toString(16).toUpperCase().padStart(4, "0") + "›",
+  );
+
 // `n` things, with the word for one or for many.
 export const Quanti = (n, una, molte) => n + " " + (n === 1 ? una : molte);
 

@@ -7,7 +7,7 @@
 // that brings the chosen one into view, are worked out with no page
 // (Scorrimento, Righe).
 import { Elemento } from "./elemento.js";
-import { ContoAggiunte, Quanti } from "./parole.js";
+import { ContoAggiunte, ControlliVisibili, Quanti } from "./parole.js";
 
 // Rows drawn beyond those in view, above and below.
 export const kRigheDiScorta = 8;
@@ -128,8 +128,10 @@ export class ListaPassi {
     const bottone = Elemento(
       "button",
       { type: "button" },
-      Elemento("span", { class: "comando" }, voce.titolo),
-      voce.messaggio ? Elemento("span", { class: "messaggio" }, " " + voce.messaggio) : "",
+      Elemento("span", { class: "comando" }, ControlliVisibili(voce.titolo)),
+      voce.messaggio
+        ? Elemento("span", { class: "messaggio" }, " " + ControlliVisibili(voce.messaggio))
+        : "",
       Elemento("span", { class: "conto" }, ContoAggiunte(voce.aggiunte)),
       PunteggioPasso(this.stato.punteggio.DelPasso(indice)),
     );

@@ -14,15 +14,9 @@ export class Ragioni {
   }
 
   // The reasons of entry `dati` (its JSON, the Voce of web/tipi.js), under
-  // the note the program words for them. With `attesa`, the check has run
-  // but its answer waits for a prediction.
-  Mostra(dati, attesa = false) {
+  // the note the program words for them (none before its check).
+  Mostra(dati) {
     this.lista.replaceChildren();
-    if (attesa) {
-      this.nota.textContent =
-        "Il controllo ha risposto: le sue tratte si vedono dopo la previsione.";
-      return;
-    }
     this.nota.textContent = dati.nota;
     const label = new Map(dati.aeroporti.map((a) => [a.id, a.label]));
     // Every far airport the check met, also where it added nothing.
@@ -60,6 +54,7 @@ export class Ragioni {
   }
 }
 
-// What a step's check did, in a line: the program's note without its hint
-// for the mouse, for the story's pictures and the announcement of a step.
-export const Sommario = (dati) => dati.nota.replace(/ Puntare una riga per vederla\.$/, "");
+// What a step's check did, in a line, as the program words it (its note
+// without the hint for the mouse): for the story's pictures and the
+// announcement of a step.
+export const Sommario = (dati) => dati.sommario;

@@ -5,7 +5,18 @@
 // when the program ends, or when a new session takes its place. What is
 // typed into a session goes to its bridge (web/ponte.js) and is kept for its
 // link; the line under the terminal says how it ended or what went wrong.
-import { DecodificaTasti } from "./collegamento.js";
+// Nothing of a session goes on once another has started: its link's typing
+// stops, its question goes. A change of the address's fragment opens what
+// it names, as a new session.
+import {
+  AeroportiPossibili,
+  Cita,
+  DecodificaTasti,
+  Decomprimi,
+  kAeroportiSenzaChiedere,
+  LeggiFrammento,
+} from "./collegamento.js";
+import { ScorniciaAtti, kMassimoAtti } from "./atti.js";
 import { Riapri, Ricordo } from "./condivisione.js";
 import { Ponte } from "./ponte.js";
 import { AvviaProgramma } from "./programma.js";
@@ -16,11 +27,16 @@ import { Ricevuto } from "./ricevuto.js";
 // network), and known, so that the session's link holds it.
 const NuovoSeme = () => crypto.getRandomValues(new Uint32Array(1))[0];
 
+const kAeroportiIniziali = 60;
+const Numero = (n) => String(n);
+
 export class Sessioni {
   // `terminale` is the page's terminal (@xterm/xterm), `pannello` the panel
   // (web/pannello.js), `riga` the line under the terminal, `nuova` the
-  // button of a new session, `fabbrica` the program's module factory.
-  constructor({ terminale, pannello, riga, nuova, fabbrica }) {
+  // button of a new session, `fabbrica` the program's module factory;
+  // `documento` holds the few elements of a link being typed again (its
+  // progress and its stop) and of a question.
+  constructor({ terminale, pannello, riga, nuova, fabbrica, documento = document }) {
     this.fabbrica = fabbrica;
     this.terminale = terminale;
     this.pannello = pannello;
@@ -33,7 +49,69 @@ export class Sessioni {
     this.riapertura = Promise.resolve(""); // the keys of the address being typed
     /** @type {import("./programma.js").Programma} */
     this.programma = null; // the calls of the session's program
+    this.fermo = null; // stops the typing of the link's keys, while it goes on
+    this.frammento = ""; // the fragment the session was opened from
+    this.domanda = null; // the question asked: { risolvi }
+    this.avanzamento = documento.getElementById("riapertura");
+    this.testoAvanzamento = documento.getElementById("riapertura-testo");
+    this.chiedi = documento.getElementById("chiedi");
+    this.testoChiedi = documento.getElementById("chiedi-testo");
+    this.si = documento.getElementById("chiedi-si");
+    this.no = documento.getElementById("chiedi-no");
     nuova.addEventListener("click", () => this.Nuova());
+    documento.getElementById("ferma").addEventListener("click", () => this.fermo?.abort());
+    this.si.addEventListener("click", () => this.Risposta(true));
+    this.no.addEventListener("click", () => this.Risposta(false));
+  }
+
+  // Asks `testo`, with the answers `si` and `no`: a promise of true or
+  // false, false also when the session ends or another question comes.
+  Chiedi(testo, si, no) {
+    this.Risposta(false);
+    this.testoChiedi.textContent = testo;
+    this.si.textContent = si;
+    this.no.textContent = no;
+    this.chiedi.hidden = false;
+    this.si.focus();
+    return new Promise((risolvi) => (this.domanda = { risolvi }));
+  }
+
+  Risposta(si) {
+    const domanda = this.domanda;
+    this.domanda = null;
+    this.chiedi.hidden = true;
+    if (domanda !== null) {
+      domanda.risolvi(si);
+      this.terminale.focus();
+    }
+  }
+
+  // The address's fragment changed to `frammento`: its session, once asked
+  // whether to leave this one if keys were typed into it here.
+  async Cambia(frammento) {
+    if (frammento === this.frammento) return;
+    const propri = this.ricordo?.propri ?? 0;
+    if (propri > 0 && this.ponte !== null && this.ponte.stato === null) {
+      const questo = this.ponte;
+      const apri = await this.Chiedi(
+        "L'indirizzo ora è di un altro collegamento. Aprirlo lascia questa sessione, " +
+          (propri === 1
+            ? "con il tasto digitato qui"
+            : "con i " + Numero(propri) + " tasti digitati qui") +
+          " («Copia collegamento» la conserva).",
+        "Apri il nuovo collegamento",
+        "Resta in questa sessione",
+      );
+      if (this.ponte !== questo) return;
+      if (!apri) {
+        // The address goes back to this session's, with no new entry.
+        history.replaceState(null, "", window.location.href.split("#")[0] + this.frammento);
+        return;
+      }
+    }
+    const campi = LeggiFrammento(frammento);
+    this.pannello.Prevedi(campi.prevedi);
+    this.Avvia(campi, frammento);
   }
 
   Mostra(testo, errore) {
@@ -60,16 +138,26 @@ export class Sessioni {
   // by the page (the program alone would take the clock's second, the same
   // for every session started within it).
   Nuova() {
-    this.Avvia({ seme: null, tasti: null, passo: null, prevedi: false, errori: [] });
+    this.Avvia(
+      { seme: null, tasti: null, passo: null, prevedi: false, atti: null, errori: [] },
+      this.frammento,
+    );
   }
 
   // A session of the fields `campi` of a fragment (web/collegamento.js's
-  // LeggiFrammento): its seed, or one drawn, and its keys typed again.
-  Avvia(campi) {
+  // LeggiFrammento) of `frammento`: its seed, or one drawn, and its keys
+  // typed again.
+  Avvia(campi, frammento = "") {
     // The session before ends first: its program is never taken up again,
-    // and the terminal is reset once it has shown all that program wrote, so
-    // that none of it reaches the new session.
+    // its link's typing and its question stop, and the terminal is reset
+    // once it has shown all that program wrote, so that none of it reaches
+    // the new session.
     if (this.ponte !== null) this.ponte.chiudi();
+    this.fermo?.abort();
+    this.fermo = null;
+    this.avanzamento.hidden = true;
+    this.Risposta(false);
+    this.frammento = frammento;
     this.nuova.hidden = true;
     this.Mostra("");
     const terminale = this.terminale;
@@ -87,7 +175,7 @@ export class Sessioni {
     );
     this.ponte = questo;
     this.ricordo = ricordo;
-    const stato = this.pannello.NuovaSessione();
+    const stato = this.pannello.NuovaSessione(ricordo.atti);
     const avvisi = stato.Avvisi();
     terminale.write(new Uint8Array(0), () => {
       if (this.ponte !== questo) return;
@@ -117,30 +205,39 @@ export class Sessioni {
 
   // Types the keys of the address into the new session on `questo`, shows
   // the step it names, and says in the page what could not be done: answers
-  // that line ("" when all went well).
+  // that line ("" when all went well). Keys that could grow the network far
+  // beyond the start-up's are typed only if the person says so; while they
+  // are typed the page says how far it is, and the person may stop it, the
+  // session going on from there.
   async Riapertura(campi, questo) {
     const righe = campi.errori.map((e) => "Nel collegamento " + e + ".");
-    if (campi.tasti !== null) {
+    if (campi.tasti !== null || campi.atti !== null) {
       try {
-        const scritture = await DecodificaTasti(campi.tasti);
-        const sessione = {
-          digita: (testo) => this.Digita(testo),
-          attesa: () => questo.inAttesa(),
-          finita: () => questo.stato !== null,
-        };
-        const scritte = await Riapri(scritture, sessione);
+        const scritture = campi.tasti === null ? [] : await DecodificaTasti(campi.tasti);
+        const atti = await this.Atti(campi.atti, righe);
         if (this.ponte !== questo) return "";
-        if (questo.stato !== null) {
-          righe.push(
-            "La sessione di questo collegamento è terminata" +
-              (scritte < scritture.length ? " (il resto dei tasti non è stato usato)" : "") +
-              ": «Nuova sessione» ne apre un'altra.",
+        const possibili = AeroportiPossibili(scritture);
+        let apri = true;
+        if (possibili > kAeroportiSenzaChiedere) {
+          apri = await this.Chiedi(
+            "I tasti di questo collegamento possono aggiungere fino a " +
+              Numero(possibili) +
+              " aeroporti ai " +
+              kAeroportiIniziali +
+              " di partenza (uno per ogni comando a o b). Oltre " +
+              kAeroportiSenzaChiedere +
+              " aggiunti ogni controllo dei percorsi dura più del precedente, " +
+              "e ridigitarli può prendere minuti.",
+            "Ridigita i tasti",
+            "Parti solo dal seme",
           );
-        } else if (questo.inAttesa() === "riga" && questo.rigaInCorso() !== "") {
+          if (this.ponte !== questo) return "";
+        }
+        if (apri) {
+          righe.push(...(await this.Ridigita(scritture, questo, atti)));
+        } else {
           righe.push(
-            "Il collegamento finisce a metà di una risposta: «" +
-              questo.rigaInCorso() +
-              "» attende il resto e Invio.",
+            "I tasti del collegamento non sono stati ridigitati: la sessione parte dal suo seme.",
           );
         }
       } catch (errore) {
@@ -166,11 +263,94 @@ export class Sessioni {
     return riga;
   }
 
-  // What is typed into the session, by a person or by a link: kept for the
-  // session's link.
-  Digita(testo) {
+  // The panel's acts of a link's text `testo` (null: none); what cannot be
+  // read is said in `righe`, and the session goes on without them.
+  async Atti(testo, righe) {
+    if (testo === null) return [];
+    try {
+      // An act takes three bytes at least, and seldom more than ten.
+      return ScorniciaAtti(await Decomprimi(testo, 16 * kMassimoAtti, "gli atti"));
+    } catch (errore) {
+      righe.push(
+        "Il collegamento non dice cosa è stato fatto nel pannello (" +
+          (errore instanceof Error ? errore.message : String(errore)) +
+          "): il punteggio riparte da zero.",
+      );
+      return [];
+    }
+  }
+
+  // Types `scritture` into the session on `questo`, with the progress shown
+  // and the stop at hand, and makes the panel's acts `atti` again, each once
+  // the program waits where it was made: answers the lines of how it ended.
+  async Ridigita(scritture, questo, atti = []) {
+    const fermo = new AbortController();
+    this.fermo = fermo;
+    this.avanzamento.hidden = false;
+    const totale = Numero(scritture.length);
+    const avanza = (k) => {
+      this.testoAvanzamento.textContent =
+        "Il collegamento si ridigita: tasto " + Numero(k) + " di " + totale + ".";
+    };
+    avanza(0);
+    const sessione = {
+      digita: (testo) => this.Digita(testo, false),
+      attesa: () => questo.inAttesa(),
+      finita: () => questo.stato !== null,
+    };
+    let fatti = 0;
+    const prima = (n) => {
+      if (this.ponte !== questo) return;
+      for (; fatti < atti.length && atti[fatti].dopo <= n; ++fatti) {
+        this.pannello.Ripeti(atti[fatti]);
+      }
+    };
+    const registro = this.ricordo.atti;
+    registro.Ripresi(atti);
+    registro.ripetendo = true;
+    let scritte;
+    try {
+      scritte = await Riapri(scritture, sessione, { segnale: fermo.signal, avanza, prima });
+    } finally {
+      registro.ripetendo = false;
+    }
+    if (this.ponte !== questo) return [];
+    this.fermo = null;
+    this.avanzamento.hidden = true;
+    if (fermo.signal.aborted) {
+      return [
+        "Ridigitati " +
+          Numero(scritte) +
+          " tasti del collegamento su " +
+          totale +
+          ", poi fermati: la sessione va avanti da lì.",
+      ];
+    }
+    if (questo.stato !== null) {
+      return [
+        "La sessione di questo collegamento è terminata" +
+          (scritte < scritture.length ? " (il resto dei tasti non è stato usato)" : "") +
+          ": «Nuova sessione» ne apre un'altra.",
+      ];
+    }
+    if (questo.inAttesa() === "riga" && questo.rigaInCorso() !== "") {
+      return [
+        "Il collegamento finisce a metà di una risposta: " +
+          Cita(questo.rigaInCorso()) +
+          " attende il resto e Invio.",
+      ];
+    }
+    return [];
+  }
+
+  // What is typed into the session, by a person (`proprio`) or by a link:
+  // kept for the session's link. While a link's keys are typed, or the page
+  // asks whether to, a person's keys are not taken: they would fall among
+  // the link's.
+  Digita(testo, proprio = true) {
     if (this.ponte === null || this.ponte.stato !== null) return;
-    this.ricordo.Digitato(testo);
+    if (proprio && (this.fermo !== null || this.domanda !== null)) return;
+    this.ricordo.Digitato(testo, proprio);
     this.ponte.digita(testo);
   }
 }

@@ -119,7 +119,7 @@ export class StatoPannello {
     if (chiesta === null) return;
     const indice = chiesta.indice;
     const nomi = this.DatiDi(indice, true).aeroporti.map((a) => a.id);
-    const lontani = (this.accesso.lontani(indice) ?? []).map((a) => nomi[a.id]);
+    const lontani = (this.accesso.lontani(indice) ?? []).map((a) => a.id);
     const label = new Map(this.DatiDi(indice, true).aeroporti.map((a) => [a.id, a.label]));
     const { confronto, testo } = chiesta.Conferma(lontani, nomi, (id) => label.get(id));
     this.Chiuso();
@@ -251,7 +251,7 @@ export class StatoPannello {
     const label = new Map(dati.aeroporti.map((a) => [a.id, a.label]));
     const di = (id) => (id === null ? null : label.get(id));
     return {
-      passo: this.scelta,
+      voce: this.scelta,
       aeroporti: dati.aeroporti.map((a) => ({ id: a.id, label: a.label, tipo: a.tipo })),
       tratte: dati.tratte.map((t) => ({
         id: t.id,

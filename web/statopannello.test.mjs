@@ -108,7 +108,7 @@ test("the network shown, by labels, with each airport's and link's identity", ()
   avvisi.voce(0, true, "Avvio", "", 0);
   avvisi.voce(1, true, "e", "", 1);
   assert.deepEqual(stato.Rete(), {
-    passo: 1,
+    voce: 1,
     aeroporti: [
       { id: "a0", label: 100, tipo: "HUB" },
       { id: "a1", label: 120, tipo: "LOCALE" },
@@ -143,7 +143,7 @@ test("with predictions on, a command's check waits for the guess, then is scored
     assert.equal(fatti.filter(([n]) => n === "chiedi").length, 0);
   }
   const { stato, avvisi, fatti, orologio, disegni } = Banco({ prevedi: true });
-  stato.Collega(Accesso([{ id: 2 }])); // the program: 121 was far
+  stato.Collega(Accesso([{ label: 121, id: "a2" }])); // the program: 121 was far
   avvisi.voce(0, true, "Avvio", "", 0, false); // no question at start-up
   avvisi.voce(1, true, "e", "", 1, true);
   orologio.avanza(0);

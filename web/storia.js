@@ -11,10 +11,13 @@
 // of <use> of them. Its style and its one script are web/storia.css and
 // web/navigazione.js, which the page's build writes into the story's file.
 
+import { ControlliVisibili } from "./parole.js";
 import { kColonne, kRighe } from "./schermo.js";
 
+// `testo` as HTML's text, the controls of the direction of text shown as
+// their code (web/parole.js), so that none turns the text around it.
 export function Html(testo) {
-  return String(testo).replace(/[&<>"']/g, (c) => "&#" + c.charCodeAt(0) + ";");
+  return ControlliVisibili(testo).replace(/[&<>"']/g, (c) => "&#" + c.charCodeAt(0) + ";");
 }
 
 // Numbers with one decimal at most: a tenth of a point is below what shows.

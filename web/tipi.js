@@ -14,6 +14,7 @@
  * @property {boolean} prima shown as before the step's check (its red links left out)
  * @property {boolean} controllo whether a route check ran in the step
  * @property {string} nota the note above the reasons
+ * @property {string} sommario what its check did, in a line: the note without its hint
  * @property {Aeroporto[]} aeroporti in slot order
  * @property {Tratta[]} tratte
  * @property {Ragione[]} ragioni of the step's check, in the order met; none with `prima`
@@ -64,12 +65,12 @@
  */
 
 /**
- * An airport as a run or a prediction names it: its label, and its
- * identity (its index in the entry's airports).
+ * An airport as a run or a prediction names it: its label, and its id
+ * (as the entry's airports name it).
  *
  * @typedef {object} AeroportoCorsa
  * @property {number|null} label null for a slot with no airport
- * @property {number} [id]
+ * @property {string} [id]
  */
 
 /**
@@ -115,7 +116,7 @@
  * The network the panel shows, by labels (window.cielovia.rete(), README).
  *
  * @typedef {object} Rete
- * @property {number} passo the entry shown
+ * @property {number} voce the entry shown
  * @property {{ id: string, label: number, tipo: "HUB"|"LOCALE" }[]} aeroporti
  * @property {{ id: string, da: number, a: number, daId: string, aId: string,
  *   anello: string|null, tipo: "LDA"|"LNA", aggiunta: boolean,

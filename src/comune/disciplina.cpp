@@ -51,11 +51,20 @@ RigaModificata ModificaRiga(std::string_view grezzi, const ImpostazioniRiga& d, 
   };
   bool letterale = false;
   for (std::size_t i = 0; i < grezzi.size(); ++i) {
-    const int c = static_cast<unsigned char>(grezzi[i]);
+    char b = grezzi[i];
     if (letterale) {
       letterale = false;
-      Metti(grezzi[i]);
-    } else if (c == d.cancella) {
+      Metti(b);
+      continue;
+    }
+    if (b == '\r') {
+      if (d.ignoraCr) continue;
+      if (d.crComeACapo) b = '\n';
+    } else if (b == '\n' && d.aCapoComeCr) {
+      b = '\r';
+    }
+    const int c = static_cast<unsigned char>(b);
+    if (c == d.cancella) {
       Cancella(riga, inizio, Quanto::Carattere, d);
     } else if (c == d.cancellaParola) {
       Cancella(riga, inizio, Quanto::Parola, d);
@@ -75,13 +84,28 @@ RigaModificata ModificaRiga(std::string_view grezzi, const ImpostazioniRiga& d, 
     } else if (c == d.fine) {
       return {i + 1, riga.size() == inizio ? FineRiga::FineInput : FineRiga::Consegnata};
     } else if (c == d.fineRiga || c == d.fineRiga2) {
-      riga.push_back(grezzi[i]);
+      riga.push_back(b);
       return {i + 1, FineRiga::Consegnata};
     } else {
-      Metti(grezzi[i]);
+      Metti(b);
     }
   }
-  return {grezzi.size(), FineRiga::Aperta, letterale || riga.size() > inizio};
+  return {grezzi.size(), FineRiga::Aperta, letterale || riga.size() > inizio, letterale};
+}
+
+std::string GrezziDellaRiga(std::string_view riga, bool letterale, const ImpostazioniRiga& d) {
+  std::string grezzi;
+  for (const char b : riga) {
+    const int c = static_cast<unsigned char>(b);
+    const bool modifica = c == d.cancella || c == d.cancellaParola || c == d.cancellaRiga ||
+                          c == d.letterale || c == d.ristampa || c == '\n' || c == '\r' ||
+                          c == d.fine || c == d.fineRiga || c == d.fineRiga2;
+    // Without a literal next no such byte is ever in a line.
+    if (modifica && d.letterale >= 0) grezzi.push_back(static_cast<char>(d.letterale));
+    grezzi.push_back(b);
+  }
+  if (letterale) grezzi.push_back(static_cast<char>(d.letterale));
+  return grezzi;
 }
 
 bool UltimaRigaIniziata(std::string_view grezzi, const ImpostazioniRiga& d) {
@@ -105,6 +129,7 @@ ImpostazioniRiga ImpostazioniLinux(bool utf8) {
   d.letterale = 0x16;
   d.ristampa = 0x12;
   d.utf8 = utf8;
+  d.crComeACapo = true;
   d.rigaACaratteri = true;
   d.massimo = kRigaMassimaLinux;
   return d;

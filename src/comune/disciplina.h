@@ -22,6 +22,11 @@ struct ImpostazioniRiga {
   int fineRiga = -1;        // hands the line over with it, as a line break would
   int fineRiga2 = -1;
   bool utf8 = false;  // a character is erased whole, continuation bytes and all
+  // What the terminal makes of a carriage return and a line feed that no
+  // literal next keeps: a line feed, nothing, a carriage return.
+  bool crComeACapo = false;
+  bool ignoraCr = false;
+  bool aCapoComeCr = false;
   // The line erase goes back a character at a time, as the erase does, and
   // so stops where the erase would (Linux's, with every echo of erasing on);
   // else it empties the line.
@@ -36,8 +41,9 @@ struct ImpostazioniRiga {
 inline constexpr std::size_t kRigaMassimaLinux = 4095;
 
 // The settings a Linux terminal starts with (DEL, Ctrl-W, Ctrl-U, Ctrl-D,
-// Ctrl-V, Ctrl-R, with its extensions and every echo on), `utf8` as its
-// setting says: the page's bridge edits with these too.
+// Ctrl-V, Ctrl-R, with its extensions and every echo on, a carriage return
+// taken for a line feed), `utf8` as its setting says: the page's bridge
+// edits with these too.
 ImpostazioniRiga ImpostazioniLinux(bool utf8 = true);
 
 // How the first line of some raw bytes ended.
@@ -55,11 +61,18 @@ struct RigaModificata {
   // byte, so what is typed next goes on with it (an empty line is the same
   // as a new one).
   bool iniziata = false;
+  bool letterale = false;  // Aperta only: a literal next waits for its byte
 };
 
 // Edits the first line of `grezzi`, begun empty, and appends what it holds
 // once edited to `riga`.
 RigaModificata ModificaRiga(std::string_view grezzi, const ImpostazioniRiga& d, std::string& riga);
+
+// Raw bytes that `d` edits into the line `riga` as it is, then a literal
+// next waiting when `letterale`: each byte that would edit is kept by a
+// literal next of its own. What is typed after them is edited as it would
+// have been after the raw bytes that made `riga`, however many those were.
+std::string GrezziDellaRiga(std::string_view riga, bool letterale, const ImpostazioniRiga& d);
 
 // Whether the last line of `grezzi` is begun and not ended (as
 // RigaModificata::iniziata says): false when the bytes end a line, or end

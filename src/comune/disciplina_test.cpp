@@ -67,6 +67,43 @@ TEST_P(ModificaRigaTest, EditsAsTheTerminalWould) {
 INSTANTIATE_TEST_SUITE_P(Casi, ModificaRigaTest, ::testing::ValuesIn(CasiRiga()),
                          [](const auto& caso) { return caso.param.nome; });
 
+// A line still open, made raw again from what it holds: what is typed next
+// edits it as it would have edited the line the keys made (an erase, a
+// literal next's byte, a line erase), over the cases' keys, each less the
+// line break it ends with, so that its last line stays open, and then with
+// a literal next after them too.
+TEST(ModificaRiga, ALineMadeRawAgainEditsAsTheKeysDid) {
+  for (const CasoRiga& caso : CasiRiga()) {
+    for (const bool conLetterale : {false, true}) {
+      SCOPED_TRACE(caso.nome + (conLetterale ? " and Ctrl-V" : ""));
+      const ImpostazioniRiga d = Impostazioni(caso.impostazioni);
+      std::string tasti = caso.tasti;
+      if (!tasti.empty() && tasti.back() == '\n') tasti.pop_back();
+      if (conLetterale) tasti.push_back('\x16');
+      std::string_view ultima = tasti;  // the raw bytes of the last line
+      std::string riga;
+      RigaModificata esito{};
+      for (std::string_view grezzi = tasti; !grezzi.empty();) {
+        riga.clear();
+        ultima = grezzi;
+        esito = ModificaRiga(grezzi, d, riga);
+        grezzi.remove_prefix(esito.presi);
+      }
+      if (esito.fine != FineRiga::Aperta) continue;
+      const std::string daCapo = GrezziDellaRiga(riga, esito.letterale, d);
+      EXPECT_LE(daCapo.size(), 2 * riga.size() + 1);
+      for (const std::string dopo : {"", "\x7fz\n", "\x04", "\x15\n", "\x17#@\n"}) {
+        std::string attesa;
+        const RigaModificata comeLeChiavi = ModificaRiga(std::string(ultima) + dopo, d, attesa);
+        std::string ottenuta;
+        const RigaModificata daCapoPoi = ModificaRiga(daCapo + dopo, d, ottenuta);
+        EXPECT_EQ(ottenuta, attesa) << "then " << dopo;
+        EXPECT_EQ(daCapoPoi.fine, comeLeChiavi.fine) << "then " << dopo;
+      }
+    }
+  }
+}
+
 // A literal next at the end of the bytes waits for its byte: the line is
 // begun though it holds nothing, and the byte that ends it comes next.
 TEST(ModificaRiga, ALiteralNextAtTheEndBeginsTheLine) {

@@ -38,7 +38,16 @@ bool ModificaGrezzi(Terminale& s) {
   std::string riga;
   const RigaModificata modificata =
       ModificaRiga(std::string_view(s.ingresso).substr(da), s.impostazioni, riga);
-  if (modificata.fine == FineRiga::Aperta && s.tasti && s.fdIngresso >= 0) return false;
+  if (modificata.fine == FineRiga::Aperta && s.tasti && s.fdIngresso >= 0) {
+    // The line waits, its raw bytes kept no longer than what it holds needs,
+    // so that each piece of a long paste is not edited again from its start.
+    if (modificata.presi > 2 * riga.size() + 2) {
+      s.ingresso.replace(da, modificata.presi,
+                         GrezziDellaRiga(riga, modificata.letterale, s.impostazioni));
+      s.grezzi = s.ingresso.size() - da;
+    }
+    return false;
+  }
   s.ingresso.replace(da, modificata.presi, riga);
   s.grezzi -= modificata.presi;
   if (modificata.fine == FineRiga::ACapo) s.righeIntere = da + riga.size();

@@ -53,13 +53,6 @@ void Avvisa(int j, bool nuova) {
                   controllo ? 1 : 0);
 }
 
-// Each airport's identity in a run or a prediction: its index in the entry's airports.
-std::vector<int> Indici(const ReteMostrata& rete) {
-  std::vector<int> indici(rete.aeroporti.size());
-  for (std::size_t i = 0; i < indici.size(); ++i) indici[i] = static_cast<int>(i);
-  return indici;
-}
-
 }  // namespace
 
 extern "C" {
@@ -105,14 +98,14 @@ EMSCRIPTEN_KEEPALIVE const char* cielovia_dijkstra_ragione(int j, int r) {
 }
 
 // The airports more than four legs from some other on the network of entry
-// j before its check (vista/previsione.h), each with its index in the
-// entry's airports as identity; null without an entry.
+// j before its check (vista/previsione.h), each with its name among the
+// entry's airports; null without an entry.
 EMSCRIPTEN_KEEPALIVE const char* cielovia_lontani(int j) {
   risposta = "null";
   if (!VoceValida(j)) return risposta.c_str();
   const ReteMostrata rete = passi->Mostrata(j, true).rete;
   const std::unique_ptr<Grafo> g = GrafoMostrato(rete);
-  if (g) risposta = JsonLontani(g.get(), Indici(rete));
+  if (g) risposta = JsonLontani(g.get(), NomiPerSlot(rete));
   return risposta.c_str();
 }
 

@@ -39,7 +39,7 @@ inline std::unique_ptr<int[]> Calcola(const Grafo* g, int src, const std::atomic
     if (In(g, j) == nullptr) continue;
     it[k++] = j == src ? HeapItem{j, 0, 1} : HeapItem{j, INT_MAX, 0};
   }
-  CopiaVertici(h.get(), g->nVertici, g->dimensione);
+  CopiaVerticiCon(h.get(), g->nVertici, g->dimensione);
   a.Riempite(it, g->nVertici);
   BuildHeapCon(h.get(), a);
 
@@ -69,7 +69,6 @@ inline std::unique_ptr<int[]> Calcola(const Grafo* g, int src, const std::atomic
 
 // The computation no recorder follows, one for each form of the scan, each
 // built whole for that form's vectors with every step inline.
-using Calcolo = std::unique_ptr<int[]> (*)(const Grafo*, int, const std::atomic<bool>*);
 
 __attribute__((flatten)) std::unique_ptr<int[]> CalcolaSemplice(const Grafo* g, int src,
                                                                 const std::atomic<bool>* smetti) {
@@ -105,28 +104,26 @@ __attribute__((flatten)) std::unique_ptr<int[]> CalcolaSIMD128(const Grafo* g, i
 }
 #endif
 
-Calcolo CalcoloPer(FormaScansione forma) {
-  switch (forma) {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    case FormaScansione::SSE2:
-      return CalcolaSSE2;
-    case FormaScansione::AVX2:
-      return CalcolaAVX2;
-    case FormaScansione::AVX512:
-      return CalcolaAVX512;
-#endif
-#if defined(__wasm_simd128__)
-    case FormaScansione::SIMD128:
-      return CalcolaSIMD128;
-#endif
-    default:
-      return CalcolaSemplice;
-  }
-}
-
 }  // namespace
 
 std::unique_ptr<int[]> CalcolaDistanze(const Grafo* g, int src, const std::atomic<bool>* smetti) {
   if (RegistroDistanze* r = RegistroAttivo()) return Calcola<TrovaInUso>(g, src, smetti, *r);
-  return CalcoloPer(FormaInUso())(g, src, smetti);
+  // Direct calls: in the page, a call through a pointer would make the
+  // runtime's support for waits instrument the computation.
+  switch (FormaInUso()) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    case FormaScansione::SSE2:
+      return CalcolaSSE2(g, src, smetti);
+    case FormaScansione::AVX2:
+      return CalcolaAVX2(g, src, smetti);
+    case FormaScansione::AVX512:
+      return CalcolaAVX512(g, src, smetti);
+#endif
+#if defined(__wasm_simd128__)
+    case FormaScansione::SIMD128:
+      return CalcolaSIMD128(g, src, smetti);
+#endif
+    default:
+      return CalcolaSemplice(g, src, smetti);
+  }
 }

@@ -12,6 +12,7 @@
 #include "percorsi/dijkstra.h"
 #include "percorsi/scansione.h"
 #include "supporto/grafo_da_testo.h"
+#include "supporto/riparazione_attesa.h"
 
 namespace {
 
@@ -329,9 +330,14 @@ std::vector<Caso> Reti() {
   }
   for (unsigned seme : {1U, 2U, 3U})
     reti.push_back({"start-up " + std::to_string(seme), ReteIniziale(20, seme)});
-  // The benchmark's networks, fresh.
-  for (int n : {60, 240})
+  // The benchmark's networks, fresh and repaired (a repair adds links only:
+  // each far airport's hub to the anchor).
+  for (int n : {60, 240}) {
     reti.push_back({"benchmark " + std::to_string(n), ReteIniziale(n / 3, 7)});
+    auto riparata = ReteIniziale(n / 3, 7);
+    RiparaConAmpiezza(riparata.get());
+    reti.push_back({"benchmark " + std::to_string(n) + ", repaired", std::move(riparata)});
+  }
   reti.push_back({"slots to 65535", ReteAiSlot(65536, {0, 65535, 1, 65534, 40000})});
   reti.push_back({"slots to 65536", ReteAiSlot(65537, {65536, 0, 65535, 1})});
   return reti;

@@ -15,17 +15,21 @@ class Raccoglitore final : public RegistroDistanze {
   void Riempite(const HeapItem* items, int n) override {
     corsa_->iniziale.assign(items, items + n);
   }
-  void Scambio(int i, int j) override { Aggiungi(PassoCorsa::Tipo::Scambio, i, j); }
-  void Estratto(int vertex) override { Aggiungi(PassoCorsa::Tipo::Estratto, vertex); }
-  void Cercato(int v, int posizione) override { Aggiungi(PassoCorsa::Tipo::Cercato, v, posizione); }
-  void Abbassato(int v, int da, int a) override { Aggiungi(PassoCorsa::Tipo::Abbassato, v, da, a); }
+  void Scambio(int i, int j) override { Aggiungi(EventoCorsa::Tipo::Scambio, i, j); }
+  void Estratto(int vertex) override { Aggiungi(EventoCorsa::Tipo::Estratto, vertex); }
+  void Cercato(int v, int posizione) override {
+    Aggiungi(EventoCorsa::Tipo::Cercato, v, posizione);
+  }
+  void Abbassato(int v, int da, int a) override {
+    Aggiungi(EventoCorsa::Tipo::Abbassato, v, da, a);
+  }
   void Distanze(const int* d, int dimensione) override {
     corsa_->distanze.assign(d, d + dimensione);
   }
 
  private:
-  void Aggiungi(PassoCorsa::Tipo tipo, int a, int b = 0, int c = 0) {
-    corsa_->passi.push_back(PassoCorsa{tipo, a, b, c});
+  void Aggiungi(EventoCorsa::Tipo tipo, int a, int b = 0, int c = 0) {
+    corsa_->eventi.push_back(EventoCorsa{tipo, a, b, c});
   }
   Corsa* corsa_;
 };

@@ -4,7 +4,7 @@
 
 #include "percorsi/heap.h"
 
-// Told of every step of a hop-distance computation, in the order it makes
+// Told of every event of a hop-distance computation, in the order it makes
 // them, by positions of the heap's entry array and slot indices.
 class RegistroDistanze {
  public:
@@ -46,24 +46,24 @@ class DistanzeRegistrate {
 // The recorder set on this thread, or null when none is.
 RegistroDistanze* RegistroAttivo();
 
-// One step of a recorded computation.
-struct PassoCorsa {
+// One event of a recorded computation.
+struct EventoCorsa {
   enum class Tipo { Scambio, Estratto, Cercato, Abbassato };
   Tipo tipo;
   int a;  // Scambio: i; Estratto, Cercato, Abbassato: the slot
   int b;  // Scambio: j; Cercato: the position; Abbassato: the old dist
   int c;  // Abbassato: the new dist
-  bool operator==(const PassoCorsa&) const = default;
+  bool operator==(const EventoCorsa&) const = default;
 };
 
 // A whole computation from one source, as a recorder is told of it.
 struct Corsa {
-  int sorgente = -1;               // slot of the source
-  std::vector<HeapItem> iniziale;  // the entries as filled
-  std::vector<PassoCorsa> passi;   // every step, in order
-  std::vector<int> distanze;       // the table at the end, by slot
+  int sorgente = -1;                // slot of the source
+  std::vector<HeapItem> iniziale;   // the entries as filled
+  std::vector<EventoCorsa> eventi;  // every event, in order
+  std::vector<int> distanze;        // the table at the end, by slot
 };
 
 // The hop distances from slot `src` of `g` computed under a recorder that
-// keeps every step; `distanze` is empty when memory cannot be had.
+// keeps every event; `distanze` is empty when memory cannot be had.
 Corsa RegistraCorsa(const Grafo* g, int src);

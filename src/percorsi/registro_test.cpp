@@ -16,7 +16,7 @@
 
 namespace {
 
-using Tipo = PassoCorsa::Tipo;
+using Tipo = EventoCorsa::Tipo;
 constexpr int X = INT_MAX;
 
 // The entries' fields, to compare and print.
@@ -28,7 +28,7 @@ std::vector<std::array<int, 3>> Campi(const std::vector<HeapItem>& voci) {
 
 // The hop-distance computation written out plainly: a heap that moves its
 // entries by whole swaps only and sifts recursively, the lookup a scan from
-// position 0, each step noted as it is made.
+// position 0, each event noted as it is made.
 class Modello {
  public:
   Corsa Esegui(const Grafo* g, int src) {
@@ -43,7 +43,7 @@ class Modello {
     for (int i = size_ / 2; i >= 0; --i) Sposta(i);
     while (size_ > 0) {
       const int u = it_[0].vertex;
-      passi_.push_back({Tipo::Estratto, u, 0, 0});
+      eventi_.push_back({Tipo::Estratto, u, 0, 0});
       it_[0].done = 1;
       --size_;
       Scambia(0, size_);
@@ -54,14 +54,14 @@ class Modello {
         const int k = Cerca(a->dest);
         HeapItem& e = it_[static_cast<std::size_t>(k)];
         if (e.done != 0 || du + 1 >= e.dist) continue;
-        passi_.push_back({Tipo::Abbassato, a->dest, e.dist, du + 1});
+        eventi_.push_back({Tipo::Abbassato, a->dest, e.dist, du + 1});
         e.dist = du + 1;
         for (int q = k; q > 0 && it_[Pos(q)].dist < it_[Pos((q - 1) / 2)].dist; q = (q - 1) / 2) {
           Scambia(q, (q - 1) / 2);
         }
       }
     }
-    c.passi = passi_;
+    c.eventi = eventi_;
     c.distanze.assign(static_cast<std::size_t>(g->dimensione), 0);
     for (const HeapItem& e : it_) c.distanze[Pos(e.vertex)] = e.dist;
     return c;
@@ -70,7 +70,7 @@ class Modello {
  private:
   static std::size_t Pos(int i) { return static_cast<std::size_t>(i); }
   void Scambia(int i, int j) {
-    passi_.push_back({Tipo::Scambio, i, j, 0});
+    eventi_.push_back({Tipo::Scambio, i, j, 0});
     std::swap(it_[Pos(i)], it_[Pos(j)]);
   }
   void Sposta(int i) {
@@ -85,13 +85,13 @@ class Modello {
   int Cerca(int v) {
     int k = 0;
     while (it_[Pos(k)].vertex != v) ++k;
-    passi_.push_back({Tipo::Cercato, v, k, 0});
+    eventi_.push_back({Tipo::Cercato, v, k, 0});
     return k;
   }
 
   std::vector<HeapItem> it_;
   int size_ = 0;
-  std::vector<PassoCorsa> passi_;
+  std::vector<EventoCorsa> eventi_;
 };
 
 void VerificaCorsa(const Grafo* g, int src) {
@@ -99,14 +99,14 @@ void VerificaCorsa(const Grafo* g, int src) {
   const Corsa attesa = Modello().Esegui(g, src);
   EXPECT_EQ(detta.sorgente, src);
   EXPECT_EQ(Campi(detta.iniziale), Campi(attesa.iniziale));
-  ASSERT_EQ(detta.passi.size(), attesa.passi.size());
-  for (std::size_t k = 0; k < detta.passi.size(); ++k) {
-    ASSERT_EQ(detta.passi[k], attesa.passi[k]) << "step " << k;
+  ASSERT_EQ(detta.eventi.size(), attesa.eventi.size());
+  for (std::size_t k = 0; k < detta.eventi.size(); ++k) {
+    ASSERT_EQ(detta.eventi[k], attesa.eventi[k]) << "event " << k;
   }
   EXPECT_EQ(detta.distanze, DistanzeAmpiezza(g, src));
 }
 
-TEST(RegistroDistanze, StepsAreThoseOfAPlainHeap) {
+TEST(RegistroDistanze, EventsAreThoseOfAPlainHeap) {
   const char* reti[] = {
       // Ties everywhere: a square with its diagonal, a star.
       "H1 H2 H3 H4 ; 1-2 1-3 2-4 3-4 2-3",
@@ -139,12 +139,12 @@ TEST(RegistroDistanze, EverySourceOfTheStartUpNetwork) {
   }
 }
 
-// Two hubs, from the second: every step written out.
-TEST(RegistroDistanze, TwoAirportsStepByStep) {
+// Two hubs, from the second: every event written out.
+TEST(RegistroDistanze, TwoAirportsEventByEvent) {
   auto g = GrafoDaTesto("H1 H2 ; 1-2");
   const Corsa c = RegistraCorsa(g.get(), 1);
   EXPECT_EQ(Campi(c.iniziale), (std::vector<std::array<int, 3>>{{0, X, 0}, {1, 0, 1}}));
-  const std::vector<PassoCorsa> attesi = {
+  const std::vector<EventoCorsa> attesi = {
       {Tipo::Scambio, 0, 1, 0},    // the heap is built: the source climbs to the root
       {Tipo::Estratto, 1, 0, 0},   // the source leaves first
       {Tipo::Scambio, 0, 1, 0},    // parked at the end, the other entry at the root
@@ -155,7 +155,7 @@ TEST(RegistroDistanze, TwoAirportsStepByStep) {
       {Tipo::Scambio, 0, 0, 0},    // and stays where it is
       {Tipo::Cercato, 0, 0, 0},   {Tipo::Cercato, 1, 1, 0},  // its link back to the source, settled
   };
-  EXPECT_EQ(c.passi, attesi);
+  EXPECT_EQ(c.eventi, attesi);
   EXPECT_EQ(c.distanze, (std::vector<int>{1, 0}));
 }
 

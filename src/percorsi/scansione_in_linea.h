@@ -164,26 +164,40 @@ inline unsigned Uguali8W(const std::uint16_t* vertici, int k, v128_t chiave) {
   return wasm_i16x8_bitmask(Sospetti8W(vertici, k, chiave));
 }
 
+// One bit for each of the 32 values from k equal to the key.
+inline unsigned Uguali32W(const std::uint16_t* vertici, int k, v128_t chiave) {
+  return Uguali8W(vertici, k, chiave) | Uguali8W(vertici, k + 8, chiave) << 8 |
+         Uguali8W(vertici, k + 16, chiave) << 16 | Uguali8W(vertici, k + 24, chiave) << 24;
+}
+
 inline int Scansione16SIMD128(const std::uint16_t* vertici, int n, int v) {
   if (n < 8) return Scansione16Semplice(vertici, n, v);
   const v128_t chiave = wasm_i16x8_splat(static_cast<std::int16_t>(v));
   int k = 0;
+  if (n < 32) {
+    for (; k + 8 <= n; k += 8) {
+      const unsigned m = Uguali8W(vertici, k, chiave);
+      if (m != 0) return k + static_cast<int>(__builtin_ctz(m));
+    }
+    if (k == n) return -1;
+    const int da = n - 8;
+    const unsigned m = Uguali8W(vertici, da, chiave) >> (k - da);
+    return m != 0 ? k + static_cast<int>(__builtin_ctz(m)) : -1;
+  }
+  // Thirty-two values at a time; the last 32 are those that end at n, less
+  // those already seen. The exact position is looked for once, in the 32
+  // values that hold the key.
   for (; k + 32 <= n; k += 32) {
     const v128_t e = wasm_v128_or(
         wasm_v128_or(Sospetti8W(vertici, k, chiave), Sospetti8W(vertici, k + 8, chiave)),
         wasm_v128_or(Sospetti8W(vertici, k + 16, chiave), Sospetti8W(vertici, k + 24, chiave)));
-    if (wasm_v128_any_true(e)) break;
+    if (wasm_v128_any_true(e))
+      return k + static_cast<int>(__builtin_ctz(Uguali32W(vertici, k, chiave)));
   }
-  for (; k + 8 <= n; k += 8) {
-    const unsigned m = Uguali8W(vertici, k, chiave);
-    if (m != 0) return k + static_cast<int>(__builtin_ctz(m));
-  }
-  if (k < n) {
-    const int da = n - 8;
-    const unsigned m = Uguali8W(vertici, da, chiave) >> (k - da);
-    if (m != 0) return k + static_cast<int>(__builtin_ctz(m));
-  }
-  return -1;
+  if (k == n) return -1;
+  const int da = n - 32;
+  const unsigned m = Uguali32W(vertici, da, chiave) >> (k - da);
+  return m != 0 ? k + static_cast<int>(__builtin_ctz(m)) : -1;
 }
 
 #endif

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "grafo/origine.h"
 #include "rete/lettura.h"
 
 // A link by its two ends, each as (kind, label), the lesser end first: the
@@ -18,14 +19,6 @@ ChiaveTratta ChiaveDi(const Listato& l, const TrattaListata& t);
 // after them, added. Links are told apart by the kinds and labels of their
 // ends. Without an earlier listing nothing is new.
 std::vector<bool> TratteNuove(const Listato& ultimo, const Listato* precedente);
-
-// How a link came to be, when the one who draws it knows.
-enum class Origine {
-  Ignota,     // not known: drawn as a start-up link
-  Avvio,      // made by the random draws of the start-up network
-  Utente,     // made by a command of the user
-  Controllo,  // made by a route check before the last one
-};
 
 // The colours of the links the picture marks: those the last route check
 // added, and by their origin those of the user and of an earlier check (the

@@ -6,101 +6,96 @@
 
 #include "grafo/grafo.h"
 #include "percorsi/registro.h"
+#include "vista/json.h"
 
 namespace {
 
-// What names an airport: the network, and the identities by slot (none when empty).
+// What names an airport: the network, and the names by slot as JSON strings (none when empty).
 struct Nomi {
   const Grafo* g;
-  const std::vector<int>& identita;
+  const std::vector<std::string>& nomi;
 };
 
-// "label":L (and "id":I) for slot v; a null label for a slot with no airport.
-void Aeroporto(std::string& t, const Nomi& n, int v) {
+// "label":L (and "id":NAME) for slot v, on `o`; a null label for a slot with no airport.
+OggettoJson& Aeroporto(OggettoJson& o, const Nomi& n, int v) {
   const Vertice* a = v >= 0 && v < n.g->dimensione ? In(n.g, v) : nullptr;
-  t += R"("label":)";
-  if (a == nullptr) {
-    t += "null";
-    return;
-  }
-  t += std::to_string(a->label);
-  if (!n.identita.empty()) {
-    t += R"(,"id":)" + std::to_string(n.identita[static_cast<std::size_t>(v)]);
-  }
+  if (a == nullptr) return o.Campo("label", "null");
+  o.Campo("label", std::to_string(a->label));
+  if (!n.nomi.empty()) o.Campo("id", n.nomi[static_cast<std::size_t>(v)]);
+  return o;
 }
 
-void Distanza(std::string& t, int d) { t += d == INT_MAX ? "null" : std::to_string(d); }
-
-void Evento(std::string& t, const Nomi& n, const PassoCorsa& p) {
+std::string Evento(const Nomi& n, const EventoCorsa& p) {
+  OggettoJson o;
   switch (p.tipo) {
-    case PassoCorsa::Tipo::Scambio:
-      t += R"({"tipo":"scambio","i":)" + std::to_string(p.a) + R"(,"j":)" + std::to_string(p.b);
+    case EventoCorsa::Tipo::Scambio:
+      o.Campo("tipo", R"("scambio")")
+          .Campo("i", std::to_string(p.a))
+          .Campo("j", std::to_string(p.b));
       break;
-    case PassoCorsa::Tipo::Estratto:
-      t += R"({"tipo":"estratto",)";
-      Aeroporto(t, n, p.a);
+    case EventoCorsa::Tipo::Estratto:
+      Aeroporto(o.Campo("tipo", R"("estratto")"), n, p.a);
       break;
-    case PassoCorsa::Tipo::Cercato:
-      t += R"({"tipo":"cerca",)";
-      Aeroporto(t, n, p.b < 0 ? -1 : p.a);
-      t += R"(,"posizione":)" + (p.b < 0 ? std::string("null") : std::to_string(p.b));
+    case EventoCorsa::Tipo::Cercato:
+      Aeroporto(o.Campo("tipo", R"("cerca")"), n, p.b < 0 ? -1 : p.a)
+          .Campo("posizione", p.b < 0 ? "null" : std::to_string(p.b));
       break;
-    case PassoCorsa::Tipo::Abbassato:
-      t += R"({"tipo":"abbassa",)";
-      Aeroporto(t, n, p.a);
-      t += R"(,"da":)";
-      Distanza(t, p.b);
-      t += R"(,"a":)";
-      Distanza(t, p.c);
+    case EventoCorsa::Tipo::Abbassato:
+      Aeroporto(o.Campo("tipo", R"("abbassa")"), n, p.a)
+          .Campo("da", DistanzaJson(p.b))
+          .Campo("a", DistanzaJson(p.c));
       break;
   }
-  t += "}";
+  return o.Fine();
 }
 
 }  // namespace
 
-std::string JsonCorsa(const Grafo* g, int sorgente, const std::vector<int>& identita) {
+std::string JsonCorsa(const Grafo* g, int sorgente, const std::vector<std::string>& nomi) {
   const Corsa c = RegistraCorsa(g, sorgente);
   if (c.distanze.empty()) return "null";
-  const Nomi n{g, identita};
-  std::string t;
-  t.reserve(64 * (c.passi.size() + c.iniziale.size()));
-  t += R"({"sorgente":)" + std::to_string(In(g, sorgente)->label) + R"(,"iniziale":[)";
-  for (std::size_t k = 0; k < c.iniziale.size(); ++k) {
-    const HeapItem& e = c.iniziale[k];
-    t += k > 0 ? ",{" : "{";
-    Aeroporto(t, n, e.vertex);
-    t += R"(,"dist":)";
-    Distanza(t, e.dist);
-    t += R"(,"done":)" + std::to_string(e.done) + "}";
+  std::vector<std::string> nomiJson;
+  nomiJson.reserve(nomi.size());
+  for (const std::string& nome : nomi) nomiJson.push_back(StringaJson(nome));
+  const Nomi n{g, nomiJson};
+  std::vector<std::string> iniziale;
+  for (const HeapItem& e : c.iniziale) {
+    OggettoJson o;
+    Aeroporto(o, n, e.vertex)
+        .Campo("dist", DistanzaJson(e.dist))
+        .Campo("done", std::to_string(e.done));
+    iniziale.push_back(o.Fine());
   }
-  t += R"(],"eventi":[)";
-  for (std::size_t k = 0; k < c.passi.size(); ++k) {
-    if (k > 0) t += ",";
-    Evento(t, n, c.passi[k]);
-  }
-  t += R"(],"distanze":[)";
-  bool primo = true;
+  std::vector<std::string> eventi;
+  eventi.reserve(c.eventi.size());
+  for (const EventoCorsa& e : c.eventi) eventi.push_back(Evento(n, e));
+  std::vector<std::string> distanze;
   for (int j = 0; j < g->dimensione; ++j) {
     if (In(g, j) == nullptr) continue;
-    t += primo ? "{" : ",{";
-    primo = false;
-    Aeroporto(t, n, j);
-    t += R"(,"tratte":)";
-    Distanza(t, c.distanze[static_cast<std::size_t>(j)]);
-    t += "}";
+    OggettoJson o;
+    Aeroporto(o, n, j).Campo("tratte", DistanzaJson(c.distanze[static_cast<std::size_t>(j)]));
+    distanze.push_back(o.Fine());
   }
-  t += "]}";
-  return t;
+  return OggettoJson()
+      .Campo("sorgente", std::to_string(In(g, sorgente)->label))
+      .Campo("iniziale", ListaJson(iniziale))
+      .Campo("eventi", ListaJson(eventi))
+      .Campo("distanze", ListaJson(distanze))
+      .Fine();
+}
+
+std::vector<std::string> NomiPerSlot(const ReteMostrata& rete) {
+  std::vector<std::string> nomi;
+  nomi.reserve(rete.aeroporti.size());
+  for (const AeroportoVisto& a : rete.aeroporti) nomi.push_back(NomeAeroporto(a.id));
+  return nomi;
 }
 
 std::string JsonCorsaDa(const ReteMostrata& rete, std::string_view nome) {
   const int sorgente = IndiceDi(rete, nome);
   const std::unique_ptr<Grafo> g = sorgente == -1 ? nullptr : GrafoMostrato(rete);
   if (!g) return "null";
-  std::vector<int> indici(rete.aeroporti.size());
-  for (std::size_t i = 0; i < indici.size(); ++i) indici[i] = static_cast<int>(i);
-  return JsonCorsa(g.get(), sorgente, indici);
+  return JsonCorsa(g.get(), sorgente, NomiPerSlot(rete));
 }
 
 std::string JsonCorsaDellaRagione(const VoceMostrata& m, int r) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace {
 struct Caso {
   const char* rete;
   int sorgente;
-  std::vector<int> identita;
+  std::vector<std::string> nomi;
   const char* json;
 };
 
@@ -36,25 +37,25 @@ TEST(JsonCorsa, RunsWrittenOut) {
       // Two hubs of one label, by identity; an island unreachable.
       {"H7 H7 _ L9 ; #0-#1",
        1,
-       {4, 8, -1, 2},
-       R"({"sorgente":7,"iniziale":[{"label":7,"id":4,"dist":null,"done":0},)"
-       R"({"label":7,"id":8,"dist":0,"done":1},{"label":9,"id":2,"dist":null,"done":0}],)"
-       R"("eventi":[{"tipo":"scambio","i":0,"j":1},{"tipo":"estratto","label":7,"id":8},)"
-       R"({"tipo":"scambio","i":0,"j":2},{"tipo":"cerca","label":7,"id":8,"posizione":2},)"
-       R"({"tipo":"cerca","label":7,"id":4,"posizione":1},)"
-       R"({"tipo":"abbassa","label":7,"id":4,"da":null,"a":1},{"tipo":"scambio","i":1,"j":0},)"
-       R"({"tipo":"estratto","label":7,"id":4},{"tipo":"scambio","i":0,"j":1},)"
-       R"({"tipo":"cerca","label":7,"id":4,"posizione":1},)"
-       R"({"tipo":"cerca","label":7,"id":8,"posizione":2},)"
-       R"({"tipo":"estratto","label":9,"id":2},{"tipo":"scambio","i":0,"j":0},)"
-       R"({"tipo":"cerca","label":9,"id":2,"posizione":0}],)"
-       R"("distanze":[{"label":7,"id":4,"tratte":1},{"label":7,"id":8,"tratte":0},)"
-       R"({"label":9,"id":2,"tratte":null}]})"},
+       {"a4", "a8", "", "a2"},
+       R"({"sorgente":7,"iniziale":[{"label":7,"id":"a4","dist":null,"done":0},)"
+       R"({"label":7,"id":"a8","dist":0,"done":1},{"label":9,"id":"a2","dist":null,"done":0}],)"
+       R"("eventi":[{"tipo":"scambio","i":0,"j":1},{"tipo":"estratto","label":7,"id":"a8"},)"
+       R"({"tipo":"scambio","i":0,"j":2},{"tipo":"cerca","label":7,"id":"a8","posizione":2},)"
+       R"({"tipo":"cerca","label":7,"id":"a4","posizione":1},)"
+       R"({"tipo":"abbassa","label":7,"id":"a4","da":null,"a":1},{"tipo":"scambio","i":1,"j":0},)"
+       R"({"tipo":"estratto","label":7,"id":"a4"},{"tipo":"scambio","i":0,"j":1},)"
+       R"({"tipo":"cerca","label":7,"id":"a4","posizione":1},)"
+       R"({"tipo":"cerca","label":7,"id":"a8","posizione":2},)"
+       R"({"tipo":"estratto","label":9,"id":"a2"},{"tipo":"scambio","i":0,"j":0},)"
+       R"({"tipo":"cerca","label":9,"id":"a2","posizione":0}],)"
+       R"("distanze":[{"label":7,"id":"a4","tratte":1},{"label":7,"id":"a8","tratte":0},)"
+       R"({"label":9,"id":"a2","tratte":null}]})"},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.rete);
     auto g = GrafoDaTesto(c.rete);
-    EXPECT_EQ(JsonCorsa(g.get(), c.sorgente, c.identita), c.json);
+    EXPECT_EQ(JsonCorsa(g.get(), c.sorgente, c.nomi), c.json);
   }
 }
 
@@ -72,22 +73,27 @@ TEST(JsonCorsa, ALookupThatFindsNothing) {
       R"("distanze":[{"label":1,"tratte":0}]})");
 }
 
-// The index each live slot's airport is shown at: its rank among the live slots.
-std::vector<int> Ranghi(const Grafo* g) {
-  std::vector<int> r(static_cast<std::size_t>(g->dimensione), -1);
-  int k = 0;
-  for (int i = 0; i < g->dimensione; ++i) {
-    if (In(g, i) != nullptr) r[static_cast<std::size_t>(i)] = k++;
+// A run as JSON without the airports' names: the test's side of a
+// comparison knows the airports by their labels, unique in its networks.
+std::string SenzaNomi(const std::string& json) {
+  static constexpr std::string_view kNome = R"(,"id":"a)";
+  std::string senza;
+  senza.reserve(json.size());
+  for (std::size_t k = 0; k < json.size();) {
+    if (json.compare(k, kNome.size(), kNome) == 0) {
+      k = json.find('"', k + kNome.size()) + 1;
+    } else {
+      senza += json[k++];
+    }
   }
-  return r;
+  return senza;
 }
 
 // The run from every live airport of `g`, in slot order, as the program makes it there.
 std::vector<std::string> CorseDi(const Grafo* g) {
   std::vector<std::string> corse;
-  const std::vector<int> ranghi = Ranghi(g);
   for (int i = 0; i < g->dimensione; ++i) {
-    if (In(g, i) != nullptr) corse.push_back(JsonCorsa(g, i, ranghi));
+    if (In(g, i) != nullptr) corse.push_back(JsonCorsa(g, i));
   }
   return corse;
 }
@@ -96,7 +102,7 @@ std::vector<std::string> CorseDi(const Grafo* g) {
 std::vector<std::string> CorseDi(const ReteMostrata& rete) {
   std::vector<std::string> corse;
   for (const AeroportoVisto& a : rete.aeroporti) {
-    corse.push_back(JsonCorsaDa(rete, NomeAeroporto(a.id)));
+    corse.push_back(SenzaNomi(JsonCorsaDa(rete, NomeAeroporto(a.id))));
   }
   return corse;
 }
@@ -122,7 +128,7 @@ class SessioneConCorse {
           passi_.SorgenteIniziata(g, sorgente, distanze);
           if (primaDelControllo_.empty()) primaDelControllo_ = CorseDi(g);
           sorgente_ = sorgente;
-          corsaDellaSorgente_ = JsonCorsa(g, sorgente, Ranghi(g));
+          corsaDellaSorgente_ = JsonCorsa(g, sorgente);
         });
     esito_ = EseguiSessione(ingresso, seme, [&](const Grafo* g) {
       passi_.ComandoConcluso(g, risposte.Presi(), uscita.Scritti());
@@ -145,7 +151,7 @@ class SessioneConCorse {
     }
     ASSERT_EQ(m.ragioni.size(), delleRagioni_.size());
     for (std::size_t r = 0; r < m.ragioni.size(); ++r) {
-      EXPECT_EQ(JsonCorsaDellaRagione(m, static_cast<int>(r)), delleRagioni_[r])
+      EXPECT_EQ(SenzaNomi(JsonCorsaDellaRagione(m, static_cast<int>(r))), delleRagioni_[r])
           << "reason " << r << ": " << m.ragioni[r].testo;
     }
     ragioni_ += static_cast<int>(m.ragioni.size());
@@ -172,13 +178,19 @@ TEST(JsonCorsa, EveryRunOnAStepIsTheProgramsOwn) {
   const std::string comandi =
       "a\n170\nb\n171\n170\nc\n103\nd\n125\ne\n106\n107\nf\n106\n107\ne\n106\n107\n"
       "f\n100\n170\ne\n170\n100\ns\n";
-  const Sessione sessioni[] = {
-      {1, "s\n"}, {7, "s\n"}, {42, "s\n"}, {4242, comandi.c_str()}, {5, comandi.c_str()}};
+  // Past the step kept whole every few, lists changed after it.
+  std::string lunga;
+  for (int k = 0; k < 30; ++k) lunga += "s\n";
+  lunga += "a\n200\ne\n200\n105\nf\n100\n101\ne\n101\n100\nd\n125\nb\n201\n200\n";
+  const Sessione sessioni[] = {{1, "s\n"},           {7, "s\n"},
+                               {42, "s\n"},          {4242, comandi.c_str()},
+                               {5, comandi.c_str()}, {3, lunga.c_str()}};
   for (const Sessione& s : sessioni) {
     SCOPED_TRACE("seed " + std::to_string(s.seme));
     const SessioneConCorse sessione(s.ingresso, s.seme);
     EXPECT_EQ(sessione.Esito().guasto, "");
     EXPECT_GT(sessione.Ragioni(), 0);
+    EXPECT_GT(sessione.Passi(), 2);
   }
 }
 
@@ -204,16 +216,16 @@ TEST(JsonCorsa, ANetworkShownMadeAgainListForList) {
   // The run on it, from the second airport, with identities.
   const ReteMostrata due = Mostrata({{7, 10, HUB}, {3, 11, HUB}}, {{0, 1, 0}}, {{1}, {0}});
   EXPECT_EQ(JsonCorsaDa(due, "a3"),
-            R"({"sorgente":11,"iniziale":[{"label":10,"id":0,"dist":null,"done":0},)"
-            R"({"label":11,"id":1,"dist":0,"done":1}],)"
-            R"("eventi":[{"tipo":"scambio","i":0,"j":1},{"tipo":"estratto","label":11,"id":1},)"
-            R"({"tipo":"scambio","i":0,"j":1},{"tipo":"cerca","label":11,"id":1,"posizione":1},)"
-            R"({"tipo":"cerca","label":10,"id":0,"posizione":0},)"
-            R"({"tipo":"abbassa","label":10,"id":0,"da":null,"a":1},)"
-            R"({"tipo":"estratto","label":10,"id":0},{"tipo":"scambio","i":0,"j":0},)"
-            R"({"tipo":"cerca","label":10,"id":0,"posizione":0},)"
-            R"({"tipo":"cerca","label":11,"id":1,"posizione":1}],)"
-            R"("distanze":[{"label":10,"id":0,"tratte":1},{"label":11,"id":1,"tratte":0}]})");
+            R"({"sorgente":11,"iniziale":[{"label":10,"id":"a7","dist":null,"done":0},)"
+            R"({"label":11,"id":"a3","dist":0,"done":1}],)"
+            R"("eventi":[{"tipo":"scambio","i":0,"j":1},{"tipo":"estratto","label":11,"id":"a3"},)"
+            R"({"tipo":"scambio","i":0,"j":1},{"tipo":"cerca","label":11,"id":"a3","posizione":1},)"
+            R"({"tipo":"cerca","label":10,"id":"a7","posizione":0},)"
+            R"({"tipo":"abbassa","label":10,"id":"a7","da":null,"a":1},)"
+            R"({"tipo":"estratto","label":10,"id":"a7"},{"tipo":"scambio","i":0,"j":0},)"
+            R"({"tipo":"cerca","label":10,"id":"a7","posizione":0},)"
+            R"({"tipo":"cerca","label":11,"id":"a3","posizione":1}],)"
+            R"("distanze":[{"label":10,"id":"a7","tratte":1},{"label":11,"id":"a3","tratte":0}]})");
   EXPECT_EQ(JsonCorsaDa(due, "a9"), "null");
 }
 
@@ -230,6 +242,7 @@ TEST(JsonCorsa, TheNetworkAsASourcesScanBegan) {
                        true,
                        {ragione(1, 2, Sorte::Aggiunto), ragione(1, 3, Sorte::Aggiunto),
                         ragione(1, 2, Sorte::Presente), ragione(2, 1, Sorte::Aggiunto)},
+                       "",
                        ""};
   auto liste = [&](std::size_t k) { return AllInizioDi(m, k).liste; };
   auto capi = [&](std::size_t k) {

@@ -1,6 +1,25 @@
 #include "vista/disegno.h"
 
+#include <cstddef>
 #include <sstream>
+
+#include "grafo/grafo.h"
+#include "rete/dot.h"
+
+namespace {
+
+// The listing that the picture's writer takes for `rete`.
+Listato ListatoPerIlDisegno(const ReteMostrata& rete) {
+  Listato l;
+  for (const AeroportoVisto& a : rete.aeroporti) {
+    l.aeroporti.push_back({a.label, a.tipo});
+    l.nHub += a.tipo == HUB ? 1 : 0;
+  }
+  for (const TrattaMostrata& t : rete.tratte) l.tratte.push_back({t.da, t.a, t.tipo});
+  return l;
+}
+
+}  // namespace
 
 std::string DotPerLaPagina(const ReteMostrata& rete, std::string_view posizioni) {
   OpzioniDot opzioni;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "grafo/grafo.h"
-#include "vista/rete.h"
+#include "vista/istantanea.h"
 
 // What the picture of a network shown draws and marks.
 

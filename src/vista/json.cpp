@@ -3,8 +3,10 @@
 #include <climits>
 #include <cstddef>
 #include <map>
+#include <utility>
 
 #include "grafo/grafo.h"
+#include "rete/dot.h"
 
 namespace {
 
@@ -37,43 +39,14 @@ const char* NomeOrigine(Origine o) {
 
 const char* Vero(bool b) { return b ? "true" : "false"; }
 
-// A list of JSON values; or null when it has none.
-std::string Lista(const std::vector<std::string>& valori) {
-  std::string j = "[";
-  for (std::size_t k = 0; k < valori.size(); ++k) {
-    if (k > 0) j += ',';
-    j += valori[k];
-  }
-  return j + "]";
-}
-
 std::string ListaONull(const std::vector<std::string>& valori) {
-  return valori.empty() ? "null" : Lista(valori);
+  return valori.empty() ? "null" : ListaJson(valori);
 }
 
-// A JSON object, one field at a time.
-class Oggetto {
- public:
-  Oggetto& Campo(std::string_view nome, std::string_view valore) {
-    if (testo_.size() > 1) testo_ += ',';
-    testo_ += StringaJson(nome);
-    testo_ += ':';
-    testo_ += valore;
-    return *this;
-  }
-  std::string Fine() { return testo_ + "}"; }
-
- private:
-  std::string testo_ = "{";
-};
-
-std::string NomeONull(int id) { return id < 0 ? "null" : StringaJson(NomeAeroporto(id)); }
-
-}  // namespace
-
-std::string StringaJson(std::string_view testo) {
+// `testo` as a JSON string, at the end of `json`.
+void AggiungiStringaJson(std::string& json, std::string_view testo) {
   static constexpr char kCifre[] = "0123456789abcdef";
-  std::string json = "\"";
+  json += '"';
   for (const char c : testo) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
@@ -89,8 +62,47 @@ std::string StringaJson(std::string_view testo) {
       json += c;
     }
   }
-  return json + "\"";
+  json += '"';
 }
+
+std::string NomeONull(int id) { return id < 0 ? "null" : StringaJson(NomeAeroporto(id)); }
+
+}  // namespace
+
+std::string StringaJson(std::string_view testo) {
+  std::string json;
+  AggiungiStringaJson(json, testo);
+  return json;
+}
+
+OggettoJson& OggettoJson::Campo(std::string_view nome, std::string_view valore) {
+  if (testo_.size() > 1) testo_ += ',';
+  AggiungiStringaJson(testo_, nome);
+  testo_ += ':';
+  testo_ += valore;
+  return *this;
+}
+
+std::string OggettoJson::Fine() {
+  testo_ += '}';
+  return std::move(testo_);
+}
+
+std::string ListaJson(const std::vector<std::string>& valori) {
+  std::size_t n = 2;
+  for (const std::string& v : valori) n += v.size() + 1;
+  std::string j;
+  j.reserve(n);
+  j += '[';
+  for (std::size_t k = 0; k < valori.size(); ++k) {
+    if (k > 0) j += ',';
+    j += valori[k];
+  }
+  j += ']';
+  return j;
+}
+
+std::string DistanzaJson(int d) { return d == INT_MAX || d < 0 ? "null" : std::to_string(d); }
 
 std::string JsonDellaVoce(int voce, const Voce& v, const VoceMostrata& m) {
   const ReteMostrata& r = m.rete;
@@ -98,7 +110,7 @@ std::string JsonDellaVoce(int voce, const Voce& v, const VoceMostrata& m) {
   for (const AeroportoVisto& a : r.aeroporti) {
     const bool hub = a.tipo == HUB;
     aeroporti.push_back(
-        Oggetto()
+        OggettoJson()
             .Campo("id", StringaJson(NomeAeroporto(a.id)))
             .Campo("label", std::to_string(a.label))
             .Campo("tipo", StringaJson(hub ? "HUB" : "LOCALE"))
@@ -112,7 +124,7 @@ std::string JsonDellaVoce(int voce, const Voce& v, const VoceMostrata& m) {
     const AeroportoVisto& da = r.aeroporti[static_cast<std::size_t>(t.da)];
     const AeroportoVisto& a = r.aeroporti[static_cast<std::size_t>(t.a)];
     indice[{std::min(da.id, a.id), std::max(da.id, a.id)}] = k;
-    Oggetto tratta;
+    OggettoJson tratta;
     tratta.Campo("id", StringaJson(NomeTratta(k)))
         .Campo("da", StringaJson(NomeAeroporto(da.id)))
         .Campo("a", StringaJson(NomeAeroporto(a.id)))
@@ -136,10 +148,10 @@ std::string JsonDellaVoce(int voce, const Voce& v, const VoceMostrata& m) {
       auto t = indice.find({std::min(u, w), std::max(u, w)});
       if (t != indice.end()) lungo.push_back(StringaJson(NomeTratta(t->second)));
     }
-    ragioni.push_back(Oggetto()
+    ragioni.push_back(OggettoJson()
                           .Campo("sorgente", NomeONull(x.sorgente))
                           .Campo("lontano", NomeONull(x.lontano))
-                          .Campo("tratte", x.tratte < 0 ? "null" : std::to_string(x.tratte))
+                          .Campo("tratte", DistanzaJson(x.tratte))
                           .Campo("hub", NomeONull(x.hub))
                           .Campo("ancora", NomeONull(x.ancora))
                           .Campo("sorte", StringaJson(NomeSorte(x.sorte)))
@@ -149,23 +161,24 @@ std::string JsonDellaVoce(int voce, const Voce& v, const VoceMostrata& m) {
                           .Campo("percorsoTratte", ListaONull(lungo))
                           .Fine());
   }
-  return Oggetto()
+  return OggettoJson()
       .Campo("voce", std::to_string(voce))
       .Campo("passo", std::to_string(v.passo))
       .Campo("prima", Vero(v.prima))
       .Campo("controllo", Vero(m.controllo))
       .Campo("nota", StringaJson(m.nota))
-      .Campo("aeroporti", Lista(aeroporti))
-      .Campo("tratte", Lista(tratte))
-      .Campo("ragioni", Lista(ragioni))
+      .Campo("sommario", StringaJson(m.sommario))
+      .Campo("aeroporti", ListaJson(aeroporti))
+      .Campo("tratte", ListaJson(tratte))
+      .Campo("ragioni", ListaJson(ragioni))
       .Fine();
 }
 
 std::string JsonDelleDistanze(const ReteMostrata& rete, const std::vector<int>& d) {
   if (d.empty()) return "null";
-  Oggetto j;
+  OggettoJson j;
   for (std::size_t i = 0; i < rete.aeroporti.size(); ++i) {
-    j.Campo(NomeAeroporto(rete.aeroporti[i].id), d[i] == INT_MAX ? "null" : std::to_string(d[i]));
+    j.Campo(NomeAeroporto(rete.aeroporti[i].id), DistanzaJson(d[i]));
   }
   return j.Fine();
 }

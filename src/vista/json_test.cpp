@@ -40,6 +40,7 @@ TEST(JsonDellaVoce, NamesEachAirportByAnIdentityOfItsOwn) {
       R"({"voce":1,"passo":0,"prima":false,"controllo":true,)"
       R"("nota":"1 tratta aggiunta (in rosso), su 1 aeroporto lontano incontrato. )"
       R"(Puntare una riga per vederla.",)"
+      R"("sommario":"1 tratta aggiunta (in rosso), su 1 aeroporto lontano incontrato.",)"
       R"("aeroporti":[{"id":"a0","label":1,"tipo":"HUB","titolo":"HUB 1"},)"
       R"({"id":"a1","label":2,"tipo":"HUB","titolo":"HUB 2"},)"
       R"({"id":"a2","label":1,"tipo":"HUB","titolo":"HUB 1"}],)"
@@ -51,14 +52,16 @@ TEST(JsonDellaVoce, NamesEachAirportByAnIdentityOfItsOwn) {
       R"("sorte":"aggiunta","testo":"1 era irraggiungibile da 1: collegato l'HUB 1 all'ancora 1",)"
       R"("didascalia":"Nessun percorso univa 1 e 1.","percorso":null,"percorsoTratte":null}]})");
   // Before the check: no red link, no reason.
-  EXPECT_EQ(JsonDellaVoce(0, passi.VoceN(0), passi.Mostrata(0)),
-            R"({"voce":0,"passo":0,"prima":true,"controllo":true,)"
-            R"("nota":"La rete come l'hanno fatta i collegamenti casuali, prima del controllo.",)"
-            R"("aeroporti":[{"id":"a0","label":1,"tipo":"HUB","titolo":"HUB 1"},)"
-            R"({"id":"a1","label":2,"tipo":"HUB","titolo":"HUB 2"},)"
-            R"({"id":"a2","label":1,"tipo":"HUB","titolo":"HUB 1"}],)"
-            R"("tratte":[{"id":"t0","da":"a0","a":"a1","tipo":"LDA","origine":"avvio",)"
-            R"("aggiunta":false,"titolo":"1 - 2"}],"ragioni":[]})");
+  EXPECT_EQ(
+      JsonDellaVoce(0, passi.VoceN(0), passi.Mostrata(0)),
+      R"({"voce":0,"passo":0,"prima":true,"controllo":true,)"
+      R"("nota":"La rete come l'hanno fatta i collegamenti casuali, prima del controllo.",)"
+      R"("sommario":"La rete come l'hanno fatta i collegamenti casuali, prima del controllo.",)"
+      R"("aeroporti":[{"id":"a0","label":1,"tipo":"HUB","titolo":"HUB 1"},)"
+      R"({"id":"a1","label":2,"tipo":"HUB","titolo":"HUB 2"},)"
+      R"({"id":"a2","label":1,"tipo":"HUB","titolo":"HUB 1"}],)"
+      R"("tratte":[{"id":"t0","da":"a0","a":"a1","tipo":"LDA","origine":"avvio",)"
+      R"("aggiunta":false,"titolo":"1 - 2"}],"ragioni":[]})");
   const ReteMostrata rete = passi.Mostrata(1).rete;
   EXPECT_EQ(JsonDelleDistanze(rete, DistanzeDa(rete, "a2")), R"({"a0":1,"a1":2,"a2":0})");
   EXPECT_EQ(JsonDelleDistanze(rete, DistanzeDa(passi.Mostrata(0).rete, "a2")),

@@ -230,11 +230,17 @@ VoceMostrata PassiDellaSessione::Mostrata(int j, bool prima) const {
   const Voce& v = s.voci[static_cast<std::size_t>(j)];
   const Passo& p = s.passi[static_cast<std::size_t>(v.passo)];
   prima = prima || v.prima;
-  VoceMostrata m{Mostra(s.ReteAl(v.passo), p.aggiunte, prima), p.controllo, {}, {}};
+  VoceMostrata m{Mostra(s.ReteAl(v.passo), p.aggiunte, prima), p.controllo, {}, {}, {}};
   if (!prima) m.ragioni = p.ragioni;
   int aggiunte = 0;
   for (const Ragione& r : m.ragioni) aggiunte += r.sorte == Sorte::Aggiunto ? 1 : 0;
-  m.nota = NotaDelleRagioni(prima, p.controllo, aggiunte, static_cast<int>(p.ragioni.size()));
+  // Before its check, the start-up's step is the random network.
+  const Momento momento = !prima         ? Momento::Dopo
+                          : v.passo == 0 ? Momento::Casuale
+                                         : Momento::PrimaDelControllo;
+  const int lontani = static_cast<int>(p.ragioni.size());
+  m.nota = NotaDelleRagioni(momento, p.controllo, aggiunte, lontani);
+  m.sommario = SommarioDelleRagioni(momento, p.controllo, aggiunte, lontani);
   return m;
 }
 

@@ -9,8 +9,8 @@
 
 #include "percorsi/osservazione.h"
 #include "vista/comando.h"
+#include "vista/istantanea.h"
 #include "vista/ragioni.h"
-#include "vista/rete.h"
 
 struct Grafo;
 
@@ -44,6 +44,7 @@ struct VoceMostrata {
   bool controllo;                // whether a check ran in its step
   std::vector<Ragione> ragioni;  // of its check, in the order met; none with `prima`
   std::string nota;              // the note above the reasons
+  std::string sommario;          // what its check did, in a line (the note without its hint)
 };
 
 // The network of `m` as the route check found it when the scan of the

@@ -392,31 +392,60 @@ TEST(PassiDellaSessione, EveryFarAirportMetInWords) {
 
 TEST(NotaDelleRagioni, EachCaseInWords) {
   struct Nota {
-    bool prima;
+    Momento momento;
     bool controllo;
     int aggiunte;
     int lontani;
     const char* testo;
   };
   const Nota casi[] = {
-      {true, true, 3, 5, "La rete come l'hanno fatta i collegamenti casuali, prima del controllo."},
-      {false, false, 0, 0, "Nessun controllo dei percorsi in questo passo."},
-      {false, true, 0, 0,
+      {Momento::Casuale, true, 3, 5,
+       "La rete come l'hanno fatta i collegamenti casuali, prima del controllo."},
+      {Momento::PrimaDelControllo, true, 3, 5,
+       "La rete come l'ha lasciata il comando, prima del controllo."},
+      {Momento::PrimaDelControllo, false, 0, 0, "Nessun controllo dei percorsi in questo passo."},
+      {Momento::Dopo, false, 0, 0, "Nessun controllo dei percorsi in questo passo."},
+      {Momento::Dopo, true, 0, 0,
        "Il controllo non ha trovato aeroporti oltre le 4 tratte: nessuna tratta aggiunta."},
-      {false, true, 0, 1,
+      {Momento::Dopo, true, 0, 1,
        "Il controllo ha incontrato 1 aeroporto lontano, senza aggiungere tratte."},
-      {false, true, 0, 7,
+      {Momento::Dopo, true, 0, 7,
        "Il controllo ha incontrato 7 aeroporti lontani, senza aggiungere tratte."},
-      {false, true, 1, 1,
+      {Momento::Dopo, true, 1, 1,
        "1 tratta aggiunta (in rosso), su 1 aeroporto lontano incontrato. Puntare una riga per "
        "vederla."},
-      {false, true, 18, 40,
+      {Momento::Dopo, true, 18, 40,
        "18 tratte aggiunte (in rosso), su 40 aeroporti lontani incontrati. Puntare una riga per "
        "vederla."},
   };
+  const std::string invito = " Puntare una riga per vederla.";
   for (const Nota& c : casi) {
-    EXPECT_EQ(NotaDelleRagioni(c.prima, c.controllo, c.aggiunte, c.lontani), c.testo);
+    const std::string nota = c.testo;
+    EXPECT_EQ(NotaDelleRagioni(c.momento, c.controllo, c.aggiunte, c.lontani), nota);
+    // The summary is the note less its hint for the mouse.
+    const bool conInvito = nota.ends_with(invito);
+    EXPECT_EQ(SommarioDelleRagioni(c.momento, c.controllo, c.aggiunte, c.lontani),
+              conInvito ? nota.substr(0, nota.size() - invito.size()) : nota);
   }
+}
+
+// Each entry's note as it is asked for: the start-up's before its check is
+// the random network, whichever of its two entries; a command's step before
+// its check is not.
+TEST(PassiDellaSessione, TheNoteOfAStepAskedForBeforeItsCheck) {
+  SessioneVista s("a\n170\n");
+  ASSERT_EQ(s.passi.Voci(), 3);
+  const std::string casuale =
+      "La rete come l'hanno fatta i collegamenti casuali, prima del controllo.";
+  EXPECT_EQ(s.passi.Mostrata(0).nota, casuale);
+  EXPECT_EQ(s.passi.Mostrata(1, true).nota, casuale);
+  EXPECT_EQ(s.passi.Mostrata(2, true).nota,
+            "La rete come l'ha lasciata il comando, prima del controllo.");
+  EXPECT_EQ(s.passi.Mostrata(2).nota,
+            "1 tratta aggiunta (in rosso), su 1 aeroporto lontano incontrato. Puntare una riga "
+            "per vederla.");
+  EXPECT_EQ(s.passi.Mostrata(2).sommario,
+            "1 tratta aggiunta (in rosso), su 1 aeroporto lontano incontrato.");
 }
 
 TEST(DidascaliaDellaRagione, APathByLabelsOrNone) {

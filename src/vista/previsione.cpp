@@ -5,6 +5,7 @@
 #include "grafo/grafo.h"
 #include "percorsi/controllo.h"
 #include "percorsi/dijkstra.h"
+#include "vista/json.h"
 
 std::vector<bool> Lontani(const Grafo* g) {
   const auto n = static_cast<std::size_t>(g->dimensione);
@@ -24,17 +25,19 @@ std::vector<bool> Lontani(const Grafo* g) {
   return lontano;
 }
 
-std::string JsonLontani(const Grafo* g, const std::vector<int>& identita) {
+std::string JsonLontani(const Grafo* g, const std::vector<std::string>& nomi) {
   const std::vector<bool> lontano = Lontani(g);
   if (lontano.empty() && g->dimensione > 0) return "null";
-  std::string t = "[";
+  std::vector<std::string> lontani;
   for (int j = 0; j < g->dimensione; ++j) {
     if (!lontano[static_cast<std::size_t>(j)]) continue;
-    if (t.size() > 1) t += ",";
     const std::string label = std::to_string(In(g, j)->label);
-    t += identita.empty() ? label
-                          : R"({"label":)" + label + R"(,"id":)" +
-                                std::to_string(identita[static_cast<std::size_t>(j)]) + "}";
+    lontani.push_back(nomi.empty()
+                          ? label
+                          : OggettoJson()
+                                .Campo("label", label)
+                                .Campo("id", StringaJson(nomi[static_cast<std::size_t>(j)]))
+                                .Fine());
   }
-  return t + "]";
+  return ListaJson(lontani);
 }

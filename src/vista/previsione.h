@@ -12,6 +12,7 @@ struct Grafo;
 std::vector<bool> Lontani(const Grafo* g);
 
 // The same as the page reads it: the labels of those airports in slot order,
-// [L,...], or with `identita` (one entry per slot) [{"label":L,"id":I},...];
-// "null" when memory cannot be had.
-std::string JsonLontani(const Grafo* g, const std::vector<int>& identita = {});
+// [L,...], or with `nomi` (one entry per slot: the airports' names, as the
+// step's airports are named) [{"label":L,"id":NAME},...]; "null" when memory
+// cannot be had.
+std::string JsonLontani(const Grafo* g, const std::vector<std::string>& nomi = {});

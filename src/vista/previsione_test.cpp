@@ -56,9 +56,9 @@ TEST(Lontani, StartUpNetworksAgainstASearch) {
   }
 }
 
-TEST(Lontani, IdentitiesBesideLabels) {
+TEST(Lontani, NamesBesideLabels) {
   auto g = GrafoDaTesto("H7 H7");
-  EXPECT_EQ(JsonLontani(g.get(), {3, 5}), R"([{"label":7,"id":3},{"label":7,"id":5}])");
+  EXPECT_EQ(JsonLontani(g.get(), {"a3", "a5"}), R"([{"label":7,"id":"a3"},{"label":7,"id":"a5"}])");
 }
 
 }  // namespace

@@ -59,9 +59,14 @@ std::string DidascaliaDellaRagione(int sorgente, int lontano, int tratte,
   return testo + ".";
 }
 
-std::string NotaDelleRagioni(bool prima, bool controllo, int aggiunte, int lontani) {
-  if (prima) return "La rete come l'hanno fatta i collegamenti casuali, prima del controllo.";
+std::string SommarioDelleRagioni(Momento momento, bool controllo, int aggiunte, int lontani) {
+  if (momento == Momento::Casuale) {
+    return "La rete come l'hanno fatta i collegamenti casuali, prima del controllo.";
+  }
   if (!controllo) return "Nessun controllo dei percorsi in questo passo.";
+  if (momento == Momento::PrimaDelControllo) {
+    return "La rete come l'ha lasciata il comando, prima del controllo.";
+  }
   if (aggiunte == 0) {
     if (lontani == 0) {
       return "Il controllo non ha trovato aeroporti oltre le " + std::to_string(MAX_TRATTE) +
@@ -71,6 +76,12 @@ std::string NotaDelleRagioni(bool prima, bool controllo, int aggiunte, int lonta
            Quanti(lontani, "aeroporto lontano", "aeroporti lontani") + ", senza aggiungere tratte.";
   }
   return Quanti(aggiunte, "tratta aggiunta", "tratte aggiunte") + " (in rosso), su " +
-         Quanti(lontani, "aeroporto lontano incontrato", "aeroporti lontani incontrati") +
-         ". Puntare una riga per vederla.";
+         Quanti(lontani, "aeroporto lontano incontrato", "aeroporti lontani incontrati") + ".";
+}
+
+std::string NotaDelleRagioni(Momento momento, bool controllo, int aggiunte, int lontani) {
+  std::string nota = SommarioDelleRagioni(momento, controllo, aggiunte, lontani);
+  if (momento == Momento::Dopo && controllo && aggiunte > 0)
+    nota += " Puntare una riga per vederla.";
+  return nota;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "percorsi/osservazione.h"
-#include "vista/rete.h"
+#include "vista/istantanea.h"
 
 struct Grafo;
 
@@ -13,7 +13,7 @@ struct Grafo;
 // airport's reason, the line that points at its path, the note above them.
 
 // Why the check met a far airport, and what it did, by the identities of the
-// airports (vista/rete.h) and in words.
+// airports (vista/istantanea.h) and in words.
 struct Ragione {
   int sorgente;
   int lontano;
@@ -38,7 +38,18 @@ std::string TestoDellaRagione(const Grafo* g, const Lontano& l, int primaPer = -
 std::string DidascaliaDellaRagione(int sorgente, int lontano, int tratte,
                                    const std::vector<int>& percorso);
 
-// The note above the list of a step's reasons: before its check (`prima`),
-// with no check, or how many links the check added out of how many far
-// airports it met.
-std::string NotaDelleRagioni(bool prima, bool controllo, int aggiunte, int lontani);
+// What a network shown is of its step, for the words above its reasons.
+enum class Momento {
+  Casuale,            // the start-up's random network, before its first check
+  PrimaDelControllo,  // a command's step, before its check
+  Dopo,               // a step as it ended, its check (if any) done
+};
+
+// What a step's check did, in a line: the network before its check, no
+// check, or how many links the check added out of how many far airports it
+// met. The picture's summary, where nothing can be pointed at.
+std::string SommarioDelleRagioni(Momento momento, bool controllo, int aggiunte, int lontani);
+
+// The note above the list of a step's reasons: the summary, and where the
+// check added links, how to see one.
+std::string NotaDelleRagioni(Momento momento, bool controllo, int aggiunte, int lontani);

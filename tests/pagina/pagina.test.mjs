@@ -255,19 +255,24 @@ describe("the console in the page", () => {
 
   // More than a piece of the bridge pasted with a pause's key, a line ending
   // where the first piece does: the rest is edited too, and "q" erased. A
-  // letter of two bytes erased whole with the key; a line begun with the key
-  // and ended by the next write, which erases its "s", so that "q" quits.
+  // letter of two bytes erased whole with the key; a literal next the last
+  // byte with a key; a line begun with the key and ended by the next write,
+  // which erases its "s", so that "q" quits.
   test("what comes with a pause's key is edited whole, UTF-8 and past 4,096 bytes, and with what comes next", () =>
     ConPagina({ frammento: "#seme=1" }, async (pagina) => {
       assert.equal(await Scrivi(pagina, "s\r"), "tasto");
       const prima = (await Uscita(pagina)).length;
       assert.equal(await Scrivi(pagina, "k" + " ".repeat(4095) + "\rq\x7fs\r"), "tasto");
       assert.equal(await Scrivi(pagina, "kqè\x7f\x7fs\r"), "tasto");
+      // A literal next as the last byte with the key: the Ctrl-D after it is a byte.
+      assert.equal(await Scrivi(pagina, "k\x16"), "tasto");
+      assert.equal(await Scrivi(pagina, "\x04\r"), "riga");
+      assert.equal(await Scrivi(pagina, "s\r"), "tasto");
       assert.equal(await Scrivi(pagina, "ks"), "tasto");
       assert.equal(await Scrivi(pagina, "\x7fq\r"), null);
       assert.ok(await pagina.evaluate(() => window.cielovia.finita()));
       const uscita = (await Uscita(pagina)).slice(prima);
-      assert.equal(Conta(uscita, "Ci sono 60 Aereoporti ( HUB e Locali )"), 2, uscita);
+      assert.equal(Conta(uscita, "Ci sono 60 Aereoporti ( HUB e Locali )"), 3, uscita);
       assert.ok(uscita.endsWith(kMenu), JSON.stringify(uscita.slice(-80)));
     }));
 

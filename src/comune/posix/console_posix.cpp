@@ -165,6 +165,10 @@ int Carattere(const struct termios& t, int quale) {
 // erase a character at a time with every echo of erasing on.
 ImpostazioniRiga ImpostazioniDi(const struct termios& t) {
   ImpostazioniRiga d;
+  // Out of line mode too, as the pause reads them untranslated.
+  d.crComeACapo = (t.c_iflag & ICRNL) != 0;
+  d.ignoraCr = (t.c_iflag & IGNCR) != 0;
+  d.aCapoComeCr = (t.c_iflag & INLCR) != 0;
   if ((t.c_lflag & ICANON) == 0) return d;
   d.cancella = Carattere(t, VERASE);
   d.cancellaRiga = Carattere(t, VKILL);
@@ -224,6 +228,9 @@ TastoPreso AttendiTasto(std::string& ingresso, std::size_t daTasto) {
   preso.impostazioni = ImpostazioniDi(impostazioniSalvate);
   impostazioniPausa = impostazioniSalvate;
   impostazioniPausa.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  // Carriage returns and line feeds come as typed, for the editing to turn
+  // into what the terminal would have: not where a literal next keeps them.
+  impostazioniPausa.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR);
   impostazioniPausa.c_cc[VMIN] = 1;
   impostazioniPausa.c_cc[VTIME] = 0;
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "rete/dot.h"
+#include "grafo/origine.h"
 
 struct Grafo;
 
@@ -135,6 +135,3 @@ std::vector<int> DistanzeDa(const ReteMostrata& rete, std::string_view nome);
 // its picture: of the airport whose identity is `id`, and of the k-th link shown.
 std::string NomeAeroporto(int id);
 std::string NomeTratta(std::size_t k);
-
-// The listing that the picture's writer takes for `rete`.
-Listato ListatoPerIlDisegno(const ReteMostrata& rete);

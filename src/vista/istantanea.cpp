@@ -1,4 +1,4 @@
-#include "vista/rete.h"
+#include "vista/istantanea.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -197,14 +197,4 @@ std::string NomeTratta(std::size_t k) {
   std::string nome = "t";
   nome += std::to_string(k);
   return nome;
-}
-
-Listato ListatoPerIlDisegno(const ReteMostrata& rete) {
-  Listato l;
-  for (const AeroportoVisto& a : rete.aeroporti) {
-    l.aeroporti.push_back({a.label, a.tipo});
-    l.nHub += a.tipo == HUB ? 1 : 0;
-  }
-  for (const TrattaMostrata& t : rete.tratte) l.tratte.push_back({t.da, t.a, t.tipo});
-  return l;
 }
