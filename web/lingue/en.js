@@ -29,6 +29,10 @@ export default {
   "condividi.scaricata": "Story downloaded: {file}, which opens offline too.",
   "condividi.nessunaPrevisione": "No predictions in this session: “Predict” collects them.",
   "condividi.risultatoCopiato": "Result copied.",
+  "consegna.bottone": "Hand in",
+  "consegna.nome": "Your name",
+  "consegna.prepara": "Prepare the hand-in",
+  "consegna.daCopiare": "The hand-in to copy",
 
   // The panel (web/pannello.js).
   "pannello.immagine": "Picture of the network",

@@ -30,6 +30,10 @@ export default {
   "condividi.scaricata": "Storia scaricata: {file}, da aprire anche senza rete.",
   "condividi.nessunaPrevisione": "Nessuna previsione in questa sessione: «Prevedi» le raccoglie.",
   "condividi.risultatoCopiato": "Risultato copiato.",
+  "consegna.bottone": "Consegna",
+  "consegna.nome": "Il tuo nome",
+  "consegna.prepara": "Prepara la consegna",
+  "consegna.daCopiare": "La consegna da copiare",
 
   // The panel (web/pannello.js).
   "pannello.immagine": "Immagine della rete",
