@@ -327,12 +327,13 @@ export class Immagine {
   #tratteInParole(id, distanze, etichetta) {
     // A drawing made again shows them again: the table it had goes.
     this.tabellaTratte?.remove();
-    const Tratte = (d) => (d === null ? "irraggiungibile" : d === 1 ? "1 tratta" : `${d} tratte`);
+    const Tratte = (d) => (d === null ? t("tratte.irraggiungibile") : t("tratte.n", { n: d }));
     const righe = [];
     for (const [altro, g] of this.nodi) {
       if (!(altro in distanze)) continue;
       const aeroporto = this.aeroporti.get(altro);
-      const testo = `${aeroporto.titolo}: ${Tratte(distanze[altro])} da ${etichetta}`;
+      const nome = TitoloAeroporto(aeroporto);
+      const testo = t("tratte.titolo", { nome, tratte: Tratte(distanze[altro]), da: etichetta });
       // The shape's own title is the tooltip shown over it; the node's stays
       // its name.
       const forma = g.querySelector("polygon, ellipse");
@@ -342,15 +343,15 @@ export class Immagine {
         titolo.textContent = testo;
         forma.append(titolo);
       }
-      righe.push([aeroporto.titolo, Tratte(distanze[altro])]);
+      righe.push([nome, Tratte(distanze[altro])]);
     }
     const tabella = document.createElement("table");
     tabella.className = "tratte";
     const testa = tabella.createTHead().insertRow();
-    for (const t of ["Aeroporto", "Tratte da " + etichetta]) {
+    for (const testo of [t("tratte.aeroporto"), t("tratte.da", { da: etichetta })]) {
       const th = document.createElement("th");
       th.scope = "col";
-      th.textContent = t;
+      th.textContent = testo;
       testa.append(th);
     }
     const corpo = tabella.createTBody();
@@ -360,13 +361,13 @@ export class Immagine {
       r.insertCell().textContent = tratte;
     }
     const sommario = document.createElement("summary");
-    sommario.textContent = "Tabella delle tratte";
+    sommario.textContent = t("tratte.tabella");
     // Scrolled by the keyboard too, once it has the focus.
     const posto = document.createElement("div");
     posto.className = "tratte-posto";
     posto.tabIndex = 0;
     posto.setAttribute("role", "region");
-    posto.setAttribute("aria-label", "Tratte da " + etichetta);
+    posto.setAttribute("aria-label", t("tratte.da", { da: etichetta }));
     posto.append(tabella);
     this.tabellaTratte = document.createElement("details");
     this.tabellaTratte.id = "tabella-tratte";

@@ -31,7 +31,8 @@ const Parole = (pagina) =>
       return copia.textContent.trim();
     };
     for (const e of document.querySelectorAll(
-      "button, h1, h2, h3, label, option, header p, #stato, #legenda li, #nota-ragioni, " +
+      "button, h1, h2, h3, th, summary, label, option, header p, #stato, #legenda li, " +
+        "#nota-ragioni, " +
         "#lista-ragioni li, #didascalia, #condividi-testo, #disegno title",
     )) {
       if (fuori(e) && Testo(e)) testi.push(Testo(e));

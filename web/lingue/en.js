@@ -104,6 +104,12 @@ export default {
     other: "{n} unreachable (grey, thick border)",
   },
   "distanze.nessuno": "none beyond {limite} legs",
+  "tratte.irraggiungibile": "unreachable",
+  "tratte.n": { one: "{n} leg", other: "{n} legs" },
+  "tratte.titolo": "{nome}: {tratte} from {da}",
+  "tratte.aeroporto": "Airport",
+  "tratte.da": "Legs from {da}",
+  "tratte.tabella": "Table of legs",
 
   // The reasons of a check (web/ragioni.js, web/frasi.js).
   "ragioni.segui": "Follow Dijkstra",

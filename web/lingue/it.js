@@ -105,6 +105,12 @@ export default {
     other: "{n} irraggiungibili (grigio, bordo spesso)",
   },
   "distanze.nessuno": "nessuno oltre le {limite} tratte",
+  "tratte.irraggiungibile": "irraggiungibile",
+  "tratte.n": { one: "{n} tratta", other: "{n} tratte" },
+  "tratte.titolo": "{nome}: {tratte} da {da}",
+  "tratte.aeroporto": "Aeroporto",
+  "tratte.da": "Tratte da {da}",
+  "tratte.tabella": "Tabella delle tratte",
 
   // The reasons of a check (web/ragioni.js, web/frasi.js).
   "ragioni.segui": "Segui Dijkstra",
