@@ -55,7 +55,7 @@ export class SimulaCorsa {
       this.numero,
       conferma,
     );
-    this.conto = Elemento("p", { class: "segui-conto" });
+    this.conto = Elemento("p", { class: "segui-conto-simula" });
   }
 
   // Turns the mode on (the run from its start) or off.

@@ -140,12 +140,13 @@ export function Valuta(atto, mossa, vista) {
         );
       }
       if (atto.fratello !== null && mossa.pos === atto.fratello.pos) {
-        const sinistro = atto.fratello.pos < atto.pos;
+        const preso = `${atto.a.label} (dist ${Scritta(atto.a.dist)}), alla posizione ${atto.pos}`;
+        if (dist(cella(mossa.pos)) === dist(cella(atto.pos))) {
+          return No(`tra due figli a pari dist si prende il sinistro: ${preso}.`);
+        }
         return No(
-          `tra i due figli si prende quello di dist minore: ${atto.a.label} (dist ${Scritta(atto.a.dist)}), alla posizione ${atto.pos}.`,
-          sinistro && dist(cella(atto.fratello.pos)) >= dist(cella(atto.pos))
-            ? "sinistroSenzaConfronto"
-            : "figlioMaggiore",
+          `tra i due figli si prende quello di dist minore: ${preso}.`,
+          atto.fratello.pos < atto.pos ? "sinistroSenzaConfronto" : "figlioMaggiore",
         );
       }
       return No(`lo scambio è con la posizione ${atto.pos}.`);

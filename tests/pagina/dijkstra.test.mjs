@@ -445,7 +445,7 @@ describe("a Dijkstra run in the page", () => {
       }
       assert.equal(nominati.size, 3);
       assert.match(
-        await pagina.textContent(".segui-conto"),
+        await pagina.textContent(".segui-conto-simula"),
         new RegExp(
           `^Simula tu: ${quanti - sbagliati} atti giusti al primo tentativo su ${quanti} \\(${atti.length} in tutto\\); errori: `,
         ),
