@@ -621,7 +621,7 @@ describe("the panel beside the terminal", () => {
         [...avvio.aeroporti.map((a) => (a.tipo === "HUB" ? "H" : "L") + a.label), "H160"].sort(),
       );
       await Scegli(pagina, 2);
-      assert.deepEqual(await Rete(pagina), { ...avvio, passo: 1 });
+      assert.deepEqual(await Rete(pagina), { ...avvio, voce: 1 });
       // The terminal goes on, and the next step is shown as it comes.
       const dopo = await Comando(pagina, ["s"], { controllo: false });
       assert.equal(dopo.aeroporti.length, 62);
@@ -655,7 +655,7 @@ describe("the panel beside the terminal", () => {
       assert.ok(await pagina.evaluate(() => window.cielovia.scegli(0)));
       await AttendiDisegno(pagina, fatti);
       const rete = await Rete(pagina);
-      assert.equal(rete.passo, 0);
+      assert.equal(rete.voce, 0);
       // The start-up's random network: 20 hubs and 40 local airports.
       assert.equal(rete.aeroporti.length, 60);
     }));
@@ -705,7 +705,7 @@ describe("the panel beside the terminal", () => {
       await pagina.waitForFunction(() => window.cielovia.attesa() === "tasto");
       // A pause's key with the focus on a step: the pause ends, the step is not pressed again.
       await pagina.click("#lista-passi li:nth-child(1) button");
-      await pagina.waitForFunction(() => window.cielovia.rete().passo === 0);
+      await pagina.waitForFunction(() => window.cielovia.rete().voce === 0);
       await pagina.keyboard.press("ArrowUp");
       await pagina.waitForFunction(() => window.cielovia.attesa() === "riga");
       await pagina.click("#lista-passi li:nth-child(1) button");
