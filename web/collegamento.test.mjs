@@ -170,10 +170,15 @@ test("the fields of a fragment, and what could not be read", () => {
       { seme: null, tasti: null, passo: null, prevedi: false },
       [/^il seme «(‹U\+202E›){24}…» \(2000 caratteri\) non è un numero/],
     ],
+    [
+      "#seme=3&tasti=QQ&atti=Ab_&prevedi=1",
+      { seme: 3, tasti: "QQ", passo: null, prevedi: true, atti: "Ab_" },
+      [],
+    ],
   ];
   for (const [frammento, atteso, errori] of casi) {
     const { errori: letti, ...campi } = LeggiFrammento(frammento);
-    assert.deepEqual(campi, atteso, frammento.slice(0, 40));
+    assert.deepEqual(campi, { atti: null, ...atteso }, frammento.slice(0, 40));
     assert.equal(letti.length, errori.length, frammento.slice(0, 40));
     errori.forEach((e, i) => assert.match(letti[i], e));
   }
@@ -214,6 +219,7 @@ test("a fragment written is read back the same", () => {
     [{ seme: 9 }, "#seme=9"],
     [{ seme: 9, tasti: "QQ" }, "#seme=9&tasti=QQ"],
     [{ seme: 0, tasti: "QQ", passo: 0, prevedi: true }, "#seme=0&tasti=QQ&passo=0&prevedi=1"],
+    [{ seme: 5, tasti: "QQ", atti: "A-", prevedi: true }, "#seme=5&tasti=QQ&atti=A-&prevedi=1"],
   ];
   for (const [campi, frammento] of casi) {
     assert.equal(Frammento(campi), frammento);

@@ -9,7 +9,11 @@
 import codiceDisegnatore from "disegnatore"; // web/disegnatore.js, as bundled
 
 import { DidascaliaDistanze } from "./parole.js";
-import { CentroEllisse, CentroPoligono, TestoPosti } from "./posti.js";
+import { CentroEllisse, CentroPoligono, PostiDelDot, TestoPosti } from "./posti.js";
+
+// Of the places after each entry's check, those of every this many entries
+// are kept, so that a step chosen far back is placed again in a few calls.
+const kOgniQuanti = 16;
 
 // Fills by number of legs from 0 up to the limit (the last one again for
 // any more there are than fills); beyond the limit, and unreachable.
@@ -25,7 +29,12 @@ export class Immagine {
     this.disegnatore = new Disegnatore();
     /** @type {import("./programma.js").Programma} */
     this.accesso = null; // the program's calls (web/programma.js)
-    this.posizioni = new Map(); // node name -> {x, y}, points, of the last drawing
+    // Node name -> {x, y}, points: the places after the check of entry j,
+    // for some j. Entry j is drawn on those of entry j - 1, whichever
+    // drawings were made before (a session typed fast draws few of its
+    // steps; one reopened from its link, fewer still): so a step's picture
+    // is the same in every session that made it.
+    this.catena = new Map();
     // The hop distances from an airport (its id) on the network of the step
     // shown, as the program counts them (the panel's state knows which).
     /** @type {(id: string) => Object<string, number|null>|null} */
@@ -54,7 +63,7 @@ export class Immagine {
   // A new session: nothing of the last one's places is kept.
   Azzera(accesso) {
     this.accesso = accesso;
-    this.posizioni = new Map();
+    this.catena = new Map();
     this.sorgente = null;
     this.contenitore.textContent = "";
     this.didascalia.textContent = "";
@@ -92,21 +101,62 @@ export class Immagine {
     this.inCorso = null;
   }
 
-  // Graphviz's SVG text of each of the first `n` entries, drawn in turn as
-  // the panel draws them, each on the places of the one before it: the
-  // pictures of the story. Their links go straight, under the boxes, where
-  // the panel routes them around: Graphviz then takes a twentieth of the
-  // time, and a story of a thousand steps is seconds, not minutes.
+  // The places after the check of entry j (none before the first entry):
+  // read from the DOT drawn on those of the entry before it, in which the
+  // program pins every node, or, where there were none to pin, laid out by
+  // Graphviz.
+  async Dopo(j, prima) {
+    const dot = this.accesso.dot(j, false, TestoPosti(prima));
+    if (prima.size > 0) return PostiDelDot(dot);
+    const testo = await this.disegnatore.Svg(dot);
+    return Posizioni(new DOMParser().parseFromString(testo, "image/svg+xml").documentElement);
+  }
+
+  // The places entry j is drawn on. The start-up's two entries come
+  // together: the network after its first check (entry 1) is laid out
+  // afresh, and the random network before it (entry 0) drawn on its places;
+  // every later entry is drawn on the places after the entry before it.
+  async Base(j) {
+    if (j === 1) return new Map();
+    return this.Posti(Math.max(1, j - 1));
+  }
+
+  // The places after the check of entry i (1 or more), worked out from the
+  // nearest entry before it whose places are kept.
+  async Posti(i) {
+    const accesso = this.accesso;
+    let k = i;
+    while (k > 1 && !this.catena.has(k)) --k;
+    if (!this.catena.has(k)) {
+      const posizioni = await this.Dopo(1, new Map());
+      if (this.accesso !== accesso) return posizioni;
+      this.catena.set(1, posizioni);
+    }
+    let posizioni = this.catena.get(k);
+    for (let m = k + 1; m <= i; ++m) {
+      // A long paste's steps are many: the page has its turns meanwhile.
+      if ((m - k) % 32 === 0) await new Promise((risolvi) => setTimeout(risolvi, 0));
+      posizioni = await this.Dopo(m, posizioni);
+      if (this.accesso !== accesso) return posizioni;
+      if (m % kOgniQuanti === 0 || m === i) this.catena.set(m, posizioni);
+    }
+    // Only a few of those of the newest entries stay.
+    for (const c of this.catena.keys()) {
+      if (c !== 1 && c % kOgniQuanti !== 0 && c < i - 1) this.catena.delete(c);
+    }
+    return posizioni;
+  }
+
+  // Graphviz's SVG text of each of the first `n` entries, each drawn on the
+  // places the panel draws it on: the pictures of the story. Their links go
+  // straight, under the boxes, where the panel routes them around: Graphviz
+  // then takes a twentieth of the time, and a story of a thousand steps is
+  // seconds, not minutes.
   async SvgDeiPassi(n) {
     const testi = [];
-    let posizioni = new Map();
     for (let j = 0; j < n; ++j) {
-      const dot = this.accesso.dot(j, false, TestoPosti(posizioni));
-      const testo = await this.disegnatore.Svg(dot.replace(/\bsplines=true\b/, "splines=false"));
-      posizioni = Posizioni(
-        new DOMParser().parseFromString(testo, "image/svg+xml").documentElement,
-      );
-      testi.push(testo);
+      const dot = this.accesso.dot(j, false, TestoPosti(await this.Base(j)));
+      testi.push(await this.disegnatore.Svg(dot.replace(/\bsplines=true\b/, "splines=false")));
     }
     return testi;
   }
@@ -114,11 +164,18 @@ export class Immagine {
   /** @param {import("./tipi.js").Voce} dati */
   async Fai(j, prima, dati) {
     const accesso = this.accesso;
-    const dot = accesso.dot(j, prima, TestoPosti(this.posizioni));
+    const base = await this.Base(j);
+    if (this.accesso !== accesso) return;
+    const dot = accesso.dot(j, prima, TestoPosti(base));
     const testo = await this.disegnatore.Svg(dot);
     // A new session meanwhile: the drawing was of the one before.
     if (this.accesso !== accesso) return;
     const svg = new DOMParser().parseFromString(testo, "image/svg+xml").documentElement;
+    // The start-up's network after its check, laid out afresh: the places
+    // every later step is drawn from.
+    if (j === 1 && !prima && base.size === 0 && !this.catena.has(1)) {
+      this.catena.set(1, Posizioni(svg));
+    }
     svg.removeAttribute("width");
     svg.removeAttribute("height");
     svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
@@ -139,8 +196,6 @@ export class Immagine {
     this.nodi = new Map();
     this.linee = new Map();
     this.lineaTra = new Map();
-    // (Read before the titles, which name the nodes, are taken over.)
-    this.posizioni = Posizioni(svg);
     for (const g of svg.querySelectorAll("g.node")) {
       const titolo = g.querySelector("title");
       const aeroporto = this.aeroporti.get(g.id);
