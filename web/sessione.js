@@ -139,7 +139,7 @@ export class Sessioni {
   // for every session started within it).
   Nuova() {
     this.Avvia(
-      { seme: null, tasti: null, passo: null, prevedi: false, atti: null, errori: [] },
+      { seme: null, tasti: null, voce: null, prevedi: false, atti: null, errori: [] },
       this.frammento,
     );
   }
@@ -249,10 +249,10 @@ export class Sessioni {
       }
     }
     if (this.ponte !== questo) return "";
-    if (campi.passo !== null && !this.pannello.Scegli(campi.passo)) {
+    if (campi.voce !== null && !this.pannello.Scegli(campi.voce)) {
       righe.push(
         "Nel collegamento il passo " +
-          campi.passo +
+          campi.voce +
           " non c'è: la sessione ne ha " +
           this.pannello.Passi().length +
           ", dallo 0; si vede l'ultimo.",
