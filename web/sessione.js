@@ -277,8 +277,10 @@ export class Sessioni {
       attesa: () => questo.inAttesa(),
       finita: () => questo.stato !== null,
     };
+    this.pannello.Trattieni(true);
     const scritte = await Riapri(scritture, sessione, { segnale: fermo.signal, avanza });
     if (this.ponte !== questo) return [];
+    this.pannello.Trattieni(false);
     this.fermo = null;
     this.avanzamento.hidden = true;
     if (fermo.signal.aborted) {
