@@ -843,7 +843,7 @@ INSTANTIATE_TEST_SUITE_P(
                        IUTF8},
         // Two lines where an erase shortens the first, both read by one command.
         CasoConIlTasto{"TwoLinesOfOneCommand",
-                       {{"b\n3011\x7f\n100\n", kInvito}, {"x", kInvitoMenu}, {"q\n", ""}}},
+                       {{"b\n3011\x7f\n1000\x7f\n", kInvito}, {"x", kInvitoMenu}, {"q\n", ""}}},
         // Without echo the reprint is a byte of the line: the menu gets it, not "s".
         CasoConIlTasto{"ReprintWithoutEcho", {{"\x12s\n", kInvitoMenu}, {"q\n", ""}}},
         // Keys split over two writes are edited together: the erase takes back the "s".
@@ -857,6 +857,20 @@ INSTANTIATE_TEST_SUITE_P(
         // A terminal out of line mode edits nothing: "q" quits.
         CasoConIlTasto{"OutOfLineMode", {{"q\x7fs\n", ""}}, 0, ICANON}),
     [](const auto& caso) { return std::string(caso.param.nome); });
+
+// A line begun with a pause's key keeps the terminal out of line mode; the
+// program that quits meanwhile, on the line before it, puts it back.
+TEST(TerminaleReale, QuittingWithALineBegunPutsTheTerminalBack) {
+  PseudoTerminale t;
+  ASSERT_TRUE(t.Avviato());
+  const termios prima = t.Impostazioni();
+  ASSERT_NO_FATAL_FAILURE(PortaAllaPausa(t));
+  t.Invia("kq\rab");
+  auto esito = t.Fine();
+  ASSERT_TRUE(esito.concluso) << esito.uscita;
+  EXPECT_EQ(esito.stato, 0);
+  AttendiUguali(prima, t.Impostazioni());
+}
 
 // With echo on and every echo of erasing, in UTF-8, Linux's line erase goes
 // back a character at a time and stops at a continuation byte that no lead

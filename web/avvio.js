@@ -15,6 +15,7 @@ import { LeggiFrammento } from "./collegamento.js";
 import { Condividi } from "./condividi.js";
 import { InoltroTasti } from "./inoltro.js";
 import { Pannello } from "./pannello.js";
+import { Registro } from "./registro.js";
 import { kColonne, kRighe } from "./schermo.js";
 import { Uscito } from "./programma.js";
 import { Sessioni } from "./sessione.js";
@@ -43,6 +44,8 @@ const sessioni = new Sessioni({
   nuova: document.getElementById("nuova"),
   fabbrica: CieloviaProgramma,
 });
+// "Consegna" sits by the score it hands in, in the picture's bar.
+document.querySelector("#immagine .barra").append(document.getElementById("consegna"));
 const condividi = new Condividi(
   sessioni,
   pannello,
@@ -116,6 +119,8 @@ window.cielovia = {
   storia: () => condividi.Storia(),
   // The lines of "Copia risultato".
   risultato: () => condividi.Risultato(),
+  // The text of "Consegna" in the name `nome`; a promise.
+  consegna: (nome) => condividi.Consegna(String(nome)),
   // A promise of the end of typing the address's keys: the line the page
   // then showed of what could not be done, or "".
   riaperta: () => sessioni.riapertura,
@@ -123,7 +128,7 @@ window.cielovia = {
   prevedi: () => pannello.prevedi,
   // The steps so far, { titolo, messaggio } each, in the list's order.
   passi: () => pannello.Passi().map(({ titolo, messaggio }) => ({ titolo, messaggio })),
-  // Shows step `indice` (from 0, as rete().passo counts), as a click on it
+  // Shows entry `indice` (from 0, as rete().voce counts), as a click on it
   // does: false when there is none.
   scegli: (indice) => pannello.Scegli(indice),
   // The bytes of memory the session's program holds (its WebAssembly
@@ -131,6 +136,56 @@ window.cielovia = {
   memoria: () => sessioni.programma?.memoria() ?? 0,
 };
 
+// "#docente": the teacher's register in the place of a session. The
+// session's terminal and panel stay, out of sight and out of reach: the
+// hand-ins' links are typed again there, one after another.
+let registro = null;
+if (window.location.hash === "#docente") {
+  const principale = document.querySelector("main");
+  principale.classList.add("fuori-vista");
+  principale.inert = true;
+  principale.setAttribute("aria-hidden", "true");
+  const posto = document.createElement("section");
+  posto.id = "registro";
+  document.querySelector("header").after(posto);
+  registro = new Registro(posto, async (collegamento) => {
+    const campiConsegna = LeggiFrammento(collegamento.slice(collegamento.indexOf("#")));
+    pannello.Prevedi(campiConsegna.prevedi);
+    sessioni.Avvia(campiConsegna);
+    const riga = await sessioni.riapertura;
+    if (/non si legge|non dice/.test(riga)) throw new Error(riga);
+    const punteggio = pannello.stato.punteggio;
+    return {
+      passi: pannello.Passi().length,
+      chieste: punteggio.voci.length,
+      risposte: punteggio.risposte,
+      giuste: punteggio.giuste,
+    };
+  });
+}
+// The hand-ins in the texts `testi` checked by the register (#docente): a
+// promise of their rows (README).
+window.cielovia.registro = async (testi) => {
+  if (registro === null) throw new Error("il registro c'è solo nella pagina aperta con #docente");
+  return (await registro.Aggiungi([...testi].map(String))).map(
+    ({ nome, risposte, giuste, atti, giustiAlPrimo, errori, valido, passi, data, parti }) => ({
+      nome,
+      data,
+      passi,
+      risposte,
+      giuste,
+      atti,
+      giustiAlPrimo,
+      errori,
+      parti,
+      valido,
+    }),
+  );
+};
+
 sessioni.Avvia(campi, window.location.hash);
-// A link opened in the same tab: the address's new fragment.
-window.addEventListener("hashchange", () => sessioni.Cambia(window.location.hash));
+// A link opened in the same tab: the address's new fragment (the register
+// stays the register).
+if (registro === null) {
+  window.addEventListener("hashchange", () => sessioni.Cambia(window.location.hash));
+}

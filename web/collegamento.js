@@ -17,7 +17,7 @@ const kVersione = 1;
 // otherwise inflate to gigabytes.
 export const kMassimoTasti = 8 * 1024 * 1024;
 const kSemeMassimo = 4294967295;
-const kPassoMassimo = 999999999;
+const kVoceMassima = 999999999;
 // The longest address Chromium opens (2 MiB of characters); a longer link is
 // refused before the page sees it.
 export const kMassimoIndirizzo = 2 * 1024 * 1024;
@@ -215,13 +215,30 @@ export function AeroportiPossibili(scritture) {
   return n;
 }
 
+// `byte` compressed, as base64url text: how a link carries its fields.
+export async function Comprimi(byte) {
+  const flusso = new Blob([byte]).stream().pipeThrough(new CompressionStream("deflate-raw"));
+  return Base64url(await Tutto(flusso));
+}
+
+// The bytes that Comprimi made `testo` of, at most `limite` of them; an
+// ErroreCollegamento, whose words name `cosa` (what the field holds), when
+// it is not such a text.
+export async function Decomprimi(testo, limite, cosa) {
+  if (!/^[A-Za-z0-9_-]*$/.test(testo) || testo.length % 4 === 1) {
+    throw new ErroreCollegamento(cosa + " del collegamento non sono in base64url");
+  }
+  try {
+    return await Gonfia(DaBase64url(testo), limite);
+  } catch (errore) {
+    if (errore instanceof ErroreCollegamento) throw errore;
+    throw new ErroreCollegamento(cosa + " del collegamento sono guasti (non si decomprimono)");
+  }
+}
+
 // The writes `scritture` (Uint8Arrays, none empty) as the text of "tasti=".
 export async function CodificaTasti(scritture) {
-  const piene = scritture.filter((s) => s.length > 0);
-  const flusso = new Blob([Incornicia(piene)])
-    .stream()
-    .pipeThrough(new CompressionStream("deflate-raw"));
-  return Base64url(await Tutto(flusso));
+  return Comprimi(Incornicia(scritture.filter((s) => s.length > 0)));
 }
 
 // The writes that CodificaTasti made `testo` of; an ErroreCollegamento when
@@ -260,12 +277,13 @@ function ErroreNumero(valore, massimo) {
 
 // The fields of an address's fragment ("#..." or without '#'). `seme` is the
 // seed (0 to 4294967295) or null, `tasti` the text of the keys or null,
-// `passo` the step asked for or null, `prevedi` whether predictions are on;
+// `voce` the entry asked for (its "passo") or null, `prevedi` whether
+// predictions are on, `atti` the text of the panel's acts (web/atti.js) or null;
 // `errori` says, in the page's words, what could not be read (and was left
 // out), and what the page does instead. A field not named here is left
 // alone.
 export function LeggiFrammento(frammento) {
-  const campi = { seme: null, tasti: null, passo: null, prevedi: false, errori: [] };
+  const campi = { seme: null, tasti: null, voce: null, prevedi: false, atti: null, errori: [] };
   const testo = frammento.startsWith("#") ? frammento.slice(1) : frammento;
   for (const campo of testo.split("&")) {
     const uguale = campo.indexOf("=");
@@ -288,10 +306,12 @@ export function LeggiFrammento(frammento) {
       }
     } else if (nome === "tasti") {
       campi.tasti = valore;
+    } else if (nome === "atti") {
+      campi.atti = valore;
     } else if (nome === "passo") {
-      const errore = ErroreNumero(valore, kPassoMassimo);
+      const errore = ErroreNumero(valore, kVoceMassima);
       if (errore === "") {
-        campi.passo = Number(valore);
+        campi.voce = Number(valore);
       } else {
         campi.errori.push("il passo " + Cita(valore) + " " + errore + ": si vede l'ultimo");
       }
@@ -303,11 +323,13 @@ export function LeggiFrammento(frammento) {
 }
 
 // The fragment of a session: `seme` always; `tasti` (the text CodificaTasti
-// made), `passo` and `prevedi` when given.
-export function Frammento({ seme, tasti = "", passo = null, prevedi = false }) {
+// made), `atti` (the panel's acts, compressed), `voce` (the entry shown, as
+// "passo") and `prevedi` when given.
+export function Frammento({ seme, tasti = "", atti = "", voce = null, prevedi = false }) {
   let testo = "#seme=" + seme;
   if (tasti) testo += "&tasti=" + tasti;
-  if (passo !== null) testo += "&passo=" + passo;
+  if (atti) testo += "&atti=" + atti;
+  if (voce !== null) testo += "&passo=" + voce;
   if (prevedi) testo += "&prevedi=1";
   return testo;
 }

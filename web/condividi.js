@@ -4,6 +4,7 @@
 // story to download ("Scarica la storia", web/storia.js), each made from
 // what the page kept of the session (web/condivisione.js) and what the
 // panel shows.
+import { NomeFile, TestoConsegna } from "./consegna.js";
 import { NonRiapribile } from "./collegamento.js";
 import { Sommario } from "./ragioni.js";
 import { Storia } from "./storia.js";
@@ -36,11 +37,9 @@ export class Condividi {
   async Collegamento() {
     const pannello = this.pannello;
     const scelto = pannello.Scelto();
-    const passo = scelto >= 0 && scelto < pannello.Passi().length - 1 ? scelto : null;
+    const voce = scelto >= 0 && scelto < pannello.Passi().length - 1 ? scelto : null;
     const indirizzo = window.location.href.split("#")[0];
-    return (
-      indirizzo + (await this.sessioni.ricordo.Frammento({ passo, prevedi: pannello.prevedi }))
-    );
+    return indirizzo + (await this.sessioni.ricordo.Frammento({ voce, prevedi: pannello.prevedi }));
   }
 
   // Why the link `indirizzo` of the session would not open again ("" when
@@ -83,6 +82,67 @@ export class Condividi {
   // keeps none).
   Risultato() {
     return this.pannello.Risultato();
+  }
+
+  // The hand-in of the session so far in the name `nome`: its text
+  // (web/consegna.js), with the link of the whole session and the score as
+  // the panel computed it.
+  async Consegna(nome) {
+    const punteggio = this.pannello.stato?.punteggio;
+    return TestoConsegna({
+      nome,
+      data: new Date().toISOString(),
+      collegamento: await this.Collegamento(),
+      punteggio: {
+        chieste: punteggio?.voci.length ?? 0,
+        risposte: punteggio?.risposte ?? 0,
+        giuste: punteggio?.giuste ?? 0,
+      },
+      compito: this.pannello.compito?.titolo ?? "",
+      righe: this.Risultato(),
+    });
+  }
+
+  // "Consegna": the name asked for, then the text shown to copy, copied
+  // where the page may, and saved as cielovia-<name>.txt.
+  AttivaConsegna(documento) {
+    const bottone = documento.getElementById("consegna");
+    const modulo = documento.getElementById("consegna-modulo");
+    const nome = documento.getElementById("consegna-nome");
+    const testo = documento.getElementById("consegna-testo");
+    bottone.addEventListener("click", () => {
+      modulo.hidden = !modulo.hidden;
+      bottone.setAttribute("aria-expanded", modulo.hidden ? "false" : "true");
+      if (!modulo.hidden) nome.focus();
+    });
+    modulo.addEventListener("submit", async (evento) => {
+      evento.preventDefault();
+      const consegna = await this.Consegna(nome.value);
+      testo.value = consegna;
+      testo.hidden = false;
+      const file = NomeFile(nome.value);
+      this.Salva(consegna, "text/plain;charset=utf-8", file);
+      try {
+        await navigator.clipboard.writeText(consegna);
+        this.testo.textContent =
+          "Consegna copiata e scaricata come " + file + ": va mandata a chi insegna.";
+      } catch {
+        this.testo.textContent =
+          "Consegna scaricata come " + file + "; il testo qui sotto si può anche copiare.";
+      }
+      testo.select();
+    });
+  }
+
+  // Saves `testo` as a file named `nome`.
+  Salva(testo, tipo, nome) {
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(new Blob([testo], { type: tipo }));
+    a.download = nome;
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 60000);
   }
 
   // The story of the session so far, as one HTML file's text (web/storia.js).
@@ -152,5 +212,6 @@ export class Condividi {
       }
     });
     Clic("scarica-storia", () => this.Scarica());
+    this.AttivaConsegna(documento);
   }
 }

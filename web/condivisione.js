@@ -3,7 +3,8 @@
 // received (web/ricevuto.js) each step's command ended, for the screen of
 // the story. And the session of a link typed again, as a person would have
 // typed it.
-import { ByteDeiTasti, CodificaTasti, Frammento } from "./collegamento.js";
+import { IncorniciaAtti, RegistroAtti } from "./atti.js";
+import { ByteDeiTasti, CodificaTasti, Comprimi, Frammento } from "./collegamento.js";
 import { Schermo } from "./storia.js";
 
 export class Ricordo {
@@ -16,6 +17,8 @@ export class Ricordo {
     this.propri = 0; // how many of them a person typed here (the others came with a link)
     this.primaScrittura = null; // bytes shown before anything was typed
     this.fini = new Map(); // entry j -> { pulito, fine }: where it last came or ended
+    // What the student did in the panel, each act after the writes before it.
+    this.atti = new RegistroAtti(() => this.scritture.length);
   }
 
   // Where the terminal's record is now: the last clearing of the screen, and its end.
@@ -57,12 +60,13 @@ export class Ricordo {
     return ByteDeiTasti(this.scritture);
   }
 
-  // The fragment of the session so far, and of step `passo` when given.
-  async Frammento({ passo = null, prevedi = false } = {}) {
+  // The fragment of the session so far, and of entry `voce` when given.
+  async Frammento({ voce = null, prevedi = false } = {}) {
     return Frammento({
       seme: this.seme,
       tasti: this.scritture.length > 0 ? await CodificaTasti(this.scritture) : "",
-      passo,
+      atti: this.atti.lista.length > 0 ? await Comprimi(IncorniciaAtti(this.atti.lista)) : "",
+      voce,
       prevedi,
     });
   }
@@ -88,14 +92,22 @@ function Turno() {
 // (window.cielovia's calls). Between two writes the page has a turn of its
 // own, however soon the program waits again, so that one task holds one
 // command at most; `avanza(k, n)` is told after the k-th of n writes.
-// Answers how many writes were typed, once the program waits again, has
-// ended or the typing was stopped.
+// `prima(n)` is called once the program waits before write n is typed (n
+// from 0), and once more with n the number of writes typed at the end: the
+// panel's acts made at that point are made again then. Answers how many
+// writes were typed, once the program waits again, has ended or the typing
+// was stopped.
 /**
  * @param {Uint8Array[]} scritture
  * @param {{ digita: (testo: string) => void, attesa: () => string | null, finita: () => boolean }} sessione
- * @param {{ segnale?: AbortSignal | null, avanza?: (k: number, n: number) => void }} [opzioni]
+ * @param {{ segnale?: AbortSignal | null, avanza?: (k: number, n: number) => void,
+ *   prima?: (n: number) => void }} [opzioni]
  */
-export async function Riapri(scritture, sessione, { segnale = null, avanza = () => {} } = {}) {
+export async function Riapri(
+  scritture,
+  sessione,
+  { segnale = null, avanza = () => {}, prima = () => {} } = {},
+) {
   const decodifica = new TextDecoder();
   const Fermato = () => segnale !== null && segnale.aborted;
   const Fermo = async () => {
@@ -106,9 +118,11 @@ export async function Riapri(scritture, sessione, { segnale = null, avanza = () 
   for (; n < scritture.length; ++n) {
     await Fermo();
     if (sessione.finita() || Fermato()) break;
+    prima(n);
     sessione.digita(decodifica.decode(scritture[n]));
     avanza(n + 1, scritture.length);
   }
   await Fermo();
+  prima(n);
   return n;
 }

@@ -13,11 +13,16 @@ export class VistaDomanda {
     this.elemento = elemento;
     this.immagine = immagine;
     elemento.hidden = true;
+    /** @type {(id: string) => boolean} */
+    this.segna = () => false; // marks an airport of the question shown
   }
 
   // Shows `domanda` (a DomandaRete) on the network of `aeroporti`;
-  // `conferma` is called when the student confirms the marks.
-  Chiedi(domanda, aeroporti, conferma) {
+  // `conferma` is called when the student confirms the marks, `segnato(id)`
+  // after each mark the student makes or takes off. `segna(id)` makes one
+  // as a click does (a link's acts made again).
+  /** @param {(id: string) => void} [segnato] */
+  Chiedi(domanda, aeroporti, conferma, segnato = undefined) {
     const immagine = this.immagine;
     // Marks are made on the picture or, from the keyboard as well, with a
     // button per airport; both show the same marks.
@@ -28,11 +33,13 @@ export class VistaDomanda {
       "aria-label": "Aeroporti da segnare",
     });
     const segna = (nome) => {
+      segnato?.(nome);
       const marcato = domanda.Segna(nome);
       immagine.Segna("previsto", [...domanda.marcati]);
       bottoni.get(nome)?.setAttribute("aria-pressed", marcato ? "true" : "false");
       return true;
     };
+    this.segna = segna;
     for (const a of aeroporti) {
       const b = Elemento(
         "button",

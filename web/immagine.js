@@ -9,7 +9,11 @@
 import codiceDisegnatore from "disegnatore"; // web/disegnatore.js, as bundled
 
 import { DidascaliaDistanze } from "./parole.js";
-import { CentroEllisse, CentroPoligono, TestoPosti } from "./posti.js";
+import { CentroEllisse, CentroPoligono, PostiDelDot, TestoPosti } from "./posti.js";
+
+// Of the places after each entry's check, those of every this many entries
+// are kept, so that a step chosen far back is placed again in a few calls.
+const kOgniQuanti = 16;
 
 // Fills by number of legs from 0 up to the limit (the last one again for
 // any more there are than fills); beyond the limit, and unreachable.
@@ -25,7 +29,12 @@ export class Immagine {
     this.disegnatore = new Disegnatore();
     /** @type {import("./programma.js").Programma} */
     this.accesso = null; // the program's calls (web/programma.js)
-    this.posizioni = new Map(); // node name -> {x, y}, points, of the last drawing
+    // Node name -> {x, y}, points: the places after the check of entry j,
+    // for some j. Entry j is drawn on those of entry j - 1, whichever
+    // drawings were made before (a session typed fast draws few of its
+    // steps; one reopened from its link, fewer still): so a step's picture
+    // is the same in every session that made it.
+    this.catena = new Map();
     // The hop distances from an airport (its id) on the network of the step
     // shown, as the program counts them (the panel's state knows which).
     /** @type {(id: string) => Object<string, number|null>|null} */
@@ -35,6 +44,10 @@ export class Immagine {
     this.nodi = new Map(); // airport id -> its <g>
     this.linee = new Map(); // link id -> its <g>
     this.sorgente = null; // the id of the airport whose distances are shown
+    /** @type {HTMLDetailsElement|null} */
+    this.tabellaTratte = null; // their table
+    /** @type {HTMLElement|null} */
+    this.postoTabella = null; // where it goes
     this.richiesta = null; // the drawing waited for while one is under way
     this.inCorso = null;
     this.tempi = []; // ms that each drawing took, for the benchmark
@@ -50,7 +63,7 @@ export class Immagine {
   // A new session: nothing of the last one's places is kept.
   Azzera(accesso) {
     this.accesso = accesso;
-    this.posizioni = new Map();
+    this.catena = new Map();
     this.sorgente = null;
     this.contenitore.textContent = "";
     this.didascalia.textContent = "";
@@ -88,21 +101,62 @@ export class Immagine {
     this.inCorso = null;
   }
 
-  // Graphviz's SVG text of each of the first `n` entries, drawn in turn as
-  // the panel draws them, each on the places of the one before it: the
-  // pictures of the story. Their links go straight, under the boxes, where
-  // the panel routes them around: Graphviz then takes a twentieth of the
-  // time, and a story of a thousand steps is seconds, not minutes.
+  // The places after the check of entry j (none before the first entry):
+  // read from the DOT drawn on those of the entry before it, in which the
+  // program pins every node, or, where there were none to pin, laid out by
+  // Graphviz.
+  async Dopo(j, prima) {
+    const dot = this.accesso.dot(j, false, TestoPosti(prima));
+    if (prima.size > 0) return PostiDelDot(dot);
+    const testo = await this.disegnatore.Svg(dot);
+    return Posizioni(new DOMParser().parseFromString(testo, "image/svg+xml").documentElement);
+  }
+
+  // The places entry j is drawn on. The start-up's two entries come
+  // together: the network after its first check (entry 1) is laid out
+  // afresh, and the random network before it (entry 0) drawn on its places;
+  // every later entry is drawn on the places after the entry before it.
+  async Base(j) {
+    if (j === 1) return new Map();
+    return this.Posti(Math.max(1, j - 1));
+  }
+
+  // The places after the check of entry i (1 or more), worked out from the
+  // nearest entry before it whose places are kept.
+  async Posti(i) {
+    const accesso = this.accesso;
+    let k = i;
+    while (k > 1 && !this.catena.has(k)) --k;
+    if (!this.catena.has(k)) {
+      const posizioni = await this.Dopo(1, new Map());
+      if (this.accesso !== accesso) return posizioni;
+      this.catena.set(1, posizioni);
+    }
+    let posizioni = this.catena.get(k);
+    for (let m = k + 1; m <= i; ++m) {
+      // A long paste's steps are many: the page has its turns meanwhile.
+      if ((m - k) % 32 === 0) await new Promise((risolvi) => setTimeout(risolvi, 0));
+      posizioni = await this.Dopo(m, posizioni);
+      if (this.accesso !== accesso) return posizioni;
+      if (m % kOgniQuanti === 0 || m === i) this.catena.set(m, posizioni);
+    }
+    // Only a few of those of the newest entries stay.
+    for (const c of this.catena.keys()) {
+      if (c !== 1 && c % kOgniQuanti !== 0 && c < i - 1) this.catena.delete(c);
+    }
+    return posizioni;
+  }
+
+  // Graphviz's SVG text of each of the first `n` entries, each drawn on the
+  // places the panel draws it on: the pictures of the story. Their links go
+  // straight, under the boxes, where the panel routes them around: Graphviz
+  // then takes a twentieth of the time, and a story of a thousand steps is
+  // seconds, not minutes.
   async SvgDeiPassi(n) {
     const testi = [];
-    let posizioni = new Map();
     for (let j = 0; j < n; ++j) {
-      const dot = this.accesso.dot(j, false, TestoPosti(posizioni));
-      const testo = await this.disegnatore.Svg(dot.replace(/\bsplines=true\b/, "splines=false"));
-      posizioni = Posizioni(
-        new DOMParser().parseFromString(testo, "image/svg+xml").documentElement,
-      );
-      testi.push(testo);
+      const dot = this.accesso.dot(j, false, TestoPosti(await this.Base(j)));
+      testi.push(await this.disegnatore.Svg(dot.replace(/\bsplines=true\b/, "splines=false")));
     }
     return testi;
   }
@@ -110,11 +164,18 @@ export class Immagine {
   /** @param {import("./tipi.js").Voce} dati */
   async Fai(j, prima, dati) {
     const accesso = this.accesso;
-    const dot = accesso.dot(j, prima, TestoPosti(this.posizioni));
+    const base = await this.Base(j);
+    if (this.accesso !== accesso) return;
+    const dot = accesso.dot(j, prima, TestoPosti(base));
     const testo = await this.disegnatore.Svg(dot);
     // A new session meanwhile: the drawing was of the one before.
     if (this.accesso !== accesso) return;
     const svg = new DOMParser().parseFromString(testo, "image/svg+xml").documentElement;
+    // The start-up's network after its check, laid out afresh: the places
+    // every later step is drawn from.
+    if (j === 1 && !prima && base.size === 0 && !this.catena.has(1)) {
+      this.catena.set(1, Posizioni(svg));
+    }
     svg.removeAttribute("width");
     svg.removeAttribute("height");
     svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
@@ -135,8 +196,6 @@ export class Immagine {
     this.nodi = new Map();
     this.linee = new Map();
     this.lineaTra = new Map();
-    // (Read before the titles, which name the nodes, are taken over.)
-    this.posizioni = Posizioni(svg);
     for (const g of svg.querySelectorAll("g.node")) {
       const titolo = g.querySelector("title");
       const aeroporto = this.aeroporti.get(g.id);
@@ -233,6 +292,7 @@ export class Immagine {
     }
     this.nodi.get(id).classList.add("sorgente");
     const etichetta = this.aeroporti.get(id).label;
+    this.#tratteInParole(id, distanze, etichetta);
     this.didascalia.textContent = DidascaliaDistanze(
       etichetta,
       oltre,
@@ -248,6 +308,58 @@ export class Immagine {
       bottone.addEventListener("click", () => this.segui(id));
       this.didascalia.append(bottone);
     }
+    if (this.tabellaTratte !== null) this.postoTabella?.append(this.tabellaTratte);
+  }
+
+  // The legs from airport `id` as text too, not by the fills alone: each
+  // airport's tooltip says them, and a table the keyboard reaches lists them.
+  #tratteInParole(id, distanze, etichetta) {
+    // A drawing made again shows them again: the table it had goes.
+    this.tabellaTratte?.remove();
+    const Tratte = (d) => (d === null ? "irraggiungibile" : d === 1 ? "1 tratta" : `${d} tratte`);
+    const righe = [];
+    for (const [altro, g] of this.nodi) {
+      if (!(altro in distanze)) continue;
+      const aeroporto = this.aeroporti.get(altro);
+      const testo = `${aeroporto.titolo}: ${Tratte(distanze[altro])} da ${etichetta}`;
+      // The shape's own title is the tooltip shown over it; the node's stays
+      // its name.
+      const forma = g.querySelector("polygon, ellipse");
+      if (forma !== null) {
+        const titolo = document.createElementNS("http://www.w3.org/2000/svg", "title");
+        titolo.classList.add("tratte");
+        titolo.textContent = testo;
+        forma.append(titolo);
+      }
+      righe.push([aeroporto.titolo, Tratte(distanze[altro])]);
+    }
+    const tabella = document.createElement("table");
+    tabella.className = "tratte";
+    const testa = tabella.createTHead().insertRow();
+    for (const t of ["Aeroporto", "Tratte da " + etichetta]) {
+      const th = document.createElement("th");
+      th.scope = "col";
+      th.textContent = t;
+      testa.append(th);
+    }
+    const corpo = tabella.createTBody();
+    for (const [nome, tratte] of righe) {
+      const r = corpo.insertRow();
+      r.insertCell().textContent = nome;
+      r.insertCell().textContent = tratte;
+    }
+    const sommario = document.createElement("summary");
+    sommario.textContent = "Tabella delle tratte";
+    // Scrolled by the keyboard too, once it has the focus.
+    const posto = document.createElement("div");
+    posto.className = "tratte-posto";
+    posto.tabIndex = 0;
+    posto.setAttribute("role", "region");
+    posto.setAttribute("aria-label", "Tratte da " + etichetta);
+    posto.append(tabella);
+    this.tabellaTratte = document.createElement("details");
+    this.tabellaTratte.id = "tabella-tratte";
+    this.tabellaTratte.append(sommario, posto);
   }
 
   // Marks a run's state (web/segui.js): the source, the settled airports,
@@ -299,6 +411,9 @@ export class Immagine {
   TogliDistanze() {
     if (this.sorgente === null) return;
     this.sorgente = null;
+    this.tabellaTratte?.remove();
+    this.tabellaTratte = null;
+    for (const t of this.contenitore.querySelectorAll("title.tratte")) t.remove();
     for (const g of this.nodi.values()) {
       const forma = g.querySelector("polygon, ellipse");
       if (forma !== null && forma.dataset.riempimento) {

@@ -7,6 +7,7 @@
 // terminal stays live, and the newest is shown again as soon as one comes.
 // window.cielovia.rete() gives what is shown.
 import { ProprietaColori } from "./aspetto.js";
+import { IdAeroporto, NumeroAeroporto, RegistroAtti } from "./atti.js";
 import { VistaDomanda } from "./domanda.js";
 import { Elemento } from "./elemento.js";
 import { Immagine } from "./immagine.js";
@@ -88,6 +89,7 @@ export class Pannello {
       { id: "distanze" },
       Elemento("label", { for: "distanze-da" }, "Distanze da "),
       this.distanze,
+      " ",
     );
     // New steps and what their checks did, told to a screen reader.
     this.annuncio = Elemento("p", { id: "annuncio", class: "solo-lettori", "aria-live": "polite" });
@@ -132,6 +134,8 @@ export class Pannello {
       ),
     );
     this.immagine = new Immagine(disegno, didascalia);
+    // A click's legs as a table, on the line of "Distanze da".
+    this.immagine.postoTabella = distanze;
     this.ragioni = new Ragioni(notaRagioni, listaRagioni, this.immagine, didascalia);
     this.domanda = new VistaDomanda(domanda, this.immagine);
     /** @type {StatoPannello} */
@@ -140,6 +144,7 @@ export class Pannello {
     /** @type {ListaPassi} */
     this.lista = null; // the list of the session's steps
     this.lettore = null; // the run followed, when one is open
+    this.atti = new RegistroAtti(); // what the student does here, for the session's link
     this.immagine.segui = (nome) => this.SeguiDa(nome);
     this.immagine.distanze = (nome) => this.stato?.Distanze(nome) ?? null;
     this.Prevedi(this.prevedi);
@@ -161,7 +166,10 @@ export class Pannello {
   // Opens the run from the airport named `nome` on the network shown.
   SeguiDa(nome) {
     const dati = this.stato?.Dijkstra(nome) ?? null;
-    if (dati !== null) this.Segui(dati, "Dijkstra da " + dati.sorgente + " su questa rete");
+    if (dati === null) return;
+    const { scelta, primaScelta } = this.stato;
+    this.atti.registra("segui", [scelta, primaScelta ? 1 : 0, NumeroAeroporto(nome)]);
+    this.Segui(dati, "Dijkstra da " + dati.sorgente + " su questa rete");
   }
 
   // Opens the run from the source of reason `indice` of the step shown, on
@@ -169,6 +177,7 @@ export class Pannello {
   SeguiRagione(indice) {
     const dati = this.stato?.DijkstraRagione(indice) ?? null;
     if (dati !== null) {
+      this.atti.registra("ragione", [this.stato.scelta, indice]);
       this.Segui(
         dati,
         "Dijkstra da " + dati.sorgente + ", come quando il controllo l'ha esaminato",
@@ -202,7 +211,12 @@ export class Pannello {
       // A run names each airport by its id, as the picture does.
       nome: (chiave) => chiave,
       segna: (vista) => this.immagine.SegnaCorsa(vista, dati),
-      chiudi: () => this.ChiudiSegui(),
+      atto: (tipo, valori) => this.atti.registra(tipo, valori),
+      chiudi: () => {
+        // Closed by the student (the panel's own closing has let it go first).
+        if (this.lettore !== null) this.atti.registra("chiudi");
+        this.ChiudiSegui();
+      },
       ritorno,
     });
     this.immagine.scegli = (nome) => nomi.includes(nome) && this.lettore.Rispondi(nome) !== null;
@@ -258,9 +272,38 @@ export class Pannello {
     }
   }
 
+  // An act of the record (web/atti.js) made again, as the student made it
+  // then: a link reopened. An act that does not fit what the panel shows
+  // (a step that is not there, no question open) is passed over.
+  Ripeti({ tipo, valori }) {
+    const stato = this.stato;
+    if (stato === null) return;
+    const passo = valori[0];
+    const scegli = (prima) => {
+      if (!(passo >= 0 && passo < stato.voci.length)) return false;
+      if (stato.scelta !== passo || stato.primaScelta !== prima) stato.Mostra(passo, prima);
+      return true;
+    };
+    if (tipo === "segna" && stato.chiesta !== null) {
+      this.domanda.segna(IdAeroporto(valori[0]));
+    } else if (tipo === "conferma" && stato.chiesta?.indice === passo) {
+      stato.Conferma();
+    } else if (tipo === "segui" && scegli(valori[1] === 1)) {
+      this.SeguiDa(IdAeroporto(valori[2]));
+    } else if (tipo === "ragione" && scegli(false)) {
+      this.SeguiRagione(valori[1]);
+    } else if (tipo === "chiudi") {
+      this.ChiudiSegui();
+    } else if (typeof tipo === "string") {
+      this.lettore?.Ripeti(tipo, valori);
+    }
+  }
+
   // A new session of the program: answers its state (web/statopannello.js),
-  // which the program's notices and calls go to.
-  NuovaSessione() {
+  // which the program's notices and calls go to; `atti` is where what the
+  // student does in the panel is recorded.
+  NuovaSessione(atti = new RegistroAtti()) {
+    this.atti = atti;
     if (this.stato !== null) this.stato.attivo = false;
     this.trattenuto = null;
     const stato = new StatoPannello(this.VistaDi());
@@ -305,7 +348,15 @@ export class Pannello {
       punteggio: () => this.ScriviPunteggio(),
       chiudiSegui: () => this.ChiudiSegui(),
       chiedi: (domanda, aeroporti) =>
-        this.domanda.Chiedi(domanda, aeroporti, () => this.stato.Conferma()),
+        this.domanda.Chiedi(
+          domanda,
+          aeroporti,
+          () => {
+            this.atti.registra("conferma", [domanda.indice]);
+            this.stato.Conferma();
+          },
+          (id) => this.atti.registra("segna", [NumeroAeroporto(id)]),
+        ),
       risposta: (confronto, testo) => this.domanda.Risposta(confronto, testo),
       togliSegni: () => this.domanda.TogliSegni(),
       nascondiDomanda: () => this.domanda.Nascondi(),
@@ -346,7 +397,7 @@ export class Pannello {
     return this.stato === null ? -1 : this.stato.scelta;
   }
 
-  // Shows step `indice` (from 0, as rete().passo counts), as a click on it
+  // Shows entry `indice` (from 0, as rete().voce counts), as a click on it
   // does: false when there is no such step.
   Scegli(indice) {
     if (this.stato === null || !(indice >= 0 && indice < this.stato.voci.length)) return false;

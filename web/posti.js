@@ -29,3 +29,16 @@ export function TestoPosti(posizioni) {
   for (const [nome, p] of posizioni) testo += nome + " " + p.x + " " + p.y + "\n";
   return testo;
 }
+
+// The places a DOT of the program pins, by node name: once a drawing's
+// places are handed to the program, every node of its next DOT is pinned
+// (the new ones where the program put them), so the places after a step
+// are read from its DOT without laying it out.
+export function PostiDelDot(dot) {
+  const posizioni = new Map();
+  const riga = /^\s*"((?:[^"\\]|\\.)*)"\s*\[[^\n]*?\bpos="(-?[0-9.]+),(-?[0-9.]+)!"/gm;
+  for (const m of dot.matchAll(riga)) {
+    posizioni.set(m[1].replace(/\\(.)/g, "$1"), { x: Number(m[2]), y: Number(m[3]) });
+  }
+  return posizioni;
+}

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { CentroEllisse, CentroPoligono, TestoPosti } from "./posti.js";
+import { CentroEllisse, CentroPoligono, PostiDelDot, TestoPosti } from "./posti.js";
 
 test("an ellipse's centre is where Graphviz put its node", () => {
   for (const [cx, cy, centro] of [
@@ -40,4 +40,27 @@ test("the places go to the program one airport a line, in the order drawn", () =
   ]);
   assert.equal(TestoPosti(posizioni), "H100 100 200\nL120 27.5 18.25\nH101~anello -3 0\n");
   assert.equal(TestoPosti(new Map()), "");
+});
+
+test("the places a DOT pins, nodes and rings, and none of its links or unpinned nodes", () => {
+  const dot = [
+    "graph cielovia {",
+    "  graph [layout=neato, overlap=true, inputscale=72, splines=true];",
+    '  node [fontname="Helvetica", style=filled, fillcolor=white];',
+    '  "a0" [label="100", id="a0", shape=box, fillcolor="#eee", pos="12.50,-3.00!"];',
+    '  "a1" [label="120", id="a1", shape=ellipse, fontsize=9];',
+    '  "a2" [label="170", id="a2", shape=ellipse, pos="-40.25,100.00!"];',
+    '  "a0~anello" [label="", shape=circle, id="a0~anello", pos="0.00,7.10!"];',
+    '  "a0" -- "a2" [style=dashed, id="t0", pos="1,1!"];',
+    "}",
+  ].join("\n");
+  assert.deepEqual(
+    PostiDelDot(dot),
+    new Map([
+      ["a0", { x: 12.5, y: -3 }],
+      ["a2", { x: -40.25, y: 100 }],
+      ["a0~anello", { x: 0, y: 7.1 }],
+    ]),
+  );
+  assert.equal(PostiDelDot("graph cielovia {\n}\n").size, 0);
 });

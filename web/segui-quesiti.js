@@ -3,13 +3,23 @@
 // and the number of its answer, each outcome once, and their words. The
 // player tells it where the run stands and asks it to draw.
 import { Domande, FORMA, QUANTE, QUANTE_INIZIO, Scegli, Valuta } from "./quesiti.js";
+import { IdAeroporto, NumeroAeroporto } from "./atti.js";
 import { Elemento } from "./elemento.js";
 import { Testo } from "./segui-heap.js";
+
+// The kinds of question by their number in an act of the panel's record
+// (web/atti.js): an answer is kept as [kind, k, ...answer], an airport by
+// its identity's number and one more (0 for a slot with none).
+const kTipiQuesito = Object.keys(FORMA);
+const DaAeroporto = (chiave) => (typeof chiave === "string" ? NumeroAeroporto(chiave) + 1 : 0);
+const InAeroporto = (n) => (n > 0 ? IdAeroporto(n - 1) : null);
 
 export class QuesitiCorsa {
   // `corsa`: the run (web/corsa.js); `opzioni`: { attive (bool),
   // punteggio({ domanda, risposta, giusta, testo }) (risposta null:
-  // unanswered), mostra(), vista() (the state the player shows) }.
+  // unanswered), mostra(), vista() (the state the player shows),
+  // atto(tipo, valori) (an answer or a question passed, for the record of
+  // the panel's acts) }.
   constructor(corsa, opzioni) {
     this.opzioni = opzioni;
     this.attive = Boolean(opzioni.attive);
@@ -136,8 +146,39 @@ export class QuesitiCorsa {
     }
   }
 
+  // An act of the record made again: the answer `valori` ([kind, k,
+  // ...answer]) given to its question, or (`lascia`) the question passed.
+  // The player shows the state the question was asked at, as `vista()`.
+  Ripeti(tipo, valori) {
+    const [codice, k, ...risposta] = valori;
+    const d = this.tutte.find((x) => x.k === k && x.tipo === kTipiQuesito[codice]);
+    if (d === undefined || this.esiti.has(d.chiave)) return;
+    if (tipo === "lascia") {
+      this.#lascia(d);
+      return;
+    }
+    this.aperta = d;
+    const forma = FORMA[d.tipo];
+    if (forma === "insieme") this.#rispondi(risposta.map(InAeroporto));
+    else if (forma === "aeroporto") this.#rispondi(InAeroporto(risposta[0]));
+    else this.#rispondi(risposta[0]);
+  }
+
+  // The question `d` as an act names it: [kind, k].
+  #atto(d) {
+    return [kTipiQuesito.indexOf(d.tipo), d.k];
+  }
+
   #rispondi(risposta) {
     const d = this.aperta;
+    const forma = FORMA[d.tipo];
+    const valori =
+      forma === "insieme"
+        ? risposta.map(DaAeroporto)
+        : forma === "aeroporto"
+          ? [DaAeroporto(risposta)]
+          : [risposta];
+    this.opzioni.atto?.("quesito", [...this.#atto(d), ...valori]);
     const esito = Valuta(d, risposta, this.opzioni.vista());
     this.esiti.set(d.chiave, esito);
     this.aperta = null;
@@ -152,6 +193,7 @@ export class QuesitiCorsa {
   }
 
   #lascia(d) {
+    this.opzioni.atto?.("lascia", this.#atto(d));
     this.esiti.set(d.chiave, null);
     this.opzioni.punteggio?.({ domanda: d.testo, risposta: null, giusta: false, testo: "" });
   }

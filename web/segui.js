@@ -27,7 +27,8 @@ export class Lettore {
   // `contenitore`: where the player goes; `opzioni`: { segna(vista, corsa),
   // chiudi(), prevedi (bool), punteggio({ domanda, risposta, giusta, testo })
   // (risposta null: unanswered), titolo, ritorno() (what takes the focus
-  // when the student closes the run, or null) }.
+  // when the student closes the run, or null), atto(tipo, valori) (what the
+  // student did, for the record of the panel's acts, web/atti.js) }.
   constructor(contenitore, dati, opzioni = {}) {
     this.corsa = new Corsa(dati);
     this.opzioni = opzioni;
@@ -39,6 +40,7 @@ export class Lettore {
       punteggio: opzioni.punteggio,
       mostra: () => this.Mostra(),
       vista: () => this.corsa.vista(this.k),
+      atto: opzioni.atto,
     });
     this.ridotto = window.matchMedia?.("(prefers-reduced-motion: reduce)").matches ?? false;
     this.#costruisci(contenitore, dati);
@@ -253,6 +255,19 @@ export class Lettore {
     this.bGioca.textContent = gioca ? "Riproduci" : "Pausa";
     this.bGioca.setAttribute("aria-label", gioca ? "Riproduci" : "Pausa");
     this.bGioca.title = this.bGioca.getAttribute("aria-label");
+  }
+
+  // An act of the record of the panel's acts made again (a link reopened):
+  // a question's answer or a question passed, at the point of the run it
+  // was asked at.
+  Ripeti(tipo, valori) {
+    if (tipo !== "quesito" && tipo !== "lascia") return;
+    const k = valori[1];
+    if (!(k >= 0 && k <= this.corsa.lunghezza)) return;
+    this.Pausa();
+    this.k = k;
+    this.quesiti.Ripeti(tipo, valori);
+    this.Mostra();
   }
 
   // An airport chosen on the picture: taken by the open question, or null.

@@ -12,9 +12,11 @@ import {
   AeroportiPossibili,
   Cita,
   DecodificaTasti,
+  Decomprimi,
   kAeroportiSenzaChiedere,
   LeggiFrammento,
 } from "./collegamento.js";
+import { ScorniciaAtti, kMassimoAtti } from "./atti.js";
 import { Riapri, Ricordo } from "./condivisione.js";
 import { Ponte } from "./ponte.js";
 import { AvviaProgramma } from "./programma.js";
@@ -137,7 +139,7 @@ export class Sessioni {
   // for every session started within it).
   Nuova() {
     this.Avvia(
-      { seme: null, tasti: null, passo: null, prevedi: false, errori: [] },
+      { seme: null, tasti: null, voce: null, prevedi: false, atti: null, errori: [] },
       this.frammento,
     );
   }
@@ -173,7 +175,7 @@ export class Sessioni {
     );
     this.ponte = questo;
     this.ricordo = ricordo;
-    const stato = this.pannello.NuovaSessione();
+    const stato = this.pannello.NuovaSessione(ricordo.atti);
     const avvisi = stato.Avvisi();
     terminale.write(new Uint8Array(0), () => {
       if (this.ponte !== questo) return;
@@ -209,9 +211,10 @@ export class Sessioni {
   // session going on from there.
   async Riapertura(campi, questo) {
     const righe = campi.errori.map((e) => "Nel collegamento " + e + ".");
-    if (campi.tasti !== null) {
+    if (campi.tasti !== null || campi.atti !== null) {
       try {
-        const scritture = await DecodificaTasti(campi.tasti);
+        const scritture = campi.tasti === null ? [] : await DecodificaTasti(campi.tasti);
+        const atti = await this.Atti(campi.atti, righe);
         if (this.ponte !== questo) return "";
         const possibili = AeroportiPossibili(scritture);
         let apri = true;
@@ -231,7 +234,7 @@ export class Sessioni {
           if (this.ponte !== questo) return "";
         }
         if (apri) {
-          righe.push(...(await this.Ridigita(scritture, questo)));
+          righe.push(...(await this.Ridigita(scritture, questo, atti)));
         } else {
           righe.push(
             "I tasti del collegamento non sono stati ridigitati: la sessione parte dal suo seme.",
@@ -246,10 +249,10 @@ export class Sessioni {
       }
     }
     if (this.ponte !== questo) return "";
-    if (campi.passo !== null && !this.pannello.Scegli(campi.passo)) {
+    if (campi.voce !== null && !this.pannello.Scegli(campi.voce)) {
       righe.push(
         "Nel collegamento il passo " +
-          campi.passo +
+          campi.voce +
           " non c'è: la sessione ne ha " +
           this.pannello.Passi().length +
           ", dallo 0; si vede l'ultimo.",
@@ -260,9 +263,27 @@ export class Sessioni {
     return riga;
   }
 
+  // The panel's acts of a link's text `testo` (null: none); what cannot be
+  // read is said in `righe`, and the session goes on without them.
+  async Atti(testo, righe) {
+    if (testo === null) return [];
+    try {
+      // An act takes three bytes at least, and seldom more than ten.
+      return ScorniciaAtti(await Decomprimi(testo, 16 * kMassimoAtti, "gli atti"));
+    } catch (errore) {
+      righe.push(
+        "Il collegamento non dice cosa è stato fatto nel pannello (" +
+          (errore instanceof Error ? errore.message : String(errore)) +
+          "): il punteggio riparte da zero.",
+      );
+      return [];
+    }
+  }
+
   // Types `scritture` into the session on `questo`, with the progress shown
-  // and the stop at hand: answers the lines of how it ended.
-  async Ridigita(scritture, questo) {
+  // and the stop at hand, and makes the panel's acts `atti` again, each once
+  // the program waits where it was made: answers the lines of how it ended.
+  async Ridigita(scritture, questo, atti = []) {
     const fermo = new AbortController();
     this.fermo = fermo;
     this.avanzamento.hidden = false;
@@ -277,10 +298,28 @@ export class Sessioni {
       attesa: () => questo.inAttesa(),
       finita: () => questo.stato !== null,
     };
-    this.pannello.Trattieni(true);
-    const scritte = await Riapri(scritture, sessione, { segnale: fermo.signal, avanza });
+    // The picture waits while the keys are typed, unless the panel's acts
+    // are made again with them (they may take the picture of their step).
+    const trattieni = atti.length === 0;
+    if (trattieni) this.pannello.Trattieni(true);
+    let fatti = 0;
+    const prima = (n) => {
+      if (this.ponte !== questo) return;
+      for (; fatti < atti.length && atti[fatti].dopo <= n; ++fatti) {
+        this.pannello.Ripeti(atti[fatti]);
+      }
+    };
+    const registro = this.ricordo.atti;
+    registro.Ripresi(atti);
+    registro.ripetendo = true;
+    let scritte;
+    try {
+      scritte = await Riapri(scritture, sessione, { segnale: fermo.signal, avanza, prima });
+    } finally {
+      registro.ripetendo = false;
+    }
     if (this.ponte !== questo) return [];
-    this.pannello.Trattieni(false);
+    if (trattieni) this.pannello.Trattieni(false);
     this.fermo = null;
     this.avanzamento.hidden = true;
     if (fermo.signal.aborted) {

@@ -251,7 +251,7 @@ export class StatoPannello {
     const label = new Map(dati.aeroporti.map((a) => [a.id, a.label]));
     const di = (id) => (id === null ? null : label.get(id));
     return {
-      passo: this.scelta,
+      voce: this.scelta,
       aeroporti: dati.aeroporti.map((a) => ({ id: a.id, label: a.label, tipo: a.tipo })),
       tratte: dati.tratte.map((t) => ({
         id: t.id,

@@ -108,7 +108,7 @@ test("the network shown, by labels, with each airport's and link's identity", ()
   avvisi.voce(0, true, "Avvio", "", 0);
   avvisi.voce(1, true, "e", "", 1);
   assert.deepEqual(stato.Rete(), {
-    passo: 1,
+    voce: 1,
     aeroporti: [
       { id: "a0", label: 100, tipo: "HUB" },
       { id: "a1", label: 120, tipo: "LOCALE" },

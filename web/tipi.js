@@ -116,7 +116,7 @@
  * The network the panel shows, by labels (window.cielovia.rete(), README).
  *
  * @typedef {object} Rete
- * @property {number} passo the entry shown
+ * @property {number} voce the entry shown
  * @property {{ id: string, label: number, tipo: "HUB"|"LOCALE" }[]} aeroporti
  * @property {{ id: string, da: number, a: number, daId: string, aId: string,
  *   anello: string|null, tipo: "LDA"|"LNA", aggiunta: boolean,

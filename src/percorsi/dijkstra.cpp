@@ -39,7 +39,7 @@ inline std::unique_ptr<int[]> Calcola(const Grafo* g, int src, const std::atomic
     if (In(g, j) == nullptr) continue;
     it[k++] = j == src ? HeapItem{j, 0, 1} : HeapItem{j, INT_MAX, 0};
   }
-  CopiaVertici(h.get(), g->nVertici, g->dimensione);
+  CopiaVerticiCon(h.get(), g->nVertici, g->dimensione);
   a.Riempite(it, g->nVertici);
   BuildHeapCon(h.get(), a);
 

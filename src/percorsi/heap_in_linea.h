@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "percorsi/heap.h"
 #include "percorsi/scansione.h"
@@ -21,6 +22,23 @@ struct Silenzio {
   void Abbassato(int /*v*/, int /*da*/, int /*a*/) {}
   void Distanze(const int* /*d*/, int /*dimensione*/) {}
 };
+
+// Slots 0 to 65535 fit the copy's 16 bits.
+inline constexpr int kSlotCopiabili = 1 << 16;
+
+inline void CopiaVerticiCon(Heap* h, int n, int dimensione) {
+  h->vertici = nullptr;
+  if (dimensione > kSlotCopiabili) return;
+  // The room past the entries becomes an array of 16-bit values, which only
+  // the copy ever reads or writes; it lives and goes with them.
+  const auto voci = static_cast<std::size_t>(n);
+  // The placement new makes the array; the loop below fills it.
+  // cppcheck-suppress legacyUninitvar
+  // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
+  auto* copia = ::new (static_cast<void*>(h->items.get() + voci)) std::uint16_t[voci];
+  for (std::size_t k = 0; k < voci; ++k) copia[k] = static_cast<std::uint16_t>(h->items[k].vertex);
+  h->vertici = copia;
+}
 
 inline void SwapCon(Heap* h, int i, int j) {
   HeapItem* it = h->items.get();

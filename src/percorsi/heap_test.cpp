@@ -12,6 +12,7 @@
 #include "percorsi/dijkstra.h"
 #include "percorsi/scansione.h"
 #include "supporto/grafo_da_testo.h"
+#include "supporto/riparazione_attesa.h"
 
 namespace {
 
@@ -329,12 +330,39 @@ std::vector<Caso> Reti() {
   }
   for (unsigned seme : {1U, 2U, 3U})
     reti.push_back({"start-up " + std::to_string(seme), ReteIniziale(20, seme)});
-  // The benchmark's networks, fresh.
-  for (int n : {60, 240})
+  // The benchmark's networks, fresh and repaired (a repair adds links only:
+  // each far airport's hub to the anchor).
+  for (int n : {60, 240}) {
     reti.push_back({"benchmark " + std::to_string(n), ReteIniziale(n / 3, 7)});
+    auto riparata = ReteIniziale(n / 3, 7);
+    RiparaConAmpiezza(riparata.get());
+    reti.push_back({"benchmark " + std::to_string(n) + ", repaired", std::move(riparata)});
+  }
   reti.push_back({"slots to 65535", ReteAiSlot(65536, {0, 65535, 1, 65534, 40000})});
   reti.push_back({"slots to 65536", ReteAiSlot(65537, {65536, 0, 65535, 1})});
   return reti;
+}
+
+// Keys past 16 bits are no slot of a heap with the copy: cut to 16 bits,
+// 65536 would read as slot 0 and -1 as slot 65535, both there.
+TEST(Heap, DenseCopyFindsNoKeyPastSixteenBits) {
+  const std::vector<int> slot = {0, 1, 65535};
+  const int n = static_cast<int>(slot.size());
+  Heap h{n, std::make_unique<HeapItem[]>(VociConCopia(slot.size()))};
+  for (std::size_t k = 0; k < slot.size(); ++k) h.items[k] = HeapItem{slot[k], INT_MAX, 0};
+  CopiaVertici(&h, n, 65536);
+  ASSERT_NE(h.vertici, nullptr);
+  const Grafo g = GrafoDi(n);
+  for (const FormaScansione forma : kFormeScansione) {
+    if (!FormaEseguibile(forma)) continue;
+    const ScansioneFissa fissa(forma);
+    SCOPED_TRACE(NomeForma(forma));
+    EXPECT_EQ(TrovaCorr(&g, &h, 65535), 2);
+    EXPECT_EQ(TrovaCorr(&g, &h, 0), 0);
+    EXPECT_EQ(TrovaCorr(&g, &h, 65536), -1);
+    EXPECT_EQ(TrovaCorr(&g, &h, -1), -1);
+    EXPECT_EQ(TrovaCorr(&g, &h, 65537), -1);
+  }
 }
 
 TEST(Heap, DenseCopyAgreesWithThePlainOperationsOnEveryFormAndSource) {

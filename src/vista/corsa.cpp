@@ -10,7 +10,7 @@
 
 namespace {
 
-// What names an airport: the network, and the names by slot (none when empty).
+// What names an airport: the network, and the names by slot as JSON strings (none when empty).
 struct Nomi {
   const Grafo* g;
   const std::vector<std::string>& nomi;
@@ -21,7 +21,7 @@ OggettoJson& Aeroporto(OggettoJson& o, const Nomi& n, int v) {
   const Vertice* a = v >= 0 && v < n.g->dimensione ? In(n.g, v) : nullptr;
   if (a == nullptr) return o.Campo("label", "null");
   o.Campo("label", std::to_string(a->label));
-  if (!n.nomi.empty()) o.Campo("id", StringaJson(n.nomi[static_cast<std::size_t>(v)]));
+  if (!n.nomi.empty()) o.Campo("id", n.nomi[static_cast<std::size_t>(v)]);
   return o;
 }
 
@@ -54,7 +54,10 @@ std::string Evento(const Nomi& n, const EventoCorsa& p) {
 std::string JsonCorsa(const Grafo* g, int sorgente, const std::vector<std::string>& nomi) {
   const Corsa c = RegistraCorsa(g, sorgente);
   if (c.distanze.empty()) return "null";
-  const Nomi n{g, nomi};
+  std::vector<std::string> nomiJson;
+  nomiJson.reserve(nomi.size());
+  for (const std::string& nome : nomi) nomiJson.push_back(StringaJson(nome));
+  const Nomi n{g, nomiJson};
   std::vector<std::string> iniziale;
   for (const HeapItem& e : c.iniziale) {
     OggettoJson o;

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vista/istantanea.h"
 #include "vista/passi.h"
-#include "vista/rete.h"
 
 struct Grafo;
 

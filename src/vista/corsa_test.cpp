@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -76,7 +76,17 @@ TEST(JsonCorsa, ALookupThatFindsNothing) {
 // A run as JSON without the airports' names: the test's side of a
 // comparison knows the airports by their labels, unique in its networks.
 std::string SenzaNomi(const std::string& json) {
-  return std::regex_replace(json, std::regex(R"(,"id":"a[0-9]+")"), "");
+  static constexpr std::string_view kNome = R"(,"id":"a)";
+  std::string senza;
+  senza.reserve(json.size());
+  for (std::size_t k = 0; k < json.size();) {
+    if (json.compare(k, kNome.size(), kNome) == 0) {
+      k = json.find('"', k + kNome.size()) + 1;
+    } else {
+      senza += json[k++];
+    }
+  }
+  return senza;
 }
 
 // The run from every live airport of `g`, in slot order, as the program makes it there.
@@ -168,13 +178,19 @@ TEST(JsonCorsa, EveryRunOnAStepIsTheProgramsOwn) {
   const std::string comandi =
       "a\n170\nb\n171\n170\nc\n103\nd\n125\ne\n106\n107\nf\n106\n107\ne\n106\n107\n"
       "f\n100\n170\ne\n170\n100\ns\n";
-  const Sessione sessioni[] = {
-      {1, "s\n"}, {7, "s\n"}, {42, "s\n"}, {4242, comandi.c_str()}, {5, comandi.c_str()}};
+  // Past the step kept whole every few, lists changed after it.
+  std::string lunga;
+  for (int k = 0; k < 30; ++k) lunga += "s\n";
+  lunga += "a\n200\ne\n200\n105\nf\n100\n101\ne\n101\n100\nd\n125\nb\n201\n200\n";
+  const Sessione sessioni[] = {{1, "s\n"},           {7, "s\n"},
+                               {42, "s\n"},          {4242, comandi.c_str()},
+                               {5, comandi.c_str()}, {3, lunga.c_str()}};
   for (const Sessione& s : sessioni) {
     SCOPED_TRACE("seed " + std::to_string(s.seme));
     const SessioneConCorse sessione(s.ingresso, s.seme);
     EXPECT_EQ(sessione.Esito().guasto, "");
     EXPECT_GT(sessione.Ragioni(), 0);
+    EXPECT_GT(sessione.Passi(), 2);
   }
 }
 

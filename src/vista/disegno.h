@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "vista/rete.h"
+#include "vista/istantanea.h"
 
 // What the picture of a network shown draws and marks.
 

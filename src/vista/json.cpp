@@ -3,8 +3,10 @@
 #include <climits>
 #include <cstddef>
 #include <map>
+#include <utility>
 
 #include "grafo/grafo.h"
+#include "percorsi/controllo.h"
 #include "rete/dot.h"
 
 namespace {
@@ -42,13 +44,10 @@ std::string ListaONull(const std::vector<std::string>& valori) {
   return valori.empty() ? "null" : ListaJson(valori);
 }
 
-std::string NomeONull(int id) { return id < 0 ? "null" : StringaJson(NomeAeroporto(id)); }
-
-}  // namespace
-
-std::string StringaJson(std::string_view testo) {
+// `testo` as a JSON string, at the end of `json`.
+void AggiungiStringaJson(std::string& json, std::string_view testo) {
   static constexpr char kCifre[] = "0123456789abcdef";
-  std::string json = "\"";
+  json += '"';
   for (const char c : testo) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
@@ -64,26 +63,44 @@ std::string StringaJson(std::string_view testo) {
       json += c;
     }
   }
-  return json + "\"";
+  json += '"';
+}
+
+std::string NomeONull(int id) { return id < 0 ? "null" : StringaJson(NomeAeroporto(id)); }
+
+}  // namespace
+
+std::string StringaJson(std::string_view testo) {
+  std::string json;
+  AggiungiStringaJson(json, testo);
+  return json;
 }
 
 OggettoJson& OggettoJson::Campo(std::string_view nome, std::string_view valore) {
   if (testo_.size() > 1) testo_ += ',';
-  testo_ += StringaJson(nome);
+  AggiungiStringaJson(testo_, nome);
   testo_ += ':';
   testo_ += valore;
   return *this;
 }
 
-std::string OggettoJson::Fine() { return testo_ + "}"; }
+std::string OggettoJson::Fine() {
+  testo_ += '}';
+  return std::move(testo_);
+}
 
 std::string ListaJson(const std::vector<std::string>& valori) {
-  std::string j = "[";
+  std::size_t n = 2;
+  for (const std::string& v : valori) n += v.size() + 1;
+  std::string j;
+  j.reserve(n);
+  j += '[';
   for (std::size_t k = 0; k < valori.size(); ++k) {
     if (k > 0) j += ',';
     j += valori[k];
   }
-  return j + "]";
+  j += ']';
+  return j;
 }
 
 std::string DistanzaJson(int d) { return d == INT_MAX || d < 0 ? "null" : std::to_string(d); }
@@ -165,4 +182,15 @@ std::string JsonDelleDistanze(const ReteMostrata& rete, const std::vector<int>& 
     j.Campo(NomeAeroporto(rete.aeroporti[i].id), DistanzaJson(d[i]));
   }
   return j.Fine();
+}
+
+std::string JsonDellAspetto() {
+  return OggettoJson()
+      .Campo("limite", std::to_string(MAX_TRATTE))
+      .Campo("colori", OggettoJson()
+                           .Campo("nuova", StringaJson(kColoreNuovo))
+                           .Campo("utente", StringaJson(kColoreUtente))
+                           .Campo("controllo", StringaJson(kColoreControllo))
+                           .Fine())
+      .Fine();
 }

@@ -7,7 +7,7 @@
 #include "vista/passi.h"
 
 // The JSON that a page reads of the steps; its shape is written down once,
-// beside the module that reads it (web/passi.js).
+// with the page's other types (web/tipi.js).
 
 // `testo` as a JSON string: between quotes, with quotes, backslashes and
 // control characters escaped; every other byte as it is (the texts are UTF-8).
@@ -17,7 +17,7 @@ std::string StringaJson(std::string_view testo);
 class OggettoJson {
  public:
   OggettoJson& Campo(std::string_view nome, std::string_view valore);
-  // The object, closed.
+  // The object, closed; once.
   std::string Fine();
 
  private:
@@ -36,3 +36,7 @@ std::string JsonDellaVoce(int voce, const Voce& v, const VoceMostrata& m);
 // The hop distances `d` of the airports of `rete` (DistanzeDa), by name:
 // {"a3": 2, "a7": null, ...}, null for unreachable; null when `d` is empty.
 std::string JsonDelleDistanze(const ReteMostrata& rete, const std::vector<int>& d);
+
+// What the program decides of the page's drawings: the most legs a route may
+// take, and the colours of the links by what made them.
+std::string JsonDellAspetto();

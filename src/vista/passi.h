@@ -9,8 +9,8 @@
 
 #include "percorsi/osservazione.h"
 #include "vista/comando.h"
+#include "vista/istantanea.h"
 #include "vista/ragioni.h"
-#include "vista/rete.h"
 
 struct Grafo;
 

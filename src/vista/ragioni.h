@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "percorsi/osservazione.h"
-#include "vista/rete.h"
+#include "vista/istantanea.h"
 
 struct Grafo;
 
@@ -13,7 +13,7 @@ struct Grafo;
 // airport's reason, the line that points at its path, the note above them.
 
 // Why the check met a far airport, and what it did, by the identities of the
-// airports (vista/rete.h) and in words.
+// airports (vista/istantanea.h) and in words.
 struct Ragione {
   int sorgente;
   int lontano;

@@ -140,7 +140,7 @@ describe("a link that holds the session", () => {
         );
         // The last step shown, as the session that made the link showed it.
         assert.equal(
-          (await riaperta.evaluate(() => window.cielovia.rete())).passo,
+          (await riaperta.evaluate(() => window.cielovia.rete())).voce,
           passi.length - 1,
         );
         assert.deepEqual(await Passi(riaperta), passi);
@@ -153,7 +153,7 @@ describe("a link that holds the session", () => {
     ConPagina({ frammento: "#seme=4" }, async (pagina) => {
       for (const s of ["a\r", "160\r", " ", "f\r", "100\r", "101\r", " "]) await Scrivi(pagina, s);
       await pagina.click("#lista-passi li:nth-child(3) button");
-      assert.equal((await pagina.evaluate(() => window.cielovia.rete())).passo, 2);
+      assert.equal((await pagina.evaluate(() => window.cielovia.rete())).voce, 2);
       const collegamento = await pagina.evaluate(() => window.cielovia.collegamento());
       assert.match(collegamento, /&passo=2$/);
       const scelta = await pagina.evaluate(() => window.cielovia.rete());
@@ -802,7 +802,7 @@ describe("a page everyone can use", () => {
       // The steps' buttons, reached in the list's order; Enter on the first.
       await pagina.focus("#lista-passi li:nth-child(1) button");
       await pagina.keyboard.press("Enter");
-      assert.equal((await pagina.evaluate(() => window.cielovia.rete())).passo, 0);
+      assert.equal((await pagina.evaluate(() => window.cielovia.rete())).voce, 0);
       // A click's distances from the keyboard: an airport chosen in the list.
       await pagina.focus("#distanze-da");
       await pagina.keyboard.press("ArrowDown");

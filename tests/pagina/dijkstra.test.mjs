@@ -295,6 +295,37 @@ describe("a Dijkstra run in the page", () => {
       assert.equal(await pagina.isVisible(".segui"), false);
       assert.equal(await pagina.evaluate(() => document.activeElement.id), "segui-da-qui");
     }));
+  test("a click's distances as text: each airport's tooltip, and a table the keyboard opens, as the test's search counts", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const rete = await Rete(pagina);
+      const indice = new Map(rete.aeroporti.map((a, i) => [a.label, i]));
+      const vicini = new Map(rete.aeroporti.map((_, i) => [i, []]));
+      for (const t of rete.tratte) {
+        vicini.get(indice.get(t.da)).push(indice.get(t.a));
+        vicini.get(indice.get(t.a)).push(indice.get(t.da));
+      }
+      const bfs = Ampiezza(vicini, indice.get(100));
+      const Tratte = (i) =>
+        !bfs.has(i) ? "irraggiungibile" : bfs.get(i) === 1 ? "1 tratta" : `${bfs.get(i)} tratte`;
+      const Nome = (a) => (a.tipo === "HUB" ? "HUB " : "Locale ") + a.label;
+      await pagina.click("#disegno g.node:has(title:text-is('HUB 100'))");
+      const suggerimenti = await pagina.$$eval("#disegno g.node", (g) =>
+        g.map((x) => x.querySelector("title.tratte")?.textContent ?? null),
+      );
+      const attesi = rete.aeroporti.map((a, i) => `${Nome(a)}: ${Tratte(i)} da 100`);
+      assert.deepEqual([...suggerimenti].sort(), [...attesi].sort());
+      await pagina.focus("#tabella-tratte summary");
+      await pagina.keyboard.press("Enter");
+      const righe = await pagina.$$eval("#tabella-tratte tbody tr", (r) =>
+        r.map((x) => [...x.cells].map((c) => c.textContent)),
+      );
+      assert.ok(await pagina.isVisible("#tabella-tratte table"));
+      assert.deepEqual(righe.sort(), rete.aeroporti.map((a, i) => [Nome(a), Tratte(i)]).sort());
+      // Taken away with the colours.
+      await pagina.click("#disegno g.node:has(title:text-is('HUB 100'))");
+      assert.equal(await pagina.$$eval("#disegno title.tratte", (t) => t.length), 0);
+    }));
+
   // A projector's sizes: what a class reads from its seats.
   for (const [larghezza, altezza] of [
     [1366, 768],

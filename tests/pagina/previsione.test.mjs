@@ -5,6 +5,8 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
+import AxeBuilder from "@axe-core/playwright";
+
 import { AttendiDisegno, PaginaDisegnataDeiTest, Scrivi } from "./pagina.mjs";
 import { Ampiezza, HeapDopo, RispostaGiusta } from "./modello.mjs";
 
@@ -322,5 +324,41 @@ describe("predictions", () => {
       assert.match(await pagina.textContent("#punteggio"), /1 risposta su 1, 0 giuste/);
       await RispondiGiuste(pagina, rete, 100, 2);
       assert.match(await pagina.textContent("#punteggio"), /3 risposte su 3, 2 giuste/);
+    }));
+  test("axe-core finds nothing in the player: each kind of question open, each answered, at the end", () =>
+    ConPagina({ frammento: "#seme=1&prevedi=1" }, async (pagina) => {
+      const Axe = async (stato) => {
+        const esito = await new AxeBuilder({ page: pagina })
+          .withTags(["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"])
+          .analyze();
+        const violazioni = esito.violations.map(
+          (v) => v.id + ": " + v.nodes.map((n) => n.target.join(" ")).join(", "),
+        );
+        assert.deepEqual(violazioni, [], stato);
+      };
+      const rete = await pagina.evaluate(() => window.cielovia.rete());
+      await pagina.click(`#disegno g.node:has(title:text-is('${Nome(rete, 125)}'))`);
+      await pagina.click("#tabella-tratte summary");
+      await Axe("a click's distances as a table");
+      await pagina.screenshot({ path: "build/web/tratte-tabella.png" });
+      await pagina.click("#segui-da-qui");
+      const corsa = await pagina.evaluate(() => window.cielovia.dijkstra(125));
+      const visti = new Set();
+      for (
+        let q = await ProssimaDomanda(pagina, corsa.eventi.length);
+        q !== null && visti.size < 5;
+        q = await ProssimaDomanda(pagina, corsa.eventi.length)
+      ) {
+        const nuovo = !visti.has(q.tipo);
+        if (nuovo) await Axe(`a question ${q.tipo} open`);
+        await Rispondi(pagina, q.tipo, RispostaGiusta(corsa, q.k, q.tipo), null);
+        if (nuovo) await Axe(`a question ${q.tipo} answered`);
+        visti.add(q.tipo);
+        await pagina.focus(".segui");
+        await pagina.keyboard.press("ArrowRight");
+      }
+      assert.equal(visti.size, 5);
+      await pagina.keyboard.press("End");
+      await Axe("at the end");
     }));
 });

@@ -621,7 +621,7 @@ describe("the panel beside the terminal", () => {
         [...avvio.aeroporti.map((a) => (a.tipo === "HUB" ? "H" : "L") + a.label), "H160"].sort(),
       );
       await Scegli(pagina, 2);
-      assert.deepEqual(await Rete(pagina), { ...avvio, passo: 1 });
+      assert.deepEqual(await Rete(pagina), { ...avvio, voce: 1 });
       // The terminal goes on, and the next step is shown as it comes.
       const dopo = await Comando(pagina, ["s"], { controllo: false });
       assert.equal(dopo.aeroporti.length, 62);
@@ -655,7 +655,7 @@ describe("the panel beside the terminal", () => {
       assert.ok(await pagina.evaluate(() => window.cielovia.scegli(0)));
       await AttendiDisegno(pagina, fatti);
       const rete = await Rete(pagina);
-      assert.equal(rete.passo, 0);
+      assert.equal(rete.voce, 0);
       // The start-up's random network: 20 hubs and 40 local airports.
       assert.equal(rete.aeroporti.length, 60);
     }));
@@ -705,7 +705,7 @@ describe("the panel beside the terminal", () => {
       await pagina.waitForFunction(() => window.cielovia.attesa() === "tasto");
       // A pause's key with the focus on a step: the pause ends, the step is not pressed again.
       await pagina.click("#lista-passi li:nth-child(1) button");
-      await pagina.waitForFunction(() => window.cielovia.rete().passo === 0);
+      await pagina.waitForFunction(() => window.cielovia.rete().voce === 0);
       await pagina.keyboard.press("ArrowUp");
       await pagina.waitForFunction(() => window.cielovia.attesa() === "riga");
       await pagina.click("#lista-passi li:nth-child(1) button");
@@ -744,7 +744,7 @@ describe("the panel beside the terminal", () => {
       await pagina.waitForFunction(
         () =>
           window.cielovia.attesa() === "riga" &&
-          document.querySelector("#lista-passi li:last-child")?.dataset.passo === "10052",
+          document.querySelector("#lista-passi li:last-child")?.dataset.voce === "10051",
         null,
         { polling: 100, timeout: 120000 },
       );
@@ -765,13 +765,13 @@ describe("the panel beside the terminal", () => {
           fondo: sezione.bottom,
           margine: parseFloat(getComputedStyle(ol).paddingLeft),
           numero,
-          scelta: document.querySelector("#lista-passi li.scelto")?.dataset.passo,
+          scelta: document.querySelector("#lista-passi li.scelto")?.dataset.voce,
         };
       });
       assert.ok(m.righe < 100, JSON.stringify(m));
       assert.ok(m.ultima <= m.fondo + 0.5, JSON.stringify(m));
       assert.ok(m.margine >= m.numero, JSON.stringify(m));
-      assert.equal(m.scelta, "10052");
+      assert.equal(m.scelta, "10051");
       assert.equal(await pagina.textContent("#lista-passi li:last-child"), "x");
     }));
 });

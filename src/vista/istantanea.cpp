@@ -1,4 +1,4 @@
-#include "vista/rete.h"
+#include "vista/istantanea.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,0 +1,236 @@
+// The teacher's register, the page opened with "#docente": hand-ins pasted
+// or dropped (web/consegna.js), each checked by typing its link again in the
+// page's own program, one after another, and its score computed again; a
+// table of one row a student, sortable by any column, a summary of the
+// class, and the table as CSV. The score a hand-in states is never taken:
+// a row whose stated score differs from the one computed again is marked
+// not valid, and shows the one computed.
+import { LeggiConsegne } from "./consegna.js";
+import { Elemento } from "./elemento.js";
+
+// The columns: their field, heading and, for the CSV, their values.
+const kColonne = [
+  ["nome", "Nome"],
+  ["data", "Data"],
+  ["passi", "Passi"],
+  ["risposte", "Risposte"],
+  ["giuste", "Giuste"],
+  ["atti", "Atti di «Simula tu»"],
+  ["giustiAlPrimo", "Giusti al primo colpo"],
+  ["errori", "Errori"],
+  ["parti", "Parti del compito"],
+  ["valido", "Punteggio dichiarato"],
+];
+
+// One field of a CSV row, as a spreadsheet reads it: quoted when it holds a
+// comma, a quote or a line break, quotes doubled; a text that a spreadsheet
+// would take for a formula starts with an apostrophe.
+export function CampoCsv(valore) {
+  let testo = typeof valore === "boolean" ? (valore ? "sì" : "no") : String(valore ?? "");
+  if (/^[=+\-@\t\r]/.test(testo) && !/^-?\d+(\.\d+)?$/.test(testo)) testo = "'" + testo;
+  return /[",\r\n]/.test(testo) ? '"' + testo.replace(/"/g, '""') + '"' : testo;
+}
+
+// The rows as CSV: UTF-8 with its mark (so that a spreadsheet knows it), a
+// header row, comma-separated, CRLF between rows.
+export function Csv(righe) {
+  const testo = [kColonne.map(([, titolo]) => CampoCsv(titolo)).join(",")];
+  for (const r of righe) testo.push(kColonne.map(([campo]) => CampoCsv(r[campo])).join(","));
+  return "\ufeff" + testo.join("\r\n") + "\r\n";
+}
+
+// The rows in the order of column `campo`, `verso` 1 up or -1 down.
+export function Ordina(righe, campo, verso = 1) {
+  return righe.slice().sort((a, b) => {
+    const x = a[campo];
+    const y = b[campo];
+    const c =
+      typeof x === "number" && typeof y === "number"
+        ? x - y
+        : String(x).localeCompare(String(y), "it", { numeric: true });
+    return c * verso;
+  });
+}
+
+// The row of a hand-in `c` (web/consegna.js) whose link, typed again, gave
+// `rifatto`: { passi, chieste, risposte, giuste } (null when the link could
+// not be typed again, with `errore` saying why).
+export function Riga(c, rifatto, errore = "") {
+  const pari =
+    rifatto !== null &&
+    c.dichiarato !== null &&
+    c.dichiarato.chieste === rifatto.chieste &&
+    c.dichiarato.risposte === rifatto.risposte &&
+    c.dichiarato.giuste === rifatto.giuste;
+  return {
+    nome: c.nome,
+    data: c.data,
+    compito: c.compito,
+    collegamento: c.collegamento,
+    passi: rifatto?.passi ?? 0,
+    chieste: rifatto?.chieste ?? 0,
+    risposte: rifatto?.risposte ?? 0,
+    giuste: rifatto?.giuste ?? 0,
+    atti: rifatto?.atti ?? 0,
+    giustiAlPrimo: rifatto?.giustiAlPrimo ?? 0,
+    errori: rifatto?.errori ?? "",
+    parti: rifatto?.parti ?? "",
+    valido: c.errore === "" && errore === "" && pari,
+    dichiarato: c.dichiarato,
+    nota: c.errore || errore,
+  };
+}
+
+export class Registro {
+  // `elemento` is where the register goes; `ripeti(collegamento)` types a
+  // hand-in's link again in the page's program and answers a promise of
+  // { passi, chieste, risposte, giuste }.
+  constructor(elemento, ripeti) {
+    this.ripeti = ripeti;
+    this.righe = [];
+    this.ordine = { campo: "nome", verso: 1 };
+    this.incolla = Elemento("textarea", {
+      id: "registro-incolla",
+      rows: "6",
+      "aria-label": "Consegne da controllare",
+      placeholder: "Incolla qui le consegne, o trascina qui i loro file",
+    });
+    const controlla = Elemento("button", { type: "button", id: "registro-controlla" }, "Controlla");
+    controlla.addEventListener("click", () => this.Aggiungi([this.incolla.value]));
+    this.incolla.addEventListener("dragover", (e) => e.preventDefault());
+    this.incolla.addEventListener("drop", async (e) => {
+      e.preventDefault();
+      const testi = await Promise.all([...(e.dataTransfer?.files ?? [])].map((f) => f.text()));
+      this.Aggiungi(testi);
+    });
+    const csv = Elemento("button", { type: "button", id: "registro-csv" }, "Scarica CSV");
+    csv.addEventListener("click", () => this.Scarica());
+    this.stato = Elemento("p", { id: "registro-stato", role: "status", "aria-live": "polite" });
+    this.tabella = Elemento("table", { id: "registro-tabella" });
+    this.sommario = Elemento("p", { id: "registro-sommario" });
+    elemento.append(
+      Elemento("h2", {}, "Registro della classe"),
+      Elemento(
+        "p",
+        {},
+        "Ogni consegna è controllata rifacendo la sua sessione dal collegamento: il punteggio è quello rifatto qui.",
+      ),
+      this.incolla,
+      Elemento("p", { class: "registro-comandi" }, controlla, csv),
+      this.stato,
+      this.sommario,
+      this.tabella,
+    );
+    this.Disegna();
+  }
+
+  // Checks the hand-ins in the texts `testi`, one after another, and adds
+  // their rows: answers a promise of the rows added.
+  async Aggiungi(testi) {
+    const consegne = LeggiConsegne(testi.join("\n"));
+    const nuove = [];
+    for (const [i, c] of consegne.entries()) {
+      this.stato.textContent = `Controllo della consegna ${i + 1} di ${consegne.length}…`;
+      let rifatto = null;
+      let errore = "";
+      if (c.errore === "") {
+        try {
+          rifatto = await this.ripeti(c.collegamento);
+        } catch (e) {
+          errore = "la sessione non si rifà: " + (e instanceof Error ? e.message : String(e));
+        }
+      }
+      nuove.push(Riga(c, rifatto, errore));
+    }
+    this.righe.push(...nuove);
+    this.stato.textContent =
+      consegne.length === 0
+        ? "Nessuna consegna nel testo: ognuna comincia con «CIELOVIA: consegna»."
+        : `Controllate ${consegne.length} consegne.`;
+    this.incolla.value = "";
+    this.Disegna();
+    return nuove;
+  }
+
+  Disegna() {
+    const righe = Ordina(this.righe, this.ordine.campo, this.ordine.verso);
+    const testa = Elemento(
+      "tr",
+      {},
+      ...kColonne.map(([campo, titolo]) => {
+        const b = Elemento("button", { type: "button" }, titolo);
+        b.addEventListener("click", () => {
+          const verso = this.ordine.campo === campo ? -this.ordine.verso : 1;
+          this.ordine = { campo, verso };
+          this.Disegna();
+        });
+        const attributi = { scope: "col" };
+        if (this.ordine.campo === campo) {
+          attributi["aria-sort"] = this.ordine.verso > 0 ? "ascending" : "descending";
+        }
+        return Elemento("th", attributi, b);
+      }),
+    );
+    const corpo = righe.map((r) =>
+      Elemento(
+        "tr",
+        { class: r.valido ? "" : "non-valida" },
+        ...kColonne.map(([campo]) => {
+          if (campo === "nome") {
+            // Opens the student's session at its last step, in a tab of its own.
+            const a = Elemento(
+              "a",
+              { href: r.collegamento, target: "_blank", rel: "noopener" },
+              r.nome || "(senza nome)",
+            );
+            return Elemento("th", { scope: "row" }, a);
+          }
+          if (campo === "valido") {
+            const d = r.dichiarato;
+            return Elemento(
+              "td",
+              {},
+              r.valido
+                ? "corrisponde"
+                : "non corrisponde" +
+                    (d ? ` (dichiarate ${d.giuste} giuste su ${d.risposte})` : "") +
+                    (r.nota ? ": " + r.nota : ""),
+            );
+          }
+          return Elemento("td", {}, String(r[campo]));
+        }),
+      ),
+    );
+    this.tabella.replaceChildren(
+      Elemento(
+        "caption",
+        {},
+        "Una riga per consegna; un clic su un titolo ordina per quella colonna",
+      ),
+      Elemento("thead", {}, testa),
+      Elemento("tbody", {}, ...corpo),
+    );
+    const validi = this.righe.filter((r) => r.valido).length;
+    const giuste = this.righe.reduce((s, r) => s + r.giuste, 0);
+    const risposte = this.righe.reduce((s, r) => s + r.risposte, 0);
+    this.sommario.textContent =
+      this.righe.length === 0
+        ? "Nessuna consegna ancora."
+        : `Classe: ${this.righe.length} consegne, ${validi} con il punteggio che corrisponde; ` +
+          `${giuste} risposte giuste su ${risposte} date.`;
+  }
+
+  Scarica() {
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(
+      new Blob([Csv(Ordina(this.righe, this.ordine.campo, this.ordine.verso))], {
+        type: "text/csv;charset=utf-8",
+      }),
+    );
+    a.download = "cielovia-registro.csv";
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+  }
+}
