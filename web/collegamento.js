@@ -18,7 +18,7 @@ const kVersione = 1;
 // otherwise inflate to gigabytes.
 export const kMassimoTasti = 8 * 1024 * 1024;
 const kSemeMassimo = 4294967295;
-const kPassoMassimo = 999999999;
+const kVoceMassima = 999999999;
 // The longest address Chromium opens (2 MiB of characters); a longer link is
 // refused before the page sees it.
 export const kMassimoIndirizzo = 2 * 1024 * 1024;
@@ -266,9 +266,9 @@ function ErroreNumero(valore, massimo, lingua) {
 
 // The fields of an address's fragment ("#..." or without '#'). `seme` is the
 // seed (0 to 4294967295) or null, `tasti` the text of the keys or null,
-// `passo` the step asked for or null, `prevedi` whether predictions are on,
-// `lingua` the page's language chosen ("it", "en") or null, `atti` the
-// text of the panel's acts (web/atti.js) or null;
+// `voce` the entry asked for (its "passo") or null, `prevedi` whether
+// predictions are on, `lingua` the page's language chosen ("it", "en") or
+// null, `atti` the text of the panel's acts (web/atti.js) or null;
 // `errori` says, in the page's words, what could not be read (and was left
 // out), and what the page does instead. A field not named here is left
 // alone.
@@ -276,7 +276,7 @@ export function LeggiFrammento(frammento) {
   const campi = {
     seme: null,
     tasti: null,
-    passo: null,
+    voce: null,
     prevedi: false,
     lingua: null,
     atti: null,
@@ -308,9 +308,9 @@ export function LeggiFrammento(frammento) {
     } else if (nome === "atti") {
       campi.atti = valore;
     } else if (nome === "passo") {
-      const errore = ErroreNumero(valore, kPassoMassimo, lingua);
+      const errore = ErroreNumero(valore, kVoceMassima, lingua);
       if (errore === "") {
-        campi.passo = Number(valore);
+        campi.voce = Number(valore);
       } else {
         campi.errori.push(Di("collegamento.passo", valore, errore));
       }
@@ -324,20 +324,20 @@ export function LeggiFrammento(frammento) {
 }
 
 // The fragment of a session: `seme` always; `tasti` (the text CodificaTasti
-// made), `atti` (the panel's acts, compressed), `passo`, `prevedi` and
+// made), `atti` (the panel's acts, compressed), `voce` (the entry shown, as "passo"), `prevedi` and
 // `lingua` when given.
 export function Frammento({
   seme,
   tasti = "",
   atti = "",
-  passo = null,
+  voce = null,
   prevedi = false,
   lingua = null,
 }) {
   let testo = "#seme=" + seme;
   if (tasti) testo += "&tasti=" + tasti;
   if (atti) testo += "&atti=" + atti;
-  if (passo !== null) testo += "&passo=" + passo;
+  if (voce !== null) testo += "&passo=" + voce;
   if (prevedi) testo += "&prevedi=1";
   if (lingua !== null) testo += "&lingua=" + lingua;
   return testo;

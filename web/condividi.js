@@ -39,12 +39,12 @@ export class Condividi {
   async Collegamento() {
     const pannello = this.pannello;
     const scelto = pannello.Scelto();
-    const passo = scelto >= 0 && scelto < pannello.Passi().length - 1 ? scelto : null;
+    const voce = scelto >= 0 && scelto < pannello.Passi().length - 1 ? scelto : null;
     const indirizzo = window.location.href.split("#")[0];
     const lingua = LinguaScelta() ? Lingua() : null;
     return (
       indirizzo +
-      (await this.sessioni.ricordo.Frammento({ passo, prevedi: pannello.prevedi, lingua }))
+      (await this.sessioni.ricordo.Frammento({ voce, prevedi: pannello.prevedi, lingua }))
     );
   }
 

@@ -60,14 +60,14 @@ export class Ricordo {
     return ByteDeiTasti(this.scritture);
   }
 
-  // The fragment of the session so far, and of step `passo` when given;
+  // The fragment of the session so far, and of entry `voce` when given;
   // `lingua`, the page's language when one was chosen.
-  async Frammento({ passo = null, prevedi = false, lingua = null } = {}) {
+  async Frammento({ voce = null, prevedi = false, lingua = null } = {}) {
     return Frammento({
       seme: this.seme,
       tasti: this.scritture.length > 0 ? await CodificaTasti(this.scritture) : "",
       atti: this.atti.lista.length > 0 ? await Comprimi(IncorniciaAtti(this.atti.lista)) : "",
-      passo,
+      voce,
       prevedi,
       lingua,
     });

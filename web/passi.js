@@ -69,9 +69,9 @@ export class ListaPassi {
     if (this.attesa === null) this.attesa = requestAnimationFrame(() => this.Disegna());
   }
 
-  // The row of step `indice` written again at once, if it is drawn.
+  // The row of entry `indice` written again at once, if it is drawn.
   Riscrivi(indice) {
-    const riga = this.ol.querySelector(`li[data-passo="${indice + 1}"]`);
+    const riga = this.ol.querySelector(`li[data-voce="${indice}"]`);
     if (riga !== null) {
       riga.replaceWith(this.Riga(indice, this.stato.voci[indice], indice === this.stato.scelta));
     }
@@ -134,13 +134,18 @@ export class ListaPassi {
       voce.messaggio
         ? Elemento("span", { class: "messaggio" }, " " + ControlliVisibili(voce.messaggio))
         : "",
-      Elemento("span", { class: "conto" }, ContoAggiunte(voce.aggiunte)),
+      // While its question is open, the count would give the answer away.
+      Elemento(
+        "span",
+        { class: "conto" },
+        this.stato.chiesta?.indice === indice ? "" : ContoAggiunte(voce.aggiunte),
+      ),
       PunteggioPasso(this.stato.punteggio.DelPasso(indice)),
     );
     bottone.addEventListener("click", () => this.stato.Mostra(indice));
     const riga = Elemento(
       "li",
-      { value: String(indice + 1), "data-passo": String(indice + 1) },
+      { value: String(indice + 1), "data-voce": String(indice) },
       bottone,
     );
     riga.title = bottone.textContent;

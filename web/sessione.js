@@ -137,7 +137,7 @@ export class Sessioni {
   // for every session started within it).
   Nuova() {
     this.Avvia(
-      { seme: null, tasti: null, passo: null, prevedi: false, atti: null, errori: [] },
+      { seme: null, tasti: null, voce: null, prevedi: false, atti: null, errori: [] },
       this.frammento,
     );
   }
@@ -242,9 +242,9 @@ export class Sessioni {
       }
     }
     if (this.ponte !== questo) return "";
-    if (campi.passo !== null && !this.pannello.Scegli(campi.passo)) {
+    if (campi.voce !== null && !this.pannello.Scegli(campi.voce)) {
       righe.push(
-        t("sessione.passoAssente", { passo: campi.passo, n: this.pannello.Passi().length }),
+        t("sessione.passoAssente", { passo: campi.voce, n: this.pannello.Passi().length }),
       );
     }
     const riga = righe.join(" ");
@@ -286,6 +286,10 @@ export class Sessioni {
       attesa: () => questo.inAttesa(),
       finita: () => questo.stato !== null,
     };
+    // The picture waits while the keys are typed, unless the panel's acts
+    // are made again with them (they may take the picture of their step).
+    const trattieni = atti.length === 0;
+    if (trattieni) this.pannello.Trattieni(true);
     let fatti = 0;
     const prima = (n) => {
       if (this.ponte !== questo) return;
@@ -303,6 +307,7 @@ export class Sessioni {
       registro.ripetendo = false;
     }
     if (this.ponte !== questo) return [];
+    if (trattieni) this.pannello.Trattieni(false);
     this.fermo = null;
     this.avanzamento.hidden = true;
     if (fermo.signal.aborted) {

@@ -77,7 +77,9 @@ export class StatoPannello {
           this.vista.annuncia(
             t("annuncio.passo", { j, titolo: TitoloPasso(j, titolo) }) +
               (messaggio ? t("annuncio.messaggio", { messaggio }) : "") +
-              (aggiunte > 0 ? t("annuncio.aggiunte", { n: aggiunte }) : "") +
+              (aggiunte > 0 && this.chiesta?.indice !== j
+                ? t("annuncio.aggiunte", { n: aggiunte })
+                : "") +
               t("annuncio.fine"),
           );
         }
