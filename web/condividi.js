@@ -146,11 +146,13 @@ export class Condividi {
   }
 
   // The story of the session so far, as one HTML file's text (web/storia.js).
-  async Storia() {
+  // `avanza(k, n)` is told as the k-th of its n pictures is drawn.
+  /** @param {(k: number, n: number) => void} [avanza] */
+  async Storia(avanza = () => {}) {
     const pannello = this.pannello;
     const ricordo = this.sessioni.ricordo;
     const passi = pannello.Passi(true);
-    const svg = await pannello.immagine.SvgDeiPassi(passi.length);
+    const svg = await pannello.immagine.SvgDeiPassi(passi.length, avanza);
     const limite = pannello.immagine.limite;
     const dati = [];
     for (const [i, p] of passi.entries()) {
@@ -189,7 +191,9 @@ export class Condividi {
   // Saves the story as a file.
   async Scarica() {
     this.testo.textContent = t("condividi.preparazione");
-    const testo = await this.Storia();
+    const testo = await this.Storia((k, n) => {
+      this.testo.textContent = t("condividi.disegnoDelPasso", { k, n });
+    });
     const a = document.createElement("a");
     a.href = URL.createObjectURL(new Blob([testo], { type: "text/html" }));
     a.download = "cielovia-storia-" + this.sessioni.ricordo.seme + ".html";

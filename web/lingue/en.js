@@ -26,6 +26,7 @@ export default {
   "condividi.titoloStoria": "CIELOVIA: story of the session of seed {seme}",
   "condividi.aMano": "To copy by hand: {testo}",
   "condividi.preparazione": "Preparing the story…",
+  "condividi.disegnoDelPasso": "Preparing the story: drawing step {k} of {n}…",
   "condividi.scaricata": "Story downloaded: {file}, which opens offline too.",
   "condividi.nessunaPrevisione": "No predictions in this session: “Predict” collects them.",
   "condividi.risultatoCopiato": "Result copied.",

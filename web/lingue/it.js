@@ -27,6 +27,7 @@ export default {
   "condividi.titoloStoria": "CIELOVIA: storia della sessione del seme {seme}",
   "condividi.aMano": "Da copiare a mano: {testo}",
   "condividi.preparazione": "Preparazione della storia…",
+  "condividi.disegnoDelPasso": "Preparazione della storia: il disegno del passo {k} di {n}…",
   "condividi.scaricata": "Storia scaricata: {file}, da aprire anche senza rete.",
   "condividi.nessunaPrevisione": "Nessuna previsione in questa sessione: «Prevedi» le raccoglie.",
   "condividi.risultatoCopiato": "Risultato copiato.",
