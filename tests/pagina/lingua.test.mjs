@@ -58,9 +58,10 @@ const kComandi = ["a\r", "300\r", "L\r", "101\r", " ", "s\r", " "];
 async function Sessione(pagina) {
   for (const c of kComandi) await Scrivi(pagina, c);
   await AttendiDisegno(pagina, 0);
-  // The start-up's check, whose reasons are the most.
+  // The start-up's check, whose reasons are the most, once drawn.
+  const fatti = await pagina.evaluate(() => window.cielovia.disegni().fatti);
   await pagina.evaluate(() => window.cielovia.scegli(1));
-  await AttendiDisegno(pagina, 1);
+  await AttendiDisegno(pagina, fatti);
   // A click on an airport: its distances' caption.
   await pagina.click("#disegno g.node");
 }
@@ -78,24 +79,27 @@ test("each language by the browser's: its own words only, the same terminal", as
       const testi = await Parole(pagina);
       assert.ok(testi.length > 100, String(testi.length));
       NessunaDellAltra(testi, lingua);
+      if (lingua === "it") {
+        // The page's Italian reasons, of the start-up's check shown, are the
+        // program's own words.
+        const attese = (await pagina.evaluate(() => window.cielovia.rete())).ragioni;
+        assert.ok(attese.length > 0);
+        await pagina.waitForFunction(
+          (n) => document.querySelectorAll("#lista-ragioni li").length === n,
+          attese.length,
+        );
+        const righe = await pagina.$$eval("#lista-ragioni li", (l) =>
+          l.map((x) => x.firstChild.textContent.trim()),
+        );
+        assert.deepEqual(
+          righe,
+          attese.map((r) => r.testo),
+        );
+      }
       // The session ended: the line under the terminal.
       await Scrivi(pagina, "q\r");
       NessunaDellAltra(await Parole(pagina), lingua);
       uscite[lingua] = await Uscita(pagina);
-      if (lingua === "it") {
-        // The page's Italian reasons are the program's own words.
-        await pagina.evaluate(() => window.cielovia.scegli(1));
-        await AttendiDisegno(pagina, 2);
-        const righe = await pagina.$$eval("#lista-ragioni li", (l) =>
-          l.map((x) => x.firstChild.textContent.trim()),
-        );
-        const rete = await pagina.evaluate(() => window.cielovia.rete());
-        assert.ok(rete.ragioni.length > 0);
-        assert.deepEqual(
-          righe,
-          rete.ragioni.map((r) => r.testo),
-        );
-      }
     });
   }
   assert.match(uscite.it, /Premere un tasto per continuare/, "the program's screens are Italian");
