@@ -39,9 +39,7 @@ export class Condividi {
     const scelto = pannello.Scelto();
     const passo = scelto >= 0 && scelto < pannello.Passi().length - 1 ? scelto : null;
     const indirizzo = window.location.href.split("#")[0];
-    return (
-      indirizzo + (await this.sessioni.ricordo.Frammento({ passo, prevedi: pannello.prevedi }))
-    );
+    return indirizzo + (await this.sessioni.ricordo.Frammento({ passo }));
   }
 
   // Why the link `indirizzo` of the session would not open again ("" when
