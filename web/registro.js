@@ -135,7 +135,7 @@ export class Registro {
     this.parti = [];
     const campo = (id, etichetta, attributi = {}) => {
       const input = Elemento("input", { id, ...attributi });
-      return [input, Elemento("label", { for: id }, etichetta), input];
+      return [input, Elemento("label", { for: id }, etichetta), " ", input];
     };
     const [titolo, ...cTitolo] = campo("compito-nome", "Titolo", { value: "Esercizio" });
     const [sessione, ...cSessione] = campo(
