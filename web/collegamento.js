@@ -17,7 +17,7 @@ const kVersione = 1;
 // otherwise inflate to gigabytes.
 export const kMassimoTasti = 8 * 1024 * 1024;
 const kSemeMassimo = 4294967295;
-const kPassoMassimo = 999999999;
+const kVoceMassima = 999999999;
 // The longest address Chromium opens (2 MiB of characters); a longer link is
 // refused before the page sees it.
 export const kMassimoIndirizzo = 2 * 1024 * 1024;
@@ -277,9 +277,9 @@ function ErroreNumero(valore, massimo) {
 
 // The fields of an address's fragment ("#..." or without '#'). `seme` is the
 // seed (0 to 4294967295) or null, `tasti` the text of the keys or null,
-// `passo` the step asked for or null, `prevedi` whether predictions are on,
-// `atti` the text of the panel's acts (web/atti.js) or null, `compito` the
-// text of an exercise (web/compito.js) or null;
+// `voce` the entry asked for (its "passo") or null, `prevedi` whether
+// predictions are on, `atti` the text of the panel's acts (web/atti.js) or
+// null, `compito` the text of an exercise (web/compito.js) or null;
 // `errori` says, in the page's words, what could not be read (and was left
 // out), and what the page does instead. A field not named here is left
 // alone.
@@ -287,7 +287,7 @@ export function LeggiFrammento(frammento) {
   const campi = {
     seme: null,
     tasti: null,
-    passo: null,
+    voce: null,
     prevedi: false,
     atti: null,
     compito: null,
@@ -320,9 +320,9 @@ export function LeggiFrammento(frammento) {
     } else if (nome === "compito") {
       campi.compito = valore;
     } else if (nome === "passo") {
-      const errore = ErroreNumero(valore, kPassoMassimo);
+      const errore = ErroreNumero(valore, kVoceMassima);
       if (errore === "") {
-        campi.passo = Number(valore);
+        campi.voce = Number(valore);
       } else {
         campi.errori.push("il passo " + Cita(valore) + " " + errore + ": si vede l'ultimo");
       }
@@ -334,20 +334,20 @@ export function LeggiFrammento(frammento) {
 }
 
 // The fragment of a session: `seme` always; `tasti` (the text CodificaTasti
-// made), `atti` (the panel's acts, compressed), `passo`, `prevedi` and
-// `compito` (an exercise, compressed) when given.
+// made), `atti` (the panel's acts, compressed), `voce` (the entry shown, as
+// "passo"), `prevedi` and `compito` (an exercise, compressed) when given.
 export function Frammento({
   seme,
   tasti = "",
   atti = "",
-  passo = null,
+  voce = null,
   prevedi = false,
   compito = "",
 }) {
   let testo = "#seme=" + seme;
   if (tasti) testo += "&tasti=" + tasti;
   if (atti) testo += "&atti=" + atti;
-  if (passo !== null) testo += "&passo=" + passo;
+  if (voce !== null) testo += "&passo=" + voce;
   if (prevedi) testo += "&prevedi=1";
   if (compito) testo += "&compito=" + compito;
   return testo;

@@ -37,9 +37,9 @@ export class Condividi {
   async Collegamento() {
     const pannello = this.pannello;
     const scelto = pannello.Scelto();
-    const passo = scelto >= 0 && scelto < pannello.Passi().length - 1 ? scelto : null;
+    const voce = scelto >= 0 && scelto < pannello.Passi().length - 1 ? scelto : null;
     const indirizzo = window.location.href.split("#")[0];
-    return indirizzo + (await this.sessioni.ricordo.Frammento({ passo }));
+    return indirizzo + (await this.sessioni.ricordo.Frammento({ voce }));
   }
 
   // Why the link `indirizzo` of the session would not open again ("" when

@@ -62,13 +62,13 @@ export class Ricordo {
     return ByteDeiTasti(this.scritture);
   }
 
-  // The fragment of the session so far, and of step `passo` when given.
-  async Frammento({ passo = null } = {}) {
+  // The fragment of the session so far, and of entry `voce` when given.
+  async Frammento({ voce = null } = {}) {
     return Frammento({
       seme: this.seme,
       tasti: this.scritture.length > 0 ? await CodificaTasti(this.scritture) : "",
       atti: this.atti.lista.length > 0 ? await Comprimi(IncorniciaAtti(this.atti.lista)) : "",
-      passo,
+      voce,
       prevedi: this.prevedi,
       compito: this.compito,
     });

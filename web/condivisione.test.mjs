@@ -140,7 +140,7 @@ test("the record keeps the writes and each step's screen", async () => {
   assert.equal(r.Schermo(1), "menu\nScegli:");
   assert.equal(r.Schermo(2), "  100 HUB è\nPremere un tasto per continuare . . .");
   assert.equal(r.Schermo(3), "menu\nScegli:");
-  assert.match(await r.Frammento({ passo: 1 }), /^#seme=7&tasti=[A-Za-z0-9_-]+&passo=1$/);
+  assert.match(await r.Frammento({ voce: 1 }), /^#seme=7&tasti=[A-Za-z0-9_-]+&passo=1$/);
   const vuoto = new Ricordo(0, new Ricevuto());
   assert.equal(vuoto.Schermo(0), "");
   assert.equal(await vuoto.Frammento(), "#seme=0");

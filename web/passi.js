@@ -67,9 +67,9 @@ export class ListaPassi {
     if (this.attesa === null) this.attesa = requestAnimationFrame(() => this.Disegna());
   }
 
-  // The row of step `indice` written again at once, if it is drawn.
+  // The row of entry `indice` written again at once, if it is drawn.
   Riscrivi(indice) {
-    const riga = this.ol.querySelector(`li[data-passo="${indice + 1}"]`);
+    const riga = this.ol.querySelector(`li[data-voce="${indice}"]`);
     if (riga !== null) {
       riga.replaceWith(this.Riga(indice, this.stato.voci[indice], indice === this.stato.scelta));
     }
@@ -138,7 +138,7 @@ export class ListaPassi {
     bottone.addEventListener("click", () => this.stato.Mostra(indice));
     const riga = Elemento(
       "li",
-      { value: String(indice + 1), "data-passo": String(indice + 1) },
+      { value: String(indice + 1), "data-voce": String(indice) },
       bottone,
     );
     riga.title = bottone.textContent;

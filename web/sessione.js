@@ -143,7 +143,7 @@ export class Sessioni {
       {
         seme: null,
         tasti: null,
-        passo: null,
+        voce: null,
         prevedi: false,
         atti: null,
         compito: null,
@@ -278,10 +278,10 @@ export class Sessioni {
       }
     }
     if (this.ponte !== questo) return "";
-    if (campi.passo !== null && !this.pannello.Scegli(campi.passo)) {
+    if (campi.voce !== null && !this.pannello.Scegli(campi.voce)) {
       righe.push(
         "Nel collegamento il passo " +
-          campi.passo +
+          campi.voce +
           " non c'è: la sessione ne ha " +
           this.pannello.Passi().length +
           ", dallo 0; si vede l'ultimo.",

@@ -19,8 +19,6 @@
 #include "comune/terminale.h"
 #include "console/menu.h"
 #include "grafo/iniziale.h"
-#include "percorsi/controllo.h"
-#include "rete/dot.h"
 #include "vista/corsa.h"
 #include "vista/disegno.h"
 #include "vista/json.h"
@@ -109,13 +107,9 @@ EMSCRIPTEN_KEEPALIVE const char* cielovia_lontani(int j) {
   return risposta.c_str();
 }
 
-// What the program decides of the page's drawings, as JSON: the most legs a
-// route may take, and the colours of the links by what made them.
+// What the program decides of the page's drawings, as JSON (vista/json.h).
 EMSCRIPTEN_KEEPALIVE const char* cielovia_aspetto() {
-  static const std::string aspetto = "{\"limite\":" + std::to_string(MAX_TRATTE) +
-                                     ",\"colori\":{\"nuova\":" + StringaJson(kColoreNuovo) +
-                                     ",\"utente\":" + StringaJson(kColoreUtente) +
-                                     ",\"controllo\":" + StringaJson(kColoreControllo) + "}}";
+  static const std::string aspetto = JsonDellAspetto();
   return aspetto.c_str();
 }
 

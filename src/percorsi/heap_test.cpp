@@ -343,6 +343,28 @@ std::vector<Caso> Reti() {
   return reti;
 }
 
+// Keys past 16 bits are no slot of a heap with the copy: cut to 16 bits,
+// 65536 would read as slot 0 and -1 as slot 65535, both there.
+TEST(Heap, DenseCopyFindsNoKeyPastSixteenBits) {
+  const std::vector<int> slot = {0, 1, 65535};
+  const int n = static_cast<int>(slot.size());
+  Heap h{n, std::make_unique<HeapItem[]>(VociConCopia(slot.size()))};
+  for (std::size_t k = 0; k < slot.size(); ++k) h.items[k] = HeapItem{slot[k], INT_MAX, 0};
+  CopiaVertici(&h, n, 65536);
+  ASSERT_NE(h.vertici, nullptr);
+  const Grafo g = GrafoDi(n);
+  for (const FormaScansione forma : kFormeScansione) {
+    if (!FormaEseguibile(forma)) continue;
+    const ScansioneFissa fissa(forma);
+    SCOPED_TRACE(NomeForma(forma));
+    EXPECT_EQ(TrovaCorr(&g, &h, 65535), 2);
+    EXPECT_EQ(TrovaCorr(&g, &h, 0), 0);
+    EXPECT_EQ(TrovaCorr(&g, &h, 65536), -1);
+    EXPECT_EQ(TrovaCorr(&g, &h, -1), -1);
+    EXPECT_EQ(TrovaCorr(&g, &h, 65537), -1);
+  }
+}
+
 TEST(Heap, DenseCopyAgreesWithThePlainOperationsOnEveryFormAndSource) {
   const std::vector<Caso> reti = Reti();
   for (const FormaScansione forma : kFormeScansione) {

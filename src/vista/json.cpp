@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "grafo/grafo.h"
+#include "percorsi/controllo.h"
 #include "rete/dot.h"
 
 namespace {
@@ -181,4 +182,15 @@ std::string JsonDelleDistanze(const ReteMostrata& rete, const std::vector<int>& 
     j.Campo(NomeAeroporto(rete.aeroporti[i].id), DistanzaJson(d[i]));
   }
   return j.Fine();
+}
+
+std::string JsonDellAspetto() {
+  return OggettoJson()
+      .Campo("limite", std::to_string(MAX_TRATTE))
+      .Campo("colori", OggettoJson()
+                           .Campo("nuova", StringaJson(kColoreNuovo))
+                           .Campo("utente", StringaJson(kColoreUtente))
+                           .Campo("controllo", StringaJson(kColoreControllo))
+                           .Fine())
+      .Fine();
 }

@@ -36,3 +36,7 @@ std::string JsonDellaVoce(int voce, const Voce& v, const VoceMostrata& m);
 // The hop distances `d` of the airports of `rete` (DistanzeDa), by name:
 // {"a3": 2, "a7": null, ...}, null for unreachable; null when `d` is empty.
 std::string JsonDelleDistanze(const ReteMostrata& rete, const std::vector<int>& d);
+
+// What the program decides of the page's drawings: the most legs a route may
+// take, and the colours of the links by what made them.
+std::string JsonDellAspetto();

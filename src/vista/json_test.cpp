@@ -92,4 +92,10 @@ TEST(JsonDellaVoce, NamesEachAirportByAnIdentityOfItsOwn) {
             std::string::npos);
 }
 
+TEST(JsonDellAspetto, GivesTheMostLegsAndTheColoursOfTheLinks) {
+  EXPECT_EQ(
+      JsonDellAspetto(),
+      R"({"limite":4,"colori":{"nuova":"#d62728","utente":"#1f77b4","controllo":"#7b4fa6"}})");
+}
+
 }  // namespace

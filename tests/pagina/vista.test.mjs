@@ -744,7 +744,7 @@ describe("the panel beside the terminal", () => {
       await pagina.waitForFunction(
         () =>
           window.cielovia.attesa() === "riga" &&
-          document.querySelector("#lista-passi li:last-child")?.dataset.passo === "10052",
+          document.querySelector("#lista-passi li:last-child")?.dataset.voce === "10051",
         null,
         { polling: 100, timeout: 120000 },
       );
@@ -765,13 +765,13 @@ describe("the panel beside the terminal", () => {
           fondo: sezione.bottom,
           margine: parseFloat(getComputedStyle(ol).paddingLeft),
           numero,
-          scelta: document.querySelector("#lista-passi li.scelto")?.dataset.passo,
+          scelta: document.querySelector("#lista-passi li.scelto")?.dataset.voce,
         };
       });
       assert.ok(m.righe < 100, JSON.stringify(m));
       assert.ok(m.ultima <= m.fondo + 0.5, JSON.stringify(m));
       assert.ok(m.margine >= m.numero, JSON.stringify(m));
-      assert.equal(m.scelta, "10052");
+      assert.equal(m.scelta, "10051");
       assert.equal(await pagina.textContent("#lista-passi li:last-child"), "x");
     }));
 });
