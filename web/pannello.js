@@ -144,6 +144,7 @@ export class Pannello {
     this.domanda = new VistaDomanda(domanda, this.immagine);
     /** @type {StatoPannello} */
     this.stato = null;
+    this.trattenuto = null; // while drawings are held, the last one asked for (its dati null for none)
     /** @type {ListaPassi} */
     this.lista = null; // the list of the session's steps
     this.lettore = null; // the run followed, when one is open
@@ -334,6 +335,7 @@ export class Pannello {
     this.atti = atti;
     this.fatto = Fatto();
     if (this.stato !== null) this.stato.attivo = false;
+    this.trattenuto = null;
     const stato = new StatoPannello(this.VistaDi());
     this.lista = new ListaPassi(this.listaPassi, stato);
     this.stato = stato;
@@ -409,6 +411,22 @@ export class Pannello {
     if (nome !== null) this.SeguiDa(nome);
   }
 
+  // Holds the picture and the reasons (`si`) while a link's keys are typed
+  // again: each drawing of a large network takes the page a while, and only
+  // the last one asked for is made, once they are let go.
+  Trattieni(si) {
+    if (si) {
+      this.trattenuto ??= { indice: -1, prima: false, dati: null };
+      return;
+    }
+    const ultimo = this.trattenuto;
+    this.trattenuto = null;
+    if (ultimo !== null && ultimo.dati !== null) {
+      this.ragioni.Mostra(ultimo.dati);
+      this.immagine.Disegna(ultimo.indice, ultimo.prima, ultimo.dati);
+    }
+  }
+
   // What the session's state asks of the panel (web/statopannello.js).
   VistaDi() {
     const immagine = this.immagine;
@@ -438,6 +456,10 @@ export class Pannello {
       togliSegni: () => this.domanda.TogliSegni(),
       nascondiDomanda: () => this.domanda.Nascondi(),
       disegna: (indice, prima, dati) => {
+        if (this.trattenuto !== null) {
+          this.trattenuto = { indice, prima, dati };
+          return;
+        }
         this.ragioni.Mostra(dati);
         immagine.Disegna(indice, prima, dati);
       },
