@@ -157,6 +157,7 @@ if (window.location.hash === "#docente") {
     const punteggio = pannello.stato.punteggio;
     const fatte = pannello.PartiFatte();
     return {
+      ...pannello.SimulaTu(),
       parti: pannello.compito === null ? "" : `${fatte.filter(Boolean).length} di ${fatte.length}`,
       fatte,
       passi: pannello.Passi().length,

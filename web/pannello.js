@@ -9,6 +9,7 @@
 import { ProprietaColori } from "./aspetto.js";
 import { IdAeroporto, NumeroAeroporto, RegistroAtti } from "./atti.js";
 import { PartiFatte, TestoParte } from "./compito.js";
+import { ERRORI } from "./simula.js";
 import { VistaDomanda } from "./domanda.js";
 import { Elemento } from "./elemento.js";
 import { Immagine } from "./immagine.js";
@@ -151,6 +152,7 @@ export class Pannello {
     this.atti = new RegistroAtti(); // what the student does here, for the session's link
     this.compito = null; // the exercise the link set, { titolo, parti }, or null
     this.fatto = Fatto(); // what of an exercise the session has done
+    this.simulati = Simulati(); // the acts of "Simula tu" tried in the session
     this.listaCompito = null; // its list above the panel
     this.immagine.segui = (nome) => this.SeguiDa(nome);
     this.immagine.distanze = (nome) => this.stato?.Distanze(nome) ?? null;
@@ -235,6 +237,14 @@ export class Pannello {
         this.ScriviCompito();
       },
       atto: (tipo, valori) => this.atti.registra(tipo, valori),
+      simulato: (primo, giusta, errore) => {
+        const s = this.simulati;
+        if (primo) {
+          s.atti += 1;
+          if (giusta) s.giustiAlPrimo += 1;
+        }
+        if (errore !== null) s.errori.set(errore, (s.errori.get(errore) ?? 0) + 1);
+      },
       chiudi: () => {
         // Closed by the student (the panel's own closing has let it go first).
         if (this.lettore !== null) this.atti.registra("chiudi");
@@ -334,6 +344,7 @@ export class Pannello {
   NuovaSessione(atti = new RegistroAtti()) {
     this.atti = atti;
     this.fatto = Fatto();
+    this.simulati = Simulati();
     if (this.stato !== null) this.stato.attivo = false;
     this.trattenuto = null;
     const stato = new StatoPannello(this.VistaDi());
@@ -384,6 +395,15 @@ export class Pannello {
         );
       }),
     );
+  }
+
+  // The session's acts of "Simula tu": { atti (tried), giustiAlPrimo (right
+  // at their first try), errori (the kinds of mistake made, in words, most
+  // made first) }.
+  SimulaTu() {
+    const { atti, giustiAlPrimo, errori } = this.simulati;
+    const tipi = [...errori].sort((a, b) => b[1] - a[1]).map(([k]) => ERRORI[k] ?? k);
+    return { atti, giustiAlPrimo, errori: tipi.join("; ") };
   }
 
   // Whether each part of the exercise is done: one boolean a part.
@@ -513,3 +533,8 @@ export class Pannello {
 
 // What of an exercise a session has done beside its answers (web/compito.js).
 const Fatto = () => ({ corseFinite: new Set(), heapCostruiti: new Set() });
+
+// The acts of "Simula tu" of a session, over all its runs: those tried (at
+// their first try), those right then, and each mistake's key with how many
+// times it was made.
+const Simulati = () => ({ atti: 0, giustiAlPrimo: 0, errori: new Map() });

@@ -328,7 +328,26 @@ export class Registro {
         ? "Nessuna consegna ancora."
         : `Classe: ${this.righe.length} consegne, ${validi} con il punteggio che corrisponde; ` +
           `${giuste} risposte giuste su ${risposte} date.` +
+          this.#erroriPiuFatti() +
           this.#perParte();
+  }
+
+  // The mistakes of "Simula tu" most made, by how many students made them.
+  #erroriPiuFatti() {
+    const conti = new Map();
+    for (const r of this.righe) {
+      for (const e of r.errori ? r.errori.split("; ") : []) conti.set(e, (conti.get(e) ?? 0) + 1);
+    }
+    if (conti.size === 0) return "";
+    return (
+      " Errori più fatti in «Simula tu»: " +
+      [...conti]
+        .sort((a, b) => b[1] - a[1])
+        .slice(0, 3)
+        .map(([e, n]) => `${e} (${n})`)
+        .join(", ") +
+      "."
+    );
   }
 
   // Of each part of the exercises handed in, how many did it.

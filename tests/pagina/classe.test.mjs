@@ -123,6 +123,8 @@ const Mostrato = (pagina) =>
       punteggio: document.querySelector("#punteggio").textContent,
       risultato: window.cielovia.risultato(),
       domanda: document.querySelector("#domanda").textContent,
+      simula: document.querySelector(".segui-conto-simula")?.textContent ?? null,
+      contatore: document.querySelector(".segui-contatore")?.textContent ?? null,
       passo: window.cielovia.rete().voce,
       centri,
       segni,
@@ -172,7 +174,12 @@ describe("a session's link holds what was done in the panel", () => {
       await Rispondi(pagina, seconda.tipo, sbagliata);
       assert.match(await pagina.textContent(".segui-domanda"), /^No/);
       await pagina.click(".segui button[aria-label='Alla fine']");
+      // "Simula tu": a few acts, right and wrong as they come.
+      await pagina.click(".segui button[aria-label='Simula tu']");
+      const Cella = (pos) => `.segui-cella:nth-child(${pos + 1}) .segui-tasto`;
+      for (const pos of [0, 3, 1, 0, 2, 5, 4, 1]) await pagina.click(Cella(pos));
       const sessione = await Mostrato(pagina);
+      assert.match(sessione.simula, /^Simula tu: \d+ atti giusti al primo tentativo su [1-9]/);
       assert.match(sessione.punteggio, /4 risposte su \d+, 1 giusta/);
       const collegamento = await pagina.evaluate(() => window.cielovia.collegamento());
       assert.match(collegamento, /&atti=[A-Za-z0-9_-]+&prevedi=1$/);
