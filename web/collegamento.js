@@ -213,13 +213,13 @@ export async function Comprimi(byte) {
 // it is not such a text.
 export async function Decomprimi(testo, limite, cosa) {
   if (!/^[A-Za-z0-9_-]*$/.test(testo) || testo.length % 4 === 1) {
-    throw new ErroreCollegamento(cosa + " del collegamento non sono in base64url");
+    throw new ErroreCollegamento(t("collegamento.nonBase64", { cosa }));
   }
   try {
     return await Gonfia(DaBase64url(testo), limite);
   } catch (errore) {
     if (errore instanceof ErroreCollegamento) throw errore;
-    throw new ErroreCollegamento(cosa + " del collegamento sono guasti (non si decomprimono)");
+    throw new ErroreCollegamento(t("collegamento.guastiDi", { cosa }));
   }
 }
 
@@ -268,7 +268,8 @@ function ErroreNumero(valore, massimo, lingua) {
 // seed (0 to 4294967295) or null, `tasti` the text of the keys or null,
 // `voce` the entry asked for (its "passo") or null, `prevedi` whether
 // predictions are on, `lingua` the page's language chosen ("it", "en") or
-// null, `atti` the text of the panel's acts (web/atti.js) or null;
+// null, `atti` the text of the panel's acts (web/atti.js) or null, `compito`
+// the text of an exercise (web/compito.js) or null;
 // `errori` says, in the page's words, what could not be read (and was left
 // out), and what the page does instead. A field not named here is left
 // alone.
@@ -280,6 +281,7 @@ export function LeggiFrammento(frammento) {
     prevedi: false,
     lingua: null,
     atti: null,
+    compito: null,
     errori: [],
   };
   const testo = frammento.startsWith("#") ? frammento.slice(1) : frammento;
@@ -307,6 +309,8 @@ export function LeggiFrammento(frammento) {
       campi.tasti = valore;
     } else if (nome === "atti") {
       campi.atti = valore;
+    } else if (nome === "compito") {
+      campi.compito = valore;
     } else if (nome === "passo") {
       const errore = ErroreNumero(valore, kVoceMassima, lingua);
       if (errore === "") {
@@ -324,14 +328,16 @@ export function LeggiFrammento(frammento) {
 }
 
 // The fragment of a session: `seme` always; `tasti` (the text CodificaTasti
-// made), `atti` (the panel's acts, compressed), `voce` (the entry shown, as "passo"), `prevedi` and
-// `lingua` when given.
+// made), `atti` (the panel's acts, compressed), `voce` (the entry shown, as
+// "passo"), `prevedi`, `compito` (an exercise, compressed) and `lingua` when
+// given.
 export function Frammento({
   seme,
   tasti = "",
   atti = "",
   voce = null,
   prevedi = false,
+  compito = "",
   lingua = null,
 }) {
   let testo = "#seme=" + seme;
@@ -339,6 +345,7 @@ export function Frammento({
   if (atti) testo += "&atti=" + atti;
   if (voce !== null) testo += "&passo=" + voce;
   if (prevedi) testo += "&prevedi=1";
+  if (compito) testo += "&compito=" + compito;
   if (lingua !== null) testo += "&lingua=" + lingua;
   return testo;
 }

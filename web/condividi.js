@@ -42,10 +42,7 @@ export class Condividi {
     const voce = scelto >= 0 && scelto < pannello.Passi().length - 1 ? scelto : null;
     const indirizzo = window.location.href.split("#")[0];
     const lingua = LinguaScelta() ? Lingua() : null;
-    return (
-      indirizzo +
-      (await this.sessioni.ricordo.Frammento({ voce, prevedi: pannello.prevedi, lingua }))
-    );
+    return indirizzo + (await this.sessioni.ricordo.Frammento({ voce, lingua }));
   }
 
   // Why the link `indirizzo` of the session would not open again ("" when

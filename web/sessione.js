@@ -17,6 +17,7 @@ import {
   LeggiFrammento,
 } from "./collegamento.js";
 import { ScorniciaAtti, kMassimoAtti } from "./atti.js";
+import { ScorniciaCompito } from "./compito.js";
 import { Riapri, Ricordo } from "./condivisione.js";
 import { ScegliLingua, t } from "./parole.js";
 import { Ponte } from "./ponte.js";
@@ -137,7 +138,15 @@ export class Sessioni {
   // for every session started within it).
   Nuova() {
     this.Avvia(
-      { seme: null, tasti: null, voce: null, prevedi: false, atti: null, errori: [] },
+      {
+        seme: null,
+        tasti: null,
+        voce: null,
+        prevedi: false,
+        atti: null,
+        compito: null,
+        errori: [],
+      },
       this.frammento,
     );
   }
@@ -173,6 +182,8 @@ export class Sessioni {
     );
     this.ponte = questo;
     this.ricordo = ricordo;
+    ricordo.compito = campi.compito ?? "";
+    ricordo.prevedi = this.pannello.prevedi;
     const stato = this.pannello.NuovaSessione(ricordo.atti);
     const avvisi = stato.Avvisi();
     terminale.write(new Uint8Array(0), () => {
@@ -209,6 +220,24 @@ export class Sessioni {
   // session going on from there.
   async Riapertura(campi, questo) {
     const righe = campi.errori.map((errore) => t("sessione.nelCollegamento", { errore }));
+    // The exercise of the link, shown before its keys are typed, so that
+    // what they and the acts do is ticked.
+    this.pannello.MostraCompito(null);
+    if (campi.compito !== null) {
+      try {
+        const compito = ScorniciaCompito(
+          await Decomprimi(campi.compito, 64 * 1024, t("collegamento.datiCompito")),
+        );
+        if (this.ponte !== questo) return "";
+        this.pannello.MostraCompito(compito);
+      } catch (errore) {
+        righe.push(
+          t("sessione.compitoNonSiLegge", {
+            errore: errore instanceof Error ? errore.message : String(errore),
+          }),
+        );
+      }
+    }
     if (campi.tasti !== null || campi.atti !== null) {
       try {
         const scritture = campi.tasti === null ? [] : await DecodificaTasti(campi.tasti);
@@ -247,6 +276,13 @@ export class Sessioni {
         t("sessione.passoAssente", { passo: campi.voce, n: this.pannello.Passi().length }),
       );
     }
+    // An exercise is done with the predictions on, from where its own
+    // commands end: turned on then, as a student would, so that the link
+    // of the student's session turns them on there too.
+    if (this.pannello.compito !== null && !this.pannello.prevedi) {
+      this.ricordo.atti.registra("prevedi", [1]);
+      this.pannello.Prevedi(true);
+    }
     const riga = righe.join(" ");
     if (riga) this.Mostra(riga, true);
     return riga;
@@ -258,12 +294,12 @@ export class Sessioni {
     if (testo === null) return [];
     try {
       // An act takes three bytes at least, and seldom more than ten.
-      return ScorniciaAtti(await Decomprimi(testo, 16 * kMassimoAtti, "gli atti"));
+      return ScorniciaAtti(await Decomprimi(testo, 16 * kMassimoAtti, t("collegamento.atti")));
     } catch (errore) {
       righe.push(
-        "Il collegamento non dice cosa è stato fatto nel pannello (" +
-          (errore instanceof Error ? errore.message : String(errore)) +
-          "): il punteggio riparte da zero.",
+        t("sessione.attiNonSiLeggono", {
+          errore: errore instanceof Error ? errore.message : String(errore),
+        }),
       );
       return [];
     }

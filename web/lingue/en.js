@@ -187,6 +187,13 @@ export default {
     "the seed {citato} {errore} (it goes from 0 to {massimo}): the session starts from a seed drawn at random",
   "collegamento.passo": "the step {citato} {errore}: the last one is shown",
   "collegamento.lingua": "the language {citato} is not one of the page's ({lingue})",
+  "collegamento.nonBase64": "{cosa} of the link are not in base64url",
+  "collegamento.guastiDi": "{cosa} of the link are broken (they do not inflate)",
+  "collegamento.datiCompito": "the exercise's data",
+  "collegamento.atti": "the acts",
+  "sessione.attiNonSiLeggono":
+    "The link does not say what was done in the panel ({errore}): the score starts again from zero.",
+  "sessione.compitoNonSiLegge": "The link's exercise cannot be read ({errore}).",
   "numero.non": "is not a number",
   "numero.negativo": "is negative",
   "numero.segno": "is not an unsigned number",

@@ -193,6 +193,13 @@ export default {
     "il seme {citato} {errore} (va da 0 a {massimo}): la sessione parte da un seme estratto a caso",
   "collegamento.passo": "il passo {citato} {errore}: si vede l'ultimo",
   "collegamento.lingua": "la lingua {citato} non è tra quelle della pagina ({lingue})",
+  "collegamento.nonBase64": "{cosa} del collegamento non sono in base64url",
+  "collegamento.guastiDi": "{cosa} del collegamento sono guasti (non si decomprimono)",
+  "collegamento.datiCompito": "i dati del compito",
+  "collegamento.atti": "gli atti",
+  "sessione.attiNonSiLeggono":
+    "Il collegamento non dice cosa è stato fatto nel pannello ({errore}): il punteggio riparte da zero.",
+  "sessione.compitoNonSiLegge": "Il compito del collegamento non si legge ({errore}).",
   "numero.non": "non è un numero",
   "numero.negativo": "è negativo",
   "numero.segno": "non è un numero senza segno",
