@@ -30,7 +30,7 @@ test("every key has both languages, with the same placeholders", () => {
       assert.ok(voce !== undefined, `${chiave} has no ${lingua}`);
       for (const forma of Forme(voce)) {
         assert.equal(typeof forma, "string", `${chiave} (${lingua})`);
-        assert.ok(!/[<>]/.test(forma), `${chiave} (${lingua}) holds markup: ${forma}`);
+        assert.ok(!/<[A-Za-z/!]/.test(forma), `${chiave} (${lingua}) holds markup: ${forma}`);
         for (const s of Segnaposti(forma)) attesi.add(s);
       }
     }

@@ -142,6 +142,78 @@ export default {
   "conto.tratteAggiunte": { one: "{n} link added", other: "{n} links added" },
   "conto.lontaniIncontrati": { one: "{n} far airport met", other: "{n} far airports met" },
 
+  // The player of a run (web/segui.js, web/segui-heap.js, web/corsa.js).
+  "algoritmo.0":
+    "Fill the entries in slot order: the source with dist 0 and done 1, the others with dist ∞ and done 0.",
+  "algoritmo.1":
+    "BuildHeap: for i from size/2 down to 0, the entry at i sinks while a child has a smaller dist (at equal dist it stays; between equal children, the left one).",
+  "algoritmo.2":
+    "While size > 0, GetMin: the root u takes done 1, size drops by 1, positions 0 and size are swapped, the new root sinks.",
+  "algoritmo.3": "TrovaCorr(u) scans the array from 0 and finds u: du is its dist.",
+  "algoritmo.4": "If du is ∞, no link is looked at: the entries left are unreachable.",
+  "algoritmo.5":
+    "For each neighbour w in u's list, in order: TrovaCorr(w); if w has done 0 and du + 1 is smaller than w's dist, that becomes du + 1 and w climbs while its parent has a greater dist.",
+  "algoritmo.6": "Heap empty: the dists go into the table of distances.",
+  "algoritmo.perche":
+    "Every link weighs 1: an airport's distance is the number of links of the shortest path.",
+  "heap.array": "The heap's array",
+  "heap.posizione": "position ",
+  "heap.dist": ", dist ",
+  "heap.done": ", done ",
+  "heap.albero": "The heap as a tree: the same entries as the cells, position by position",
+  "heap.estratta": ", extracted",
+  "heap.confine": ", the first after the heap",
+  "heap.mossa": ", just moved",
+  "heap.prossima": ", in the next event",
+  "heap.scorsa": ", scanned by TrovaCorr",
+
+  "quante.nessuna": "none",
+  "quante.poche": "a few (10)",
+  "quante.alcune": "some (25)",
+  "quante.molte": "many (50)",
+  "quante.tutte": "all",
+  "quesito.costruisci":
+    "Which entries will BuildHeap move? Mark the cells (or the airports on the picture), then Confirm.",
+  "quesito.radice":
+    "{estratta} has left and {ultima} has climbed to the root: which entry will be at the root when the heap is in order again? A click on the cell.",
+  "quesito.cadono":
+    "The links of {estratta} (du = {du}) are looked at now: which dists will fall? Mark the cells (none, too), then Confirm.",
+  "quesito.sale":
+    "The dist of {voce}, at position {da}, has fallen to {dist}: at which position will it stop climbing? A click on the cell.",
+  "quesito.scorre":
+    "How many positions will TrovaCorr scan to find {voce}? Write the number, then Confirm.",
+  "quesito.nessuna": "none",
+  "quesito.giusto": "Right",
+  "quesito.no": "No",
+  "quesito.conto": "Hits: {prese}. Misses: {mancate}. Extra: {inPiu}.",
+  "quesito.radiceResta": "{r} stays at the root: no child has a strictly smaller dist.",
+  "quesito.radiceSale":
+    "{ultima} sinks, swapped each time with the child of smaller dist, and {r} (dist {dist}) climbs.",
+  "quesito.radiceEstratta":
+    "{scelta} is already extracted, past size: it is no longer in the heap.",
+  "quesito.radicePari":
+    "{scelta} has the same dist as {r}, but at equal dist Heapify does not move an entry, and between two equal children it takes the left one.",
+  "quesito.radiceVa":
+    "The root gets the entry Heapify finds following the children of smaller dist: {r}, dist {dist}.",
+  "quesito.radice.esito": "{giusto}: the root gets {r}. {perche}",
+  "quesito.saleRadice": "reaches the root",
+  "quesito.saleFerma": "stops there: its parent {padre} has dist {dist}, not greater than {sua}",
+  "quesito.sale.esito": "{giusto}: {voce} climbs to position {posizione} and {ferma}.",
+  "quesito.posizione": "position {posizione}",
+  "quesito.scorreTutte": "does not find {voce}: it scans all {n} positions",
+  "quesito.scorreFino":
+    "scans from position 0 to {posizione}, where {voce} is: {n} positions, those past size included",
+  "quesito.scorre.esito": "{giusto}: TrovaCorr {dove}.",
+  "quesito.costruisciNessuna": "BuildHeap moves no entry: the source is already at the root.",
+  "quesito.costruisciPerche":
+    "BuildHeap sinks every entry that has a child of smaller dist: only the source has dist 0, so it climbs to the root and those on its way sink one level; the others stay.",
+  "quesito.cadonoDone": "{voce} has done 1: an entry already extracted never changes.",
+  "quesito.cadonoDist": "{voce} has dist {dist}, not greater than du + 1 = {piu}.",
+  "quesito.nonVicino": "{voce} is not a neighbour of {estratta}.",
+  "quesito.nessunaScende": "No dist falls.",
+  "quesito.scende": "The dist falls to {piu} for {voci}.",
+  "quesito.era": "{voce} (was {dist})",
+
   // The line under the terminal and the life of a session (web/sessione.js).
   "sessione.cambia":
     "The address is now another link's. Opening it leaves this session, {tasti} (“Copy link” keeps it).",

@@ -147,6 +147,77 @@ export default {
     other: "{n} aeroporti lontani incontrati",
   },
 
+  // The player of a run (web/segui.js, web/segui-heap.js, web/corsa.js).
+  "algoritmo.0":
+    "Riempi le voci in ordine di slot: la sorgente con dist 0 e done 1, le altre con dist ∞ e done 0.",
+  "algoritmo.1":
+    "BuildHeap: per i da size/2 a 0, la voce in i scende finché un figlio ha dist minore (a pari dist resta; tra figli pari, il sinistro).",
+  "algoritmo.2":
+    "Finché size > 0, GetMin: la radice u prende done 1, size cala di 1, si scambiano le posizioni 0 e size, la nuova radice scende.",
+  "algoritmo.3": "TrovaCorr(u) scorre l'array da 0 e trova u: du è la sua dist.",
+  "algoritmo.4": "Se du è ∞, nessuna tratta si guarda: le voci rimaste sono irraggiungibili.",
+  "algoritmo.5":
+    "Per ogni vicino w nella lista di u, in ordine: TrovaCorr(w); se w ha done 0 e du + 1 è minore della dist di w, questa diventa du + 1 e w sale finché il padre ha dist maggiore.",
+  "algoritmo.6": "Heap vuoto: le dist vanno nella tabella delle distanze.",
+  "algoritmo.perche":
+    "Ogni tratta pesa 1: la distanza di un aeroporto è il numero di tratte del cammino più corto.",
+  "heap.array": "L'array dello heap",
+  "heap.posizione": "posizione ",
+  "heap.dist": ", dist ",
+  "heap.done": ", done ",
+  "heap.albero": "Lo heap come albero: le stesse voci delle celle, posizione per posizione",
+  "heap.estratta": ", estratta",
+  "heap.confine": ", la prima dopo lo heap",
+  "heap.mossa": ", appena mossa",
+  "heap.prossima": ", nel prossimo evento",
+  "heap.scorsa": ", scorsa da TrovaCorr",
+
+  "quante.nessuna": "nessuna",
+  "quante.poche": "poche (10)",
+  "quante.alcune": "alcune (25)",
+  "quante.molte": "molte (50)",
+  "quante.tutte": "tutte",
+  "quesito.costruisci":
+    "Quali voci sposterà BuildHeap? Segna le celle (o gli aeroporti sull'immagine), poi Conferma.",
+  "quesito.radice":
+    "{estratta} è uscita e {ultima} è salita alla radice: quale voce sarà alla radice quando lo heap sarà di nuovo in ordine? Un clic sulla cella.",
+  "quesito.cadono":
+    "Si guardano ora le tratte di {estratta} (du = {du}): quali dist scenderanno? Segna le celle (anche nessuna), poi Conferma.",
+  "quesito.sale":
+    "La dist di {voce}, alla posizione {da}, è scesa a {dist}: a quale posizione si fermerà salendo? Un clic sulla cella.",
+  "quesito.scorre":
+    "Quante posizioni scorrerà TrovaCorr per trovare {voce}? Scrivi il numero, poi Conferma.",
+  "quesito.nessuna": "nessuna",
+  "quesito.giusto": "Giusto",
+  "quesito.no": "No",
+  "quesito.conto": "Prese: {prese}. Mancate: {mancate}. In più: {inPiu}.",
+  "quesito.radiceResta": "{r} resta alla radice: nessun figlio ha dist strettamente minore.",
+  "quesito.radiceSale":
+    "{ultima} scende, scambiata ogni volta con il figlio di dist minore, e {r} (dist {dist}) sale.",
+  "quesito.radiceEstratta": "{scelta} è già estratta, oltre size: non è più nello heap.",
+  "quesito.radicePari":
+    "{scelta} ha la stessa dist di {r}, ma a pari dist Heapify non sposta una voce, e tra due figli pari prende il sinistro.",
+  "quesito.radiceVa":
+    "Alla radice va la voce che Heapify trova seguendo i figli di dist minore: {r}, dist {dist}.",
+  "quesito.radice.esito": "{giusto}: alla radice va {r}. {perche}",
+  "quesito.saleRadice": "arriva alla radice",
+  "quesito.saleFerma": "si ferma lì: il padre {padre} ha dist {dist}, non maggiore di {sua}",
+  "quesito.sale.esito": "{giusto}: {voce} sale fino alla posizione {posizione} e {ferma}.",
+  "quesito.posizione": "posizione {posizione}",
+  "quesito.scorreTutte": "non trova {voce}: scorre tutte le {n} posizioni",
+  "quesito.scorreFino":
+    "scorre dalla posizione 0 alla {posizione}, dove sta {voce}: {n} posizioni, quelle oltre size comprese",
+  "quesito.scorre.esito": "{giusto}: TrovaCorr {dove}.",
+  "quesito.costruisciNessuna": "BuildHeap non sposta nessuna voce: la sorgente è già alla radice.",
+  "quesito.costruisciPerche":
+    "BuildHeap fa scendere ogni voce che ha un figlio di dist minore: solo la sorgente ha dist 0, così sale alla radice e chi stava sul suo cammino scende di un livello; le altre restano.",
+  "quesito.cadonoDone": "{voce} ha done 1: una voce già estratta non cambia mai.",
+  "quesito.cadonoDist": "{voce} ha dist {dist}, non maggiore di du + 1 = {piu}.",
+  "quesito.nonVicino": "{voce} non è un vicino di {estratta}.",
+  "quesito.nessunaScende": "Nessuna dist scende.",
+  "quesito.scende": "Scende a {piu} la dist di {voci}.",
+  "quesito.era": "{voce} (era {dist})",
+
   // The line under the terminal and the life of a session (web/sessione.js).
   "sessione.cambia":
     "L'indirizzo ora è di un altro collegamento. Aprirlo lascia questa sessione, {tasti} («Copia collegamento» la conserva).",
