@@ -39,7 +39,7 @@ export class Condividi {
     const scelto = pannello.Scelto();
     const voce = scelto >= 0 && scelto < pannello.Passi().length - 1 ? scelto : null;
     const indirizzo = window.location.href.split("#")[0];
-    return indirizzo + (await this.sessioni.ricordo.Frammento({ voce, prevedi: pannello.prevedi }));
+    return indirizzo + (await this.sessioni.ricordo.Frammento({ voce }));
   }
 
   // Why the link `indirizzo` of the session would not open again ("" when
