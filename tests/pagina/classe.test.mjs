@@ -173,7 +173,9 @@ describe("a session's link holds what was done in the panel", () => {
       assert.match(await pagina.textContent(".segui-domanda"), /^No/);
       await pagina.click(".segui button[aria-label='Alla fine']");
       const sessione = await Mostrato(pagina);
-      assert.match(sessione.punteggio, /4 risposte su \d+, 1 giusta/);
+      // Right: the prediction of a 170 (the check links that hub alone), and
+      // the run's first question.
+      assert.match(sessione.punteggio, /4 risposte su \d+, 2 giuste/);
       const collegamento = await pagina.evaluate(() => window.cielovia.collegamento());
       assert.match(collegamento, /&atti=[A-Za-z0-9_-]+&prevedi=1$/);
 
