@@ -141,6 +141,9 @@ window.cielovia = {
 // hand-ins' links are typed again there, one after another.
 let registro = null;
 if (window.location.hash === "#docente") {
+  // No one sees the session's questions: a hand-in whose keys could grow
+  // the network far is not typed, and says so.
+  sessioni.chiedere = false;
   const principale = document.querySelector("main");
   principale.classList.add("fuori-vista");
   principale.inert = true;
@@ -153,9 +156,13 @@ if (window.location.hash === "#docente") {
     pannello.Prevedi(campiConsegna.prevedi);
     sessioni.Avvia(campiConsegna);
     const riga = await sessioni.riapertura;
-    if (/non si legge|non dice/.test(riga)) throw new Error(riga);
+    if (/non si legge|non dice|non sono stati ridigitati/.test(riga)) throw new Error(riga);
     const punteggio = pannello.stato.punteggio;
+    const fatte = pannello.PartiFatte();
     return {
+      ...pannello.SimulaTu(),
+      parti: pannello.compito === null ? "" : `${fatte.filter(Boolean).length} di ${fatte.length}`,
+      fatte,
       passi: pannello.Passi().length,
       chieste: punteggio.voci.length,
       risposte: punteggio.risposte,
@@ -163,6 +170,16 @@ if (window.location.hash === "#docente") {
     };
   });
 }
+// The link of an exercise made in the register (#docente) from `titolo`,
+// the link of a session with its commands (`sessione`) and its parts
+// ([{ tipo, passo, label }], web/compito.js): a promise.
+window.cielovia.compito = (dati) => {
+  if (registro === null) throw new Error("i compiti si preparano nella pagina aperta con #docente");
+  return registro.Compito(dati);
+};
+// The parts of the exercise the session shows, each done or not (none
+// without an exercise).
+window.cielovia.parti = () => pannello.PartiFatte();
 // The hand-ins in the texts `testi` checked by the register (#docente): a
 // promise of their rows (README).
 window.cielovia.registro = async (testi) => {
