@@ -41,7 +41,8 @@ export class VistaDomanda {
       return true;
     };
     this.segna = segna;
-    for (const a of aeroporti) {
+    // The hubs: the check links hubs only.
+    for (const a of aeroporti.filter((x) => x.tipo === "HUB")) {
       const b = Elemento(
         "button",
         {

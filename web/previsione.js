@@ -1,12 +1,12 @@
-// The student's predictions and their score, with no page: which airports a
-// student marked as more than four legs from some other, set against those
-// the program found, the flow of that question at a step (asked, marked,
+// The student's predictions and their score, with no page: which hubs a
+// student marked as those the route check will link to the anchor, set
+// against those the check linked, the flow of that question at a step (asked, marked,
 // confirmed or left; its view is web/domanda.js), and the questions of a
 // Dijkstra run. Each is kept by the step of the session it was asked at.
 import { t } from "./parole.js";
 
-// The marks set against the airports that really were far: hits, misses
-// (far, not marked) and false alarms (marked, not far), each in the order of
+// The marks set against the right ones: hits, misses (right, not marked)
+// and false alarms (marked, not right), each in the order of
 // `ordine` (the airports' keys as the picture lists them).
 export function Confronta(marcati, lontani, ordine) {
   const m = new Set(marcati);
@@ -82,6 +82,11 @@ export function Esito(c, nome) {
       colpiti: elenco(c.colpiti),
       mancati: elenco(c.mancati),
       falsi: elenco(c.falsi),
+    }) +
+    // Scored mark by mark: each hit, each miss and each false alarm is a mark.
+    t("previsione.segni", {
+      giusti: c.colpiti.length,
+      n: c.colpiti.length + c.mancati.length + c.falsi.length,
     })
   );
 }
@@ -106,7 +111,7 @@ export class DomandaRete {
     return this.marcati.has(chiave);
   }
 
-  // The marks against `lontani`, the keys of the airports that were far, in
+  // The marks against `lontani`, the keys of the airports the answer holds, in
   // the order of `ordine`; `etichetta` gives an airport's label. The answer
   // is scored: answers the comparison and its words.
   Conferma(lontani, ordine, etichetta) {

@@ -77,19 +77,21 @@ export default {
   "passo.inCorso": "(command running)",
 
   // The network question (web/domanda.js, web/previsione.js).
-  "domanda.scelte": "Airports to mark",
+  "domanda.scelte": "HUBs to mark",
   "domanda.segna": "Mark {label}",
   "domanda.conferma": "Confirm",
   "domanda.istruzioni":
-    "The network as the command left it, before the check: mark the airports with a click on the picture or below, then ",
+    "The network as the command left it, before the check: mark the HUBs with a click on the picture or below, then ",
   "domanda.risposta": "Answer: ",
   "domanda.segni":
     " Green outline: hits; orange: misses; purple: false alarms. In red the links the check added.",
-  "previsione.rete": "Which airports are more than {limite} legs from another?",
+  "previsione.rete":
+    "Which HUBs will the check link to the anchor, for the airports more than {limite} legs away?",
   "previsione.heap": "Which airport leaves the heap now?",
   "previsione.nessuno": "none",
   "previsione.esatto": "Exactly. ",
-  "previsione.esito": "Hits: {colpiti}. Misses: {mancati}. False alarms: {falsi}.",
+  "previsione.esito": "Hits: {colpiti}. Misses: {mancati}. False alarms: {falsi}. ",
+  "previsione.segni": "Right marks: {giusti} of {n}.",
   "previsione.senzaRisposta": "{domanda}: unanswered",
 
   // The picture (web/immagine.js) and the distances of a click.

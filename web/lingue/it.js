@@ -78,19 +78,21 @@ export default {
   "passo.inCorso": "(comando in corso)",
 
   // The network question (web/domanda.js, web/previsione.js).
-  "domanda.scelte": "Aeroporti da segnare",
+  "domanda.scelte": "HUB da segnare",
   "domanda.segna": "Segna {label}",
   "domanda.conferma": "Conferma",
   "domanda.istruzioni":
-    "La rete come l'ha lasciata il comando, prima del controllo: segna gli aeroporti con un clic sull'immagine o qui sotto, poi ",
+    "La rete come l'ha lasciata il comando, prima del controllo: segna gli HUB con un clic sull'immagine o qui sotto, poi ",
   "domanda.risposta": "Risposta: ",
   "domanda.segni":
     " Contorno verde: presi; arancio: mancati; viola: falsi allarmi. In rosso le tratte aggiunte dal controllo.",
-  "previsione.rete": "Quali aeroporti sono a più di {limite} tratte da un altro?",
+  "previsione.rete":
+    "Quali HUB collegherà il controllo all'ancora, per gli aeroporti a più di {limite} tratte?",
   "previsione.heap": "Quale aeroporto esce ora dallo heap?",
   "previsione.nessuno": "nessuno",
   "previsione.esatto": "Esatto. ",
-  "previsione.esito": "Presi: {colpiti}. Mancati: {mancati}. Falsi allarmi: {falsi}.",
+  "previsione.esito": "Presi: {colpiti}. Mancati: {mancati}. Falsi allarmi: {falsi}. ",
+  "previsione.segni": "Segni giusti: {giusti} su {n}.",
   "previsione.senzaRisposta": "{domanda}: senza risposta",
 
   // The picture (web/immagine.js) and the distances of a click.
