@@ -78,11 +78,17 @@ export class VistaDomanda {
       immagine.Segna("mancato", c.mancati);
       immagine.Segna("falso", c.falsi);
     };
+    // "Conferma" goes: the keys it had stay here, not with the terminal.
+    const fuoco = this.elemento.contains(document.activeElement);
     this.elemento.replaceChildren(
       Elemento("strong", {}, t("domanda.risposta")),
       testo + t("domanda.segni"),
     );
     this.elemento.hidden = false;
+    if (fuoco) {
+      this.elemento.tabIndex = -1;
+      this.elemento.focus();
+    }
   }
 
   // The question's marks off the picture, which takes clicks as before.
