@@ -216,6 +216,42 @@ export default {
   "quesito.scende": "The dist falls to {piu} for {voci}.",
   "quesito.era": "{voce} (was {dist})",
 
+  // "Simula tu" (web/simula.js, web/segui-simula.js).
+  "errore.figlioMaggiore": "sinking to the child with the greater dist",
+  "errore.sinistroSenzaConfronto": "sinking to the left child without comparing",
+  "errore.pariMuove": "moving an entry at equal dist",
+  "errore.fermoPresto": "stopping the sinking or the climbing a level early",
+  "errore.estrattaAbbassata": "lowering the dist of an entry already extracted",
+  "errore.radiceSparita": "believing the root's entry leaves the array",
+  "simula.no": "No: ",
+  "simula.noErrore": "No, it is the mistake of {errore}: ",
+  "simula.si": "Right: ",
+  "simula.radiceSi": "GetMin takes the root, at position 0.",
+  "simula.radiceNo": "GetMin always takes the root, position 0.",
+  "simula.fermoSi": "no comparison asks for another swap: the entry stays there.",
+  "simula.fermoNo": "no comparison asks for another swap: the entry stays where it is.",
+  "simula.fermoQui": "the entry stops here: press “It stops”.",
+  "simula.parcheggio":
+    "the extracted root goes to position {pos}, just after the heap, and the heap's last entry goes to the root.",
+  "simula.sali": "{da} climbs to the place of its parent {a}, which has a greater dist.",
+  "simula.scendi": "{da} sinks to the place of {a}, the child of smaller dist.",
+  "simula.ancora": "one more swap is needed, with position {pos}.",
+  "simula.resta":
+    "the extracted entry stays in the array: it swaps with position {pos}, just after the heap.",
+  "simula.preso": "{voce} (dist {dist}), at position {pos}",
+  "simula.pari": "between two children at equal dist the left one is taken: {preso}.",
+  "simula.minore": "between the two children the one of smaller dist is taken: {preso}.",
+  "simula.scambio": "the swap is with position {pos}.",
+  "simula.cercaSi": "TrovaCorr scans from 0 and stops at position {pos}, where {voce} is.",
+  "simula.cercaNo": "TrovaCorr scans from 0 and stops at the first position holding {voce}: {pos}.",
+  "simula.distSi": "the dist of {voce} becomes du + 1 = {valore}.",
+  "simula.distCambia": "{voce} has done 0 and a dist greater than du + 1: it falls to {valore}.",
+  "simula.distNo": "the new dist is du + 1 = {valore}.",
+  "simula.giaEstratta": "the entry is already extracted: its dist does not change.",
+  "simula.nonSupera": "its dist is not past du + 1: nothing changes.",
+  "simula.definitiva": "the entry has done 1: its dist is final and never changes.",
+  "simula.nonSuperaDi": "its dist {dist} is not past du + 1 = {piu}: nothing changes.",
+
   // The line under the terminal and the life of a session (web/sessione.js).
   "sessione.cambia":
     "The address is now another link's. Opening it leaves this session, {tasti} (“Copy link” keeps it).",

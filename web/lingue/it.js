@@ -220,6 +220,43 @@ export default {
   "quesito.scende": "Scende a {piu} la dist di {voci}.",
   "quesito.era": "{voce} (era {dist})",
 
+  // "Simula tu" (web/simula.js, web/segui-simula.js).
+  "errore.figlioMaggiore": "scendere al figlio con dist maggiore",
+  "errore.sinistroSenzaConfronto": "scendere al figlio sinistro senza confrontare",
+  "errore.pariMuove": "muovere una voce a pari dist",
+  "errore.fermoPresto": "fermare la discesa o la salita un livello prima",
+  "errore.estrattaAbbassata": "abbassare la dist di una voce già estratta",
+  "errore.radiceSparita": "credere che la voce della radice esca dall'array",
+  "simula.no": "No: ",
+  "simula.noErrore": "No, è l'errore di {errore}: ",
+  "simula.si": "Giusto: ",
+  "simula.radiceSi": "GetMin prende la radice, alla posizione 0.",
+  "simula.radiceNo": "GetMin prende sempre la radice, la posizione 0.",
+  "simula.fermoSi": "nessun confronto chiede un altro scambio: la voce resta lì.",
+  "simula.fermoNo": "nessun confronto chiede un altro scambio: la voce resta dov'è.",
+  "simula.fermoQui": "la voce si ferma qui: premi «Si ferma».",
+  "simula.parcheggio":
+    "la radice estratta va alla posizione {pos}, subito dopo lo heap, e l'ultima voce dello heap va alla radice.",
+  "simula.sali": "{da} sale al posto del padre {a}, che ha dist maggiore.",
+  "simula.scendi": "{da} scende al posto di {a}, il figlio di dist minore.",
+  "simula.ancora": "serve ancora uno scambio, con la posizione {pos}.",
+  "simula.resta":
+    "la voce estratta resta nell'array: si scambia con la posizione {pos}, subito dopo lo heap.",
+  "simula.preso": "{voce} (dist {dist}), alla posizione {pos}",
+  "simula.pari": "tra due figli a pari dist si prende il sinistro: {preso}.",
+  "simula.minore": "tra i due figli si prende quello di dist minore: {preso}.",
+  "simula.scambio": "lo scambio è con la posizione {pos}.",
+  "simula.cercaSi": "TrovaCorr scorre da 0 e si ferma alla posizione {pos}, dove sta {voce}.",
+  "simula.cercaNo":
+    "TrovaCorr scorre da 0 e si ferma alla prima posizione che ha {voce}: la {pos}.",
+  "simula.distSi": "la dist di {voce} diventa du + 1 = {valore}.",
+  "simula.distCambia": "{voce} ha done 0 e dist maggiore di du + 1: scende a {valore}.",
+  "simula.distNo": "la nuova dist è du + 1 = {valore}.",
+  "simula.giaEstratta": "la voce è già estratta: la sua dist non cambia.",
+  "simula.nonSupera": "la sua dist non supera du + 1: nulla cambia.",
+  "simula.definitiva": "la voce ha done 1: la sua dist è definitiva e non cambia mai.",
+  "simula.nonSuperaDi": "la sua dist {dist} non supera du + 1 = {piu}: nulla cambia.",
+
   // The line under the terminal and the life of a session (web/sessione.js).
   "sessione.cambia":
     "L'indirizzo ora è di un altro collegamento. Aprirlo lascia questa sessione, {tasti} («Copia collegamento» la conserva).",
