@@ -252,6 +252,33 @@ export default {
   "simula.definitiva": "the entry has done 1: its dist is final and never changes.",
   "simula.nonSuperaDi": "its dist {dist} is not past du + 1 = {piu}: nothing changes.",
 
+  "simula.bottone": "Simulate it yourself",
+  "simula.siFerma": "It stops",
+  "simula.nessunCambio": "No change",
+  "simula.nuovaDist": "The new dist",
+  "simula.confermaDist": "Confirm the dist",
+  "simula.finita": "Run over.",
+  "simula.chiediRadice": "GetMin: which entry does it take? A click on its cell.",
+  "simula.chiediCerca":
+    "TrovaCorr looks for {voce}: at which position does it stop? A click on the cell.",
+  "simula.chiediDist": "The entry is found: write its new dist, or “No change”.",
+  "simula.chiediParcheggio":
+    "GetMin has taken the root: with which position does it swap? A click on the cell.",
+  "simula.chiediCostruisci":
+    "BuildHeap: to which position does an entry sink now? A click on the cell.",
+  "simula.chiediScambio":
+    "The entry at position {pos}: with which position does it swap? A click on the cell, or “It stops”.",
+  "simula.quanti": "{errore} ({n})",
+  "simula.conto": "Simulate it yourself: {giusti} acts right at the first try out of {n} ({tutti} in all)",
+  "simula.errori": "; mistakes: {errori}.",
+  "segui.numero": "A whole number is needed, 0 or more.",
+  "segui.tuaRisposta": "Your answer",
+  "segui.confermaRisposta": "Confirm the answer",
+  "segui.domandePerCorsa": "Questions per run ",
+  "segui.contoDomande":
+    "Questions of this run: {n}; {risposte} answered, {giuste} right, {senza} unanswered.",
+  "segui.senzaRisposta": "Unanswered: {testo}",
+
   // The line under the terminal and the life of a session (web/sessione.js).
   "sessione.cambia":
     "The address is now another link's. Opening it leaves this session, {tasti} (“Copy link” keeps it).",

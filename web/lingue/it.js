@@ -257,6 +257,32 @@ export default {
   "simula.definitiva": "la voce ha done 1: la sua dist è definitiva e non cambia mai.",
   "simula.nonSuperaDi": "la sua dist {dist} non supera du + 1 = {piu}: nulla cambia.",
 
+  "simula.bottone": "Simula tu",
+  "simula.siFerma": "Si ferma",
+  "simula.nessunCambio": "Nessun cambio",
+  "simula.nuovaDist": "La nuova dist",
+  "simula.confermaDist": "Conferma la dist",
+  "simula.finita": "Corsa finita.",
+  "simula.chiediRadice": "GetMin: quale voce prende? Un clic sulla sua cella.",
+  "simula.chiediCerca": "TrovaCorr cerca {voce}: a quale posizione si ferma? Un clic sulla cella.",
+  "simula.chiediDist": "La voce è trovata: scrivi la sua nuova dist, o «Nessun cambio».",
+  "simula.chiediParcheggio":
+    "GetMin ha preso la radice: con quale posizione si scambia? Un clic sulla cella.",
+  "simula.chiediCostruisci":
+    "BuildHeap: in quale posizione scende ora una voce? Un clic sulla cella.",
+  "simula.chiediScambio":
+    "La voce alla posizione {pos}: con quale posizione si scambia? Un clic sulla cella, o «Si ferma».",
+  "simula.quanti": "{errore} ({n})",
+  "simula.conto": "Simula tu: {giusti} atti giusti al primo tentativo su {n} ({tutti} in tutto)",
+  "simula.errori": "; errori: {errori}.",
+  "segui.numero": "Serve un numero intero, 0 o più.",
+  "segui.tuaRisposta": "La tua risposta",
+  "segui.confermaRisposta": "Conferma la risposta",
+  "segui.domandePerCorsa": "Domande per corsa ",
+  "segui.contoDomande":
+    "Domande di questa corsa: {n}; {risposte} con risposta, {giuste} giuste, {senza} senza risposta.",
+  "segui.senzaRisposta": "Senza risposta: {testo}",
+
   // The line under the terminal and the life of a session (web/sessione.js).
   "sessione.cambia":
     "L'indirizzo ora è di un altro collegamento. Aprirlo lascia questa sessione, {tasti} («Copia collegamento» la conserva).",
