@@ -216,6 +216,40 @@ export default {
   "quesito.scende": "The dist falls to {piu} for {voci}.",
   "quesito.era": "{voce} (was {dist})",
 
+  "racconto.voce": "{label} (dist {dist})",
+  "racconto.ultima":
+    "GetMin: {voce} was the heap's only entry and stays at position 0, now past size (0): the heap is empty.",
+  "racconto.parcheggio":
+    "GetMin: the extracted root {estratta} goes to position {pos}, just after the heap (size {size}); {ultima}, the heap's last entry, goes to the root and now sinks.",
+  "racconto.sali":
+    "{voce} climbs from position {da} to {a}: its parent {padre} had a greater dist.",
+  "racconto.seStessa": "Swap of position {pos} with itself: nothing moves.",
+  "racconto.scendi":
+    "{chi}: {voce} sinks from position {da} to {a}, to the place of its child {figlio}, which has a smaller dist.",
+  "racconto.nonTrova": "TrovaCorr does not find {voce} in any of the {n} positions.",
+  "racconto.trova":
+    "TrovaCorr scans from position 0 to {pos} and finds {voce} ({n} positions scanned, those past size included).",
+  "racconto.infinita":
+    "{trova} Its dist is ∞: no link is looked at, the entries left are unreachable.",
+  "racconto.du": "{trova} du = {du}: its links are looked at now.",
+  "racconto.piu": "{trova} du + 1 = {piu}.",
+  "racconto.scende": "{trova} du + 1 = {piu} is smaller than its dist {dist}: it falls.",
+  "racconto.definitiva": "{trova} It has done 1: its distance is already final, nothing changes.",
+  "racconto.nullaCambia": "{trova} Its dist {dist} is not past du + 1 = {piu}: nothing changes.",
+  "racconto.poiBuildHeap": "Then BuildHeap.",
+  "racconto.buildHeapFermo":
+    "BuildHeap will move no entry: the source is already at the root and the others have dist ∞.",
+  "racconto.buildHeapPorta":
+    "Then BuildHeap will bring the source, the only one with dist 0, to the root.",
+  "racconto.riempite":
+    "The entries are filled in slot order: the source with dist 0, the others with dist ∞. {dopo}",
+  "racconto.estratto":
+    "GetMin takes the root {voce}: done 1, its distance is final, and size falls to {size}. It is still at position 0: the swap that follows takes it just after the heap.",
+  "racconto.sale": "now climbs towards the root while its parent has a greater dist",
+  "racconto.nonSale": "does not climb: its parent does not have a greater dist",
+  "racconto.abbassa":
+    "The dist of {voce} falls from {da} to {a}, the dist of {corrente} plus one link; {voce} {resta}.",
+
   // "Simula tu" (web/simula.js, web/segui-simula.js).
   "errore.figlioMaggiore": "sinking to the child with the greater dist",
   "errore.sinistroSenzaConfronto": "sinking to the left child without comparing",

@@ -220,6 +220,39 @@ export default {
   "quesito.scende": "Scende a {piu} la dist di {voci}.",
   "quesito.era": "{voce} (era {dist})",
 
+  "racconto.voce": "{label} (dist {dist})",
+  "racconto.ultima":
+    "GetMin: {voce} era l'unica voce dello heap e resta alla posizione 0, ora oltre size (0): lo heap è vuoto.",
+  "racconto.parcheggio":
+    "GetMin: la radice estratta {estratta} va alla posizione {pos}, subito dopo lo heap (size {size}); {ultima}, l'ultima voce dello heap, va alla radice e ora scende.",
+  "racconto.sali":
+    "{voce} sale dalla posizione {da} alla {a}: il padre {padre} aveva dist maggiore.",
+  "racconto.seStessa": "Scambio della posizione {pos} con se stessa: nulla si muove.",
+  "racconto.scendi":
+    "{chi}: {voce} scende dalla posizione {da} alla {a}, al posto del figlio {figlio}, che ha dist minore.",
+  "racconto.nonTrova": "TrovaCorr non trova {voce} in nessuna delle {n} posizioni.",
+  "racconto.trova":
+    "TrovaCorr scorre dalla posizione 0 alla {pos} e trova {voce} ({n} posizioni scorse, quelle oltre size comprese).",
+  "racconto.infinita":
+    "{trova} La sua dist è ∞: non si guarda nessuna tratta, le voci rimaste sono irraggiungibili.",
+  "racconto.du": "{trova} du = {du}: ora si guardano le sue tratte.",
+  "racconto.piu": "{trova} du + 1 = {piu}.",
+  "racconto.scende": "{trova} du + 1 = {piu} è minore della sua dist {dist}: scende.",
+  "racconto.definitiva": "{trova} Ha done 1: la sua distanza è già definitiva, nulla cambia.",
+  "racconto.nullaCambia": "{trova} La sua dist {dist} non supera du + 1 = {piu}: nulla cambia.",
+  "racconto.poiBuildHeap": "Poi BuildHeap.",
+  "racconto.buildHeapFermo":
+    "BuildHeap non sposterà nessuna voce: la sorgente è già alla radice e le altre hanno dist ∞.",
+  "racconto.buildHeapPorta": "Poi BuildHeap porterà la sorgente, l'unica con dist 0, alla radice.",
+  "racconto.riempite":
+    "Le voci sono riempite in ordine di slot: la sorgente con dist 0, le altre con dist ∞. {dopo}",
+  "racconto.estratto":
+    "GetMin prende la radice {voce}: done 1, la sua distanza è definitiva, e size scende a {size}. È ancora alla posizione 0: lo scambio che segue la porta subito dopo lo heap.",
+  "racconto.sale": "ora sale verso la radice finché il padre ha dist maggiore",
+  "racconto.nonSale": "non sale: il padre non ha dist maggiore",
+  "racconto.abbassa":
+    "La dist di {voce} scende da {da} a {a}, la dist di {corrente} più una tratta; {voce} {resta}.",
+
   // "Simula tu" (web/simula.js, web/segui-simula.js).
   "errore.figlioMaggiore": "scendere al figlio con dist maggiore",
   "errore.sinistroSenzaConfronto": "scendere al figlio sinistro senza confrontare",
