@@ -337,6 +337,21 @@ export default {
     "Questions of this run: {n}; {risposte} answered, {giuste} right, {senza} unanswered.",
   "segui.senzaRisposta": "Unanswered: {testo}",
 
+  // The downloaded story (web/storia.js, web/navigazione.js).
+  "storia.nessunaTratta": "No link added in this step.",
+  "storia.previsioni": "Predictions",
+  "storia.passo": "Step {k}: {titolo}",
+  "storia.terminale": "The terminal at the end of the step",
+  "storia.riapri": "To reopen the session: ",
+  "storia.ilCollegamento": "the link",
+  "storia.risultato": "Result",
+  "storia.indice": "Index of the steps",
+  "storia.navPassi": "Steps",
+  "storia.precedente": "Previous step",
+  "storia.seguente": "Next step",
+  "storia.di": "of",
+  "storia.nonSvg": "the picture is not a Graphviz SVG",
+
   // The line under the terminal and the life of a session (web/sessione.js).
   "sessione.cambia":
     "The address is now another link's. Opening it leaves this session, {tasti} (“Copy link” keeps it).",

@@ -339,6 +339,21 @@ export default {
     "Domande di questa corsa: {n}; {risposte} con risposta, {giuste} giuste, {senza} senza risposta.",
   "segui.senzaRisposta": "Senza risposta: {testo}",
 
+  // The downloaded story (web/storia.js, web/navigazione.js).
+  "storia.nessunaTratta": "Nessuna tratta aggiunta in questo passo.",
+  "storia.previsioni": "Previsioni",
+  "storia.passo": "Passo {k}: {titolo}",
+  "storia.terminale": "Il terminale alla fine del passo",
+  "storia.riapri": "Per riaprire la sessione: ",
+  "storia.ilCollegamento": "il collegamento",
+  "storia.risultato": "Risultato",
+  "storia.indice": "Indice dei passi",
+  "storia.navPassi": "Passi",
+  "storia.precedente": "Passo precedente",
+  "storia.seguente": "Passo seguente",
+  "storia.di": "di",
+  "storia.nonSvg": "l'immagine non è un SVG di Graphviz",
+
   // The line under the terminal and the life of a session (web/sessione.js).
   "sessione.cambia":
     "L'indirizzo ora è di un altro collegamento. Aprirlo lascia questa sessione, {tasti} («Copia collegamento» la conserva).",
