@@ -140,6 +140,7 @@ export class Pannello {
     this.domanda = new VistaDomanda(domanda, this.immagine);
     /** @type {StatoPannello} */
     this.stato = null;
+    this.trattenuto = null; // while drawings are held, the last one asked for (its dati null for none)
     /** @type {ListaPassi} */
     this.lista = null; // the list of the session's steps
     this.lettore = null; // the run followed, when one is open
@@ -304,6 +305,7 @@ export class Pannello {
   NuovaSessione(atti = new RegistroAtti()) {
     this.atti = atti;
     if (this.stato !== null) this.stato.attivo = false;
+    this.trattenuto = null;
     const stato = new StatoPannello(this.VistaDi());
     this.lista = new ListaPassi(this.listaPassi, stato);
     this.stato = stato;
@@ -312,6 +314,22 @@ export class Pannello {
     this.domanda.TogliSegni();
     this.ScriviPunteggio();
     return stato;
+  }
+
+  // Holds the picture and the reasons (`si`) while a link's keys are typed
+  // again: each drawing of a large network takes the page a while, and only
+  // the last one asked for is made, once they are let go.
+  Trattieni(si) {
+    if (si) {
+      this.trattenuto ??= { indice: -1, prima: false, dati: null };
+      return;
+    }
+    const ultimo = this.trattenuto;
+    this.trattenuto = null;
+    if (ultimo !== null && ultimo.dati !== null) {
+      this.ragioni.Mostra(ultimo.dati);
+      this.immagine.Disegna(ultimo.indice, ultimo.prima, ultimo.dati);
+    }
   }
 
   // What the session's state asks of the panel (web/statopannello.js).
@@ -343,6 +361,10 @@ export class Pannello {
       togliSegni: () => this.domanda.TogliSegni(),
       nascondiDomanda: () => this.domanda.Nascondi(),
       disegna: (indice, prima, dati) => {
+        if (this.trattenuto !== null) {
+          this.trattenuto = { indice, prima, dati };
+          return;
+        }
         this.ragioni.Mostra(dati);
         immagine.Disegna(indice, prima, dati);
       },

@@ -132,7 +132,12 @@ export class ListaPassi {
       voce.messaggio
         ? Elemento("span", { class: "messaggio" }, " " + ControlliVisibili(voce.messaggio))
         : "",
-      Elemento("span", { class: "conto" }, ContoAggiunte(voce.aggiunte)),
+      // While its question is open, the count would give the answer away.
+      Elemento(
+        "span",
+        { class: "conto" },
+        this.stato.chiesta?.indice === indice ? "" : ContoAggiunte(voce.aggiunte),
+      ),
       PunteggioVoce(this.stato.punteggio.DelPasso(indice)),
     );
     bottone.addEventListener("click", () => this.stato.Mostra(indice));

@@ -179,7 +179,7 @@ function Scorse(v) {
 
 // Whether event `ev` moves or names position `pos`.
 function Coinvolta(ev, pos) {
-  if (ev === null) return false;
+  if (!ev) return false;
   if (ev.tipo === "scambio") return ev.i === pos || ev.j === pos;
   if (ev.tipo === "cerca") return ev.posizione === pos;
   return false;

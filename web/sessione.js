@@ -298,6 +298,10 @@ export class Sessioni {
       attesa: () => questo.inAttesa(),
       finita: () => questo.stato !== null,
     };
+    // The picture waits while the keys are typed, unless the panel's acts
+    // are made again with them (they may take the picture of their step).
+    const trattieni = atti.length === 0;
+    if (trattieni) this.pannello.Trattieni(true);
     let fatti = 0;
     const prima = (n) => {
       if (this.ponte !== questo) return;
@@ -315,6 +319,7 @@ export class Sessioni {
       registro.ripetendo = false;
     }
     if (this.ponte !== questo) return [];
+    if (trattieni) this.pannello.Trattieni(false);
     this.fermo = null;
     this.avanzamento.hidden = true;
     if (fermo.signal.aborted) {

@@ -78,7 +78,9 @@ export class StatoPannello {
               ": " +
               titolo +
               (messaggio ? ", " + messaggio : "") +
-              (aggiunte > 0 ? "; tratte aggiunte dal controllo: " + aggiunte : "") +
+              (aggiunte > 0 && this.chiesta?.indice !== j
+                ? "; tratte aggiunte dal controllo: " + aggiunte
+                : "") +
               ".",
           );
         }

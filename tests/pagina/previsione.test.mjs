@@ -127,6 +127,9 @@ describe("predictions", () => {
       assert.match(await pagina.textContent("#domanda"), /più di 4 tratte/);
       assert.equal(await Rosse(pagina), 0);
       assert.equal(await pagina.$$eval("#lista-ragioni li", (l) => l.length), 0);
+      // Nor does the step's row or what a screen reader is told.
+      assert.doesNotMatch(await pagina.textContent("#lista-passi li:last-child"), /in rosso/);
+      assert.doesNotMatch(await pagina.textContent("#annuncio"), /^Passo 2: .*tratte aggiunte/);
       const rete = await pagina.evaluate(() => window.cielovia.rete());
       const prima = rete.tratte.filter((t) => !t.aggiunta);
       assert.ok(
@@ -165,7 +168,8 @@ describe("predictions", () => {
       assert.deepEqual(await Segnati("colpito"), lontani.slice(0, 2).sort());
       assert.deepEqual(await Segnati("mancato"), lontani.slice(2).sort());
       assert.deepEqual(await Segnati("falso"), [vicini[0]]);
-      // Now the check's answer: its links in red, its reasons.
+      // Now the check's answer: its links in red, its reasons, its count.
+      assert.match(await pagina.textContent("#lista-passi li:last-child"), /in rosso/);
       assert.equal(await Rosse(pagina), rete.tratte.filter((t) => t.aggiunta).length);
       assert.ok((await pagina.$$eval("#lista-ragioni li", (l) => l.length)) > 0);
       assert.match(await pagina.textContent("#punteggio"), /1 risposta su 1, 0 giuste/);
