@@ -155,7 +155,11 @@ if (window.location.hash === "#docente") {
     const riga = await sessioni.riapertura;
     if (/non si legge|non dice/.test(riga)) throw new Error(riga);
     const punteggio = pannello.stato.punteggio;
+    const fatte = pannello.PartiFatte();
     return {
+      ...pannello.SimulaTu(),
+      parti: pannello.compito === null ? "" : `${fatte.filter(Boolean).length} di ${fatte.length}`,
+      fatte,
       passi: pannello.Passi().length,
       chieste: punteggio.voci.length,
       risposte: punteggio.risposte,
@@ -163,6 +167,16 @@ if (window.location.hash === "#docente") {
     };
   });
 }
+// The link of an exercise made in the register (#docente) from `titolo`,
+// the link of a session with its commands (`sessione`) and its parts
+// ([{ tipo, passo, label }], web/compito.js): a promise.
+window.cielovia.compito = (dati) => {
+  if (registro === null) throw new Error("i compiti si preparano nella pagina aperta con #docente");
+  return registro.Compito(dati);
+};
+// The parts of the exercise the session shows, each done or not (none
+// without an exercise).
+window.cielovia.parti = () => pannello.PartiFatte();
 // The hand-ins in the texts `testi` checked by the register (#docente): a
 // promise of their rows (README).
 window.cielovia.registro = async (testi) => {

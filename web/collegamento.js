@@ -278,12 +278,21 @@ function ErroreNumero(valore, massimo) {
 // The fields of an address's fragment ("#..." or without '#'). `seme` is the
 // seed (0 to 4294967295) or null, `tasti` the text of the keys or null,
 // `voce` the entry asked for (its "passo") or null, `prevedi` whether
-// predictions are on, `atti` the text of the panel's acts (web/atti.js) or null;
+// predictions are on, `atti` the text of the panel's acts (web/atti.js) or
+// null, `compito` the text of an exercise (web/compito.js) or null;
 // `errori` says, in the page's words, what could not be read (and was left
 // out), and what the page does instead. A field not named here is left
 // alone.
 export function LeggiFrammento(frammento) {
-  const campi = { seme: null, tasti: null, voce: null, prevedi: false, atti: null, errori: [] };
+  const campi = {
+    seme: null,
+    tasti: null,
+    voce: null,
+    prevedi: false,
+    atti: null,
+    compito: null,
+    errori: [],
+  };
   const testo = frammento.startsWith("#") ? frammento.slice(1) : frammento;
   for (const campo of testo.split("&")) {
     const uguale = campo.indexOf("=");
@@ -308,6 +317,8 @@ export function LeggiFrammento(frammento) {
       campi.tasti = valore;
     } else if (nome === "atti") {
       campi.atti = valore;
+    } else if (nome === "compito") {
+      campi.compito = valore;
     } else if (nome === "passo") {
       const errore = ErroreNumero(valore, kVoceMassima);
       if (errore === "") {
@@ -324,12 +335,20 @@ export function LeggiFrammento(frammento) {
 
 // The fragment of a session: `seme` always; `tasti` (the text CodificaTasti
 // made), `atti` (the panel's acts, compressed), `voce` (the entry shown, as
-// "passo") and `prevedi` when given.
-export function Frammento({ seme, tasti = "", atti = "", voce = null, prevedi = false }) {
+// "passo"), `prevedi` and `compito` (an exercise, compressed) when given.
+export function Frammento({
+  seme,
+  tasti = "",
+  atti = "",
+  voce = null,
+  prevedi = false,
+  compito = "",
+}) {
   let testo = "#seme=" + seme;
   if (tasti) testo += "&tasti=" + tasti;
   if (atti) testo += "&atti=" + atti;
   if (voce !== null) testo += "&passo=" + voce;
   if (prevedi) testo += "&prevedi=1";
+  if (compito) testo += "&compito=" + compito;
   return testo;
 }

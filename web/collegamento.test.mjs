@@ -178,7 +178,7 @@ test("the fields of a fragment, and what could not be read", () => {
   ];
   for (const [frammento, atteso, errori] of casi) {
     const { errori: letti, ...campi } = LeggiFrammento(frammento);
-    assert.deepEqual(campi, { atti: null, ...atteso }, frammento.slice(0, 40));
+    assert.deepEqual(campi, { atti: null, compito: null, ...atteso }, frammento.slice(0, 40));
     assert.equal(letti.length, errori.length, frammento.slice(0, 40));
     errori.forEach((e, i) => assert.match(letti[i], e));
   }

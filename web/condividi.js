@@ -39,7 +39,7 @@ export class Condividi {
     const scelto = pannello.Scelto();
     const voce = scelto >= 0 && scelto < pannello.Passi().length - 1 ? scelto : null;
     const indirizzo = window.location.href.split("#")[0];
-    return indirizzo + (await this.sessioni.ricordo.Frammento({ voce, prevedi: pannello.prevedi }));
+    return indirizzo + (await this.sessioni.ricordo.Frammento({ voce }));
   }
 
   // Why the link `indirizzo` of the session would not open again ("" when
@@ -146,11 +146,13 @@ export class Condividi {
   }
 
   // The story of the session so far, as one HTML file's text (web/storia.js).
-  async Storia() {
+  // `avanza(k, n)` is told as the k-th of its n pictures is drawn.
+  /** @param {(k: number, n: number) => void} [avanza] */
+  async Storia(avanza = () => {}) {
     const pannello = this.pannello;
     const ricordo = this.sessioni.ricordo;
     const passi = pannello.Passi(true);
-    const svg = await pannello.immagine.SvgDeiPassi(passi.length);
+    const svg = await pannello.immagine.SvgDeiPassi(passi.length, avanza);
     const dati = [];
     for (const [i, p] of passi.entries()) {
       dati.push({
@@ -186,7 +188,10 @@ export class Condividi {
   // Saves the story as a file.
   async Scarica() {
     this.testo.textContent = "Preparazione della storia…";
-    const testo = await this.Storia();
+    const testo = await this.Storia((k, n) => {
+      this.testo.textContent =
+        "Preparazione della storia: il disegno del passo " + k + " di " + n + "…";
+    });
     const a = document.createElement("a");
     a.href = URL.createObjectURL(new Blob([testo], { type: "text/html" }));
     a.download = "cielovia-storia-" + this.sessioni.ricordo.seme + ".html";

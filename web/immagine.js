@@ -152,11 +152,14 @@ export class Immagine {
   // straight, under the boxes, where the panel routes them around: Graphviz
   // then takes a twentieth of the time, and a story of a thousand steps is
   // seconds, not minutes.
-  async SvgDeiPassi(n) {
+  // `avanza(k, n)` is told after the k-th of the n.
+  /** @param {number} n @param {(k: number, n: number) => void} [avanza] */
+  async SvgDeiPassi(n, avanza = () => {}) {
     const testi = [];
     for (let j = 0; j < n; ++j) {
       const dot = this.accesso.dot(j, false, TestoPosti(await this.Base(j)));
       testi.push(await this.disegnatore.Svg(dot.replace(/\bsplines=true\b/, "splines=false")));
+      avanza(j + 1, n);
     }
     return testi;
   }

@@ -8,6 +8,8 @@
 // window.cielovia.rete() gives what is shown.
 import { ProprietaColori } from "./aspetto.js";
 import { IdAeroporto, NumeroAeroporto, RegistroAtti } from "./atti.js";
+import { PartiFatte, TestoParte } from "./compito.js";
+import { ERRORI } from "./simula.js";
 import { VistaDomanda } from "./domanda.js";
 import { Elemento } from "./elemento.js";
 import { Immagine } from "./immagine.js";
@@ -96,7 +98,10 @@ export class Pannello {
     // Predictions: the switch, the question and its answer, the score.
     this.prevedi = prevedi;
     this.bPrevedi = Elemento("button", { type: "button", id: "prevedi", "aria-pressed": "false" });
-    this.bPrevedi.addEventListener("click", () => this.Prevedi(!this.prevedi));
+    this.bPrevedi.addEventListener("click", () => {
+      this.atti.registra("prevedi", [this.prevedi ? 0 : 1]);
+      this.Prevedi(!this.prevedi);
+    });
     const domanda = Elemento("div", { id: "domanda", "aria-live": "polite" });
     this.punteggio = Elemento("p", { id: "punteggio" });
     // Where a Dijkstra run is followed, in the place of the lists.
@@ -145,6 +150,10 @@ export class Pannello {
     this.lista = null; // the list of the session's steps
     this.lettore = null; // the run followed, when one is open
     this.atti = new RegistroAtti(); // what the student does here, for the session's link
+    this.compito = null; // the exercise the link set, { titolo, parti }, or null
+    this.fatto = Fatto(); // what of an exercise the session has done
+    this.simulati = Simulati(); // the acts of "Simula tu" tried in the session
+    this.listaCompito = null; // its list above the panel
     this.immagine.segui = (nome) => this.SeguiDa(nome);
     this.immagine.distanze = (nome) => this.stato?.Distanze(nome) ?? null;
     this.Prevedi(this.prevedi);
@@ -161,6 +170,7 @@ export class Pannello {
 
   ScriviPunteggio() {
     this.punteggio.textContent = this.Risultato()[0] ?? "";
+    this.ScriviCompito();
   }
 
   // Opens the run from the airport named `nome` on the network shown.
@@ -207,11 +217,34 @@ export class Pannello {
     this.lettore = new Lettore(this.posto, dati, {
       titolo,
       prevedi: this.prevedi,
-      punteggio: (esito) => this.stato.QuesitoCorsa(voce, esito),
+      punteggio: (esito) => {
+        this.stato.QuesitoCorsa(voce, esito);
+        if (esito.risposta !== null && /BuildHeap/.test(esito.domanda)) {
+          this.fatto.heapCostruiti.add(voce + " " + dati.sorgente);
+          this.ScriviCompito();
+        }
+      },
       // A run names each airport by its id, as the picture does.
       nome: (chiave) => chiave,
-      segna: (vista) => this.immagine.SegnaCorsa(vista, dati),
+      segna: (vista) => {
+        this.immagine.SegnaCorsa(vista, dati);
+        const lettore = this.lettore;
+        if (lettore === null || lettore.k < lettore.corsa.lunghezza) return;
+        const chiave = voce + " " + dati.sorgente;
+        if (this.fatto.corseFinite.has(chiave)) return;
+        this.atti.registra("finita");
+        this.fatto.corseFinite.add(chiave);
+        this.ScriviCompito();
+      },
       atto: (tipo, valori) => this.atti.registra(tipo, valori),
+      simulato: (primo, giusta, errore) => {
+        const s = this.simulati;
+        if (primo) {
+          s.atti += 1;
+          if (giusta) s.giustiAlPrimo += 1;
+        }
+        if (errore !== null) s.errori.set(errore, (s.errori.get(errore) ?? 0) + 1);
+      },
       chiudi: () => {
         // Closed by the student (the panel's own closing has let it go first).
         if (this.lettore !== null) this.atti.registra("chiudi");
@@ -294,6 +327,12 @@ export class Pannello {
       this.SeguiRagione(valori[1]);
     } else if (tipo === "chiudi") {
       this.ChiudiSegui();
+    } else if (tipo === "prevedi") {
+      this.Prevedi(valori[0] === 1);
+    } else if (tipo === "finita") {
+      this.lettore?.Vai(this.lettore.corsa.lunghezza);
+    } else if (tipo === "chiedi") {
+      if (passo >= 0 && passo < stato.voci.length) stato.Chiedi(passo);
     } else if (typeof tipo === "string") {
       this.lettore?.Ripeti(tipo, valori);
     }
@@ -304,6 +343,8 @@ export class Pannello {
   // student does in the panel is recorded.
   NuovaSessione(atti = new RegistroAtti()) {
     this.atti = atti;
+    this.fatto = Fatto();
+    this.simulati = Simulati();
     if (this.stato !== null) this.stato.attivo = false;
     this.trattenuto = null;
     const stato = new StatoPannello(this.VistaDi());
@@ -314,6 +355,80 @@ export class Pannello {
     this.domanda.TogliSegni();
     this.ScriviPunteggio();
     return stato;
+  }
+
+  // The exercise `compito` ({ titolo, parti }, web/compito.js) as a short
+  // list above the panel, each part ticked once done, with a button that
+  // goes to it; null takes it away.
+  MostraCompito(compito) {
+    this.compito = compito;
+    this.listaCompito?.remove();
+    this.listaCompito = null;
+    if (compito === null) return;
+    this.listaCompito = Elemento(
+      "section",
+      { id: "compito", "aria-labelledby": "compito-titolo" },
+      Elemento("h2", { id: "compito-titolo" }, "Compito: " + compito.titolo),
+      Elemento("ol", {}),
+    );
+    this.elemento.prepend(this.listaCompito);
+    this.ScriviCompito();
+  }
+
+  // The exercise's parts, each ticked or not.
+  ScriviCompito() {
+    if (this.compito === null || this.listaCompito === null) return;
+    const fatte = this.PartiFatte();
+    const lista = this.listaCompito.querySelector("ol");
+    lista.replaceChildren(
+      ...this.compito.parti.map((p, i) => {
+        const vai = Elemento("button", { type: "button" }, "Vai");
+        vai.addEventListener("click", () => this.VaiAllaParte(p));
+        return Elemento(
+          "li",
+          { class: fatte[i] ? "fatta" : "" },
+          Elemento("span", { class: "spunta", "aria-hidden": "true" }, fatte[i] ? "✓" : "○"),
+          " " + TestoParte(p) + " ",
+          Elemento("span", { class: "solo-lettori" }, fatte[i] ? "(fatto)" : "(da fare)"),
+          " ",
+          vai,
+        );
+      }),
+    );
+  }
+
+  // The session's acts of "Simula tu": { atti (tried), giustiAlPrimo (right
+  // at their first try), errori (the kinds of mistake made, in words, most
+  // made first) }.
+  SimulaTu() {
+    const { atti, giustiAlPrimo, errori } = this.simulati;
+    const tipi = [...errori].sort((a, b) => b[1] - a[1]).map(([k]) => ERRORI[k] ?? k);
+    return { atti, giustiAlPrimo, errori: tipi.join("; ") };
+  }
+
+  // Whether each part of the exercise is done: one boolean a part.
+  PartiFatte() {
+    if (this.compito === null) return [];
+    const risposteRete = new Set(
+      (this.stato?.punteggio.voci ?? [])
+        .filter((v) => v.tipo === "rete" && v.risposta !== null)
+        .map((v) => v.passo),
+    );
+    return PartiFatte(this.compito, { ...this.fatto, risposteRete });
+  }
+
+  // Goes to part `p` of the exercise: its question asked, or its run opened.
+  VaiAllaParte(p) {
+    const stato = this.stato;
+    if (stato === null || !(p.passo >= 0 && p.passo < stato.voci.length)) return;
+    if (p.tipo === "lontani") {
+      this.atti.registra("chiedi", [p.passo]);
+      stato.Chiedi(p.passo);
+      return;
+    }
+    stato.Mostra(p.passo);
+    const nome = stato.NomeDi(p.label);
+    if (nome !== null) this.SeguiDa(nome);
   }
 
   // Holds the picture and the reasons (`si`) while a link's keys are typed
@@ -415,3 +530,11 @@ export class Pannello {
     };
   }
 }
+
+// What of an exercise a session has done beside its answers (web/compito.js).
+const Fatto = () => ({ corseFinite: new Set(), heapCostruiti: new Set() });
+
+// The acts of "Simula tu" of a session, over all its runs: those tried (at
+// their first try), those right then, and each mistake's key with how many
+// times it was made.
+const Simulati = () => ({ atti: 0, giustiAlPrimo: 0, errori: new Map() });

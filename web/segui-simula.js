@@ -9,7 +9,11 @@ import { Testo } from "./segui-heap.js";
 
 export class SimulaCorsa {
   // `opzioni`: { vista() (the state shown), vai(k) (shows the state after k
-  // events), mostra() }.
+  // events), mostra(), atto(valori) (the student's act, for the record of
+  // the panel's acts: [0, on] the mode switched, [1, pos] a cell, [2] "Si
+  // ferma", [3] "Nessun cambio", [4, n] a dist), esito(primo, giusta,
+  // errore) (an act tried: whether it is its first try, whether right, the
+  // mistake's key or null) }.
   constructor(corsa, opzioni) {
     this.corsa = corsa;
     this.opzioni = opzioni;
@@ -60,6 +64,7 @@ export class SimulaCorsa {
 
   // Turns the mode on (the run from its start) or off.
   Attiva(si) {
+    this.opzioni.atto?.([0, si ? 1 : 0]);
     this.attivo = si;
     this.bottone.setAttribute("aria-pressed", si ? "true" : "false");
     if (si) {
@@ -96,7 +101,17 @@ export class SimulaCorsa {
   Mossa(mossa) {
     const atto = this.atto;
     if (atto === null) return;
+    this.opzioni.atto?.(
+      mossa.pos !== undefined
+        ? [1, mossa.pos]
+        : mossa.fermo
+          ? [2]
+          : mossa.nessuno
+            ? [3]
+            : [4, mossa.dist],
+    );
     const esito = Valuta(atto, mossa, this.opzioni.vista());
+    this.opzioni.esito?.(!this.primi.has(this.i), esito.giusta, esito.errore);
     if (!this.primi.has(this.i)) this.primi.set(this.i, esito.giusta);
     if (esito.errore !== null)
       this.errori.set(esito.errore, (this.errori.get(esito.errore) ?? 0) + 1);
@@ -110,6 +125,16 @@ export class SimulaCorsa {
     // An act of an event makes it; the others only say what comes.
     const k = atto.tipo === "fermo" || atto.tipo === "nessuno" ? atto.k : atto.k + 1;
     this.opzioni.vai(this.i < this.atti.length ? k : this.corsa.lunghezza);
+  }
+
+  // An act of the record made again (a link reopened), as atto() gave it.
+  Ripeti(valori) {
+    const [tipo, valore] = valori;
+    if (tipo === 0) this.Attiva(valore === 1);
+    else if (tipo === 1) this.Posizione(valore);
+    else if (tipo === 2) this.Mossa({ fermo: true });
+    else if (tipo === 3) this.Mossa({ nessuno: true });
+    else if (tipo === 4 && valore >= 0) this.Mossa({ dist: valore });
   }
 
   // What to do now, in words.

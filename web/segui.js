@@ -29,7 +29,8 @@ export class Lettore {
   // chiudi(), prevedi (bool), punteggio({ domanda, risposta, giusta, testo })
   // (risposta null: unanswered), titolo, ritorno() (what takes the focus
   // when the student closes the run, or null), atto(tipo, valori) (what the
-  // student did, for the record of the panel's acts, web/atti.js) }.
+  // student did, for the record of the panel's acts, web/atti.js),
+  // simulato(primo, giusta, errore) (an act of "Simula tu" tried) }.
   constructor(contenitore, dati, opzioni = {}) {
     this.corsa = new Corsa(dati);
     this.opzioni = opzioni;
@@ -43,6 +44,8 @@ export class Lettore {
         this.Mostra();
       },
       mostra: () => this.Mostra(),
+      atto: (valori) => opzioni.atto?.("simula", valori),
+      esito: opzioni.simulato,
     });
     this.quesiti = new QuesitiCorsa(this.corsa, {
       attive: opzioni.prevedi,
@@ -283,6 +286,10 @@ export class Lettore {
   // a question's answer or a question passed, at the point of the run it
   // was asked at.
   Ripeti(tipo, valori) {
+    if (tipo === "simula") {
+      this.simula.Ripeti(valori);
+      return;
+    }
     if (tipo !== "quesito" && tipo !== "lascia") return;
     const k = valori[1];
     if (!(k >= 0 && k <= this.corsa.lunghezza)) return;

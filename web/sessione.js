@@ -17,6 +17,7 @@ import {
   LeggiFrammento,
 } from "./collegamento.js";
 import { ScorniciaAtti, kMassimoAtti } from "./atti.js";
+import { ScorniciaCompito } from "./compito.js";
 import { Riapri, Ricordo } from "./condivisione.js";
 import { Ponte } from "./ponte.js";
 import { AvviaProgramma } from "./programma.js";
@@ -139,7 +140,15 @@ export class Sessioni {
   // for every session started within it).
   Nuova() {
     this.Avvia(
-      { seme: null, tasti: null, voce: null, prevedi: false, atti: null, errori: [] },
+      {
+        seme: null,
+        tasti: null,
+        voce: null,
+        prevedi: false,
+        atti: null,
+        compito: null,
+        errori: [],
+      },
       this.frammento,
     );
   }
@@ -175,6 +184,8 @@ export class Sessioni {
     );
     this.ponte = questo;
     this.ricordo = ricordo;
+    ricordo.compito = campi.compito ?? "";
+    ricordo.prevedi = this.pannello.prevedi;
     const stato = this.pannello.NuovaSessione(ricordo.atti);
     const avvisi = stato.Avvisi();
     terminale.write(new Uint8Array(0), () => {
@@ -211,6 +222,24 @@ export class Sessioni {
   // session going on from there.
   async Riapertura(campi, questo) {
     const righe = campi.errori.map((e) => "Nel collegamento " + e + ".");
+    // The exercise of the link, shown before its keys are typed, so that
+    // what they and the acts do is ticked.
+    this.pannello.MostraCompito(null);
+    if (campi.compito !== null) {
+      try {
+        const compito = ScorniciaCompito(
+          await Decomprimi(campi.compito, 64 * 1024, "i dati del compito"),
+        );
+        if (this.ponte !== questo) return "";
+        this.pannello.MostraCompito(compito);
+      } catch (errore) {
+        righe.push(
+          "Il compito del collegamento non si legge (" +
+            (errore instanceof Error ? errore.message : String(errore)) +
+            ").",
+        );
+      }
+    }
     if (campi.tasti !== null || campi.atti !== null) {
       try {
         const scritture = campi.tasti === null ? [] : await DecodificaTasti(campi.tasti);
@@ -257,6 +286,13 @@ export class Sessioni {
           this.pannello.Passi().length +
           ", dallo 0; si vede l'ultimo.",
       );
+    }
+    // An exercise is done with the predictions on, from where its own
+    // commands end: turned on then, as a student would, so that the link
+    // of the student's session turns them on there too.
+    if (this.pannello.compito !== null && !this.pannello.prevedi) {
+      this.ricordo.atti.registra("prevedi", [1]);
+      this.pannello.Prevedi(true);
     }
     const riga = righe.join(" ");
     if (riga) this.Mostra(riga, true);

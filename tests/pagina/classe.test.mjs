@@ -123,6 +123,8 @@ const Mostrato = (pagina) =>
       punteggio: document.querySelector("#punteggio").textContent,
       risultato: window.cielovia.risultato(),
       domanda: document.querySelector("#domanda").textContent,
+      simula: document.querySelector(".segui-conto-simula")?.textContent ?? null,
+      contatore: document.querySelector(".segui-contatore")?.textContent ?? null,
       passo: window.cielovia.rete().voce,
       centri,
       segni,
@@ -172,7 +174,12 @@ describe("a session's link holds what was done in the panel", () => {
       await Rispondi(pagina, seconda.tipo, sbagliata);
       assert.match(await pagina.textContent(".segui-domanda"), /^No/);
       await pagina.click(".segui button[aria-label='Alla fine']");
+      // "Simula tu": a few acts, right and wrong as they come.
+      await pagina.click(".segui button[aria-label='Simula tu']");
+      const Cella = (pos) => `.segui-cella:nth-child(${pos + 1}) .segui-tasto`;
+      for (const pos of [0, 3, 1, 0, 2, 5, 4, 1]) await pagina.click(Cella(pos));
       const sessione = await Mostrato(pagina);
+      assert.match(sessione.simula, /^Simula tu: \d+ atti giusti al primo tentativo su [1-9]/);
       assert.match(sessione.punteggio, /4 risposte su \d+, 1 giusta/);
       const collegamento = await pagina.evaluate(() => window.cielovia.collegamento());
       assert.match(collegamento, /&atti=[A-Za-z0-9_-]+&prevedi=1$/);
@@ -370,6 +377,63 @@ describe("handing in, and the teacher's register", () => {
               [nomeAnna, r, g],
               ["Bruno", "1", "0"],
             ],
+          );
+        });
+      });
+    }));
+
+  test("a task made by link in the register, done by a student, handed in and read back with its parts", () =>
+    ConPagina({ frammento: "#seme=9" }, async (maestra) => {
+      // The task's commands, typed in a session of its own: f 100 101.
+      for (const r of ["f\r", "100\r", "101\r", " "]) await Scrivi(maestra, r);
+      const sessione = await maestra.evaluate(() => window.cielovia.collegamento());
+      await ConPagina({ frammento: "#docente" }, async (docente) => {
+        await docente.fill("#compito-nome", "Compito 1");
+        await docente.fill("#compito-sessione", sessione);
+        await docente.selectOption("#compito-tipo", "lontani");
+        await docente.fill("#compito-passo", "2");
+        await docente.click("#compito-aggiungi");
+        await docente.selectOption("#compito-tipo", "corsa");
+        await docente.fill("#compito-aeroporto", "100");
+        await docente.click("#compito-aggiungi");
+        await docente.click("#compito-copia");
+        await docente.waitForFunction(() =>
+          /#seme=9&tasti=/.test(document.querySelector("#compito-collegamento").textContent),
+        );
+        const compito = await docente.textContent("#compito-collegamento");
+        assert.match(compito, /#seme=9&tasti=[A-Za-z0-9_-]+&compito=[A-Za-z0-9_-]+$/);
+        await ConPagina({ frammento: Frammento(compito) }, async (studente) => {
+          assert.equal(await studente.evaluate(() => window.cielovia.riaperta()), "");
+          assert.equal(
+            await studente.textContent("#compito"),
+            "Compito: Compito 1" +
+              "○ Rispondi alla domanda sugli aeroporti lontani del passo 2 (da fare) Vai" +
+              "○ Segui fino alla fine la corsa di Dijkstra da 100 al passo 2 (da fare) Vai",
+          );
+          assert.deepEqual(await studente.evaluate(() => window.cielovia.parti()), [false, false]);
+          const axe = await new AxeBuilder({ page: studente }).withTags(kWcag).analyze();
+          assert.deepEqual(axe.violations.map(Violazione), []);
+          // The question of step 2, marked and confirmed; the run from 100
+          // to its end.
+          await studente.click("#compito li:nth-child(1) button");
+          await studente.waitForSelector("#conferma");
+          await studente.click("#domanda .scelte button:nth-child(1)");
+          await studente.click("#conferma");
+          assert.deepEqual(await studente.evaluate(() => window.cielovia.parti()), [true, false]);
+          await studente.click("#compito li:nth-child(2) button");
+          await studente.click(".segui button[aria-label='Alla fine']");
+          assert.deepEqual(await studente.evaluate(() => window.cielovia.parti()), [true, true]);
+          assert.equal(await studente.locator("#compito li.fatta").count(), 2);
+          await studente.screenshot({ path: join(kCartellaBuild, "compito.png") });
+          const consegna = await studente.evaluate(() => window.cielovia.consegna("Carla"));
+          assert.match(consegna, /\nCompito: Compito 1\n/);
+          const [riga] = await docente.evaluate((t) => window.cielovia.registro(t), [consegna]);
+          assert.equal(riga.nome, "Carla");
+          assert.equal(riga.parti, "2 di 2");
+          assert.equal(riga.valido, true);
+          assert.match(
+            await docente.textContent("#registro-sommario"),
+            /parte 1, 1 su 1; parte 2, 1 su 1/,
           );
         });
       });
