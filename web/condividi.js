@@ -121,11 +121,9 @@ export class Condividi {
       this.Salva(consegna, "text/plain;charset=utf-8", file);
       try {
         await navigator.clipboard.writeText(consegna);
-        this.testo.textContent =
-          "Consegna copiata e scaricata come " + file + ": va mandata a chi insegna.";
+        this.testo.textContent = t("consegna.copiata", { file });
       } catch {
-        this.testo.textContent =
-          "Consegna scaricata come " + file + "; il testo qui sotto si può anche copiare.";
+        this.testo.textContent = t("consegna.scaricata", { file });
       }
       testo.select();
     });

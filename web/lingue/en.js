@@ -34,6 +34,16 @@ export default {
   "consegna.nome": "Your name",
   "consegna.prepara": "Prepare the hand-in",
   "consegna.daCopiare": "The hand-in to copy",
+  "consegna.ilNome": "the name",
+  "consegna.ilPunteggio": "the score",
+  "consegna.ilCollegamento": "the link",
+  "consegna.manca": "missing {campi}",
+  "consegna.copiata": "Hand-in copied and downloaded as {file}: send it to your teacher.",
+  "consegna.scaricata": "Hand-in downloaded as {file}; the text below can be copied too.",
+  "compito.intestazione": "Exercise: {titolo}",
+  "compito.vai": "Go",
+  "compito.fatto": "(done)",
+  "compito.daFare": "(to do)",
 
   // The panel (web/pannello.js).
   "pannello.immagine": "Picture of the network",

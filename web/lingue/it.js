@@ -35,6 +35,16 @@ export default {
   "consegna.nome": "Il tuo nome",
   "consegna.prepara": "Prepara la consegna",
   "consegna.daCopiare": "La consegna da copiare",
+  "consegna.ilNome": "il nome",
+  "consegna.ilPunteggio": "il punteggio",
+  "consegna.ilCollegamento": "il collegamento",
+  "consegna.manca": "manca {campi}",
+  "consegna.copiata": "Consegna copiata e scaricata come {file}: va mandata a chi insegna.",
+  "consegna.scaricata": "Consegna scaricata come {file}; il testo qui sotto si può anche copiare.",
+  "compito.intestazione": "Compito: {titolo}",
+  "compito.vai": "Vai",
+  "compito.fatto": "(fatto)",
+  "compito.daFare": "(da fare)",
 
   // The panel (web/pannello.js).
   "pannello.immagine": "Immagine della rete",
