@@ -476,6 +476,10 @@ export default {
   "sessione.attiNonSiLeggono":
     "The link does not say what was done in the panel ({errore}): the score starts again from zero.",
   "sessione.compitoNonSiLegge": "The link's exercise cannot be read ({errore}).",
+  "atti.versione": "the link's acts are of an unknown version",
+  "atti.troncati": "the link's acts are cut short",
+  "atti.troppi": "the link's acts are too many (past {massimo})",
+  "atti.ordine": "the link's acts are not in order",
   "numero.non": "is not a number",
   "numero.negativo": "is negative",
   "numero.segno": "is not an unsigned number",

@@ -480,6 +480,10 @@ export default {
   "sessione.attiNonSiLeggono":
     "Il collegamento non dice cosa è stato fatto nel pannello ({errore}): il punteggio riparte da zero.",
   "sessione.compitoNonSiLegge": "Il compito del collegamento non si legge ({errore}).",
+  "atti.versione": "gli atti del collegamento sono di una versione sconosciuta",
+  "atti.troncati": "gli atti del collegamento sono troncati",
+  "atti.troppi": "gli atti del collegamento sono troppi (oltre {massimo})",
+  "atti.ordine": "gli atti del collegamento non sono in ordine",
   "numero.non": "non è un numero",
   "numero.negativo": "è negativo",
   "numero.segno": "non è un numero senza segno",
