@@ -396,6 +396,7 @@ export default {
     "Class: {n} hand-ins, {validi} whose score matches; {giuste} right answers of {risposte} given.",
   "registro.errori": " Mistakes most made in “Simulate it yourself”: {errori}.",
   "registro.parti": " Parts of the exercise done: {parti}.",
+  "registro.partiFatte": "{k} of {n}",
   "registro.parte": "part {k}, {n} of {di}",
   "compito.titolo": "Title",
   "compito.esercizio": "Exercise",

@@ -399,6 +399,7 @@ export default {
     "Classe: {n} consegne, {validi} con il punteggio che corrisponde; {giuste} risposte giuste su {risposte} date.",
   "registro.errori": " Errori più fatti in «Simula tu»: {errori}.",
   "registro.parti": " Parti del compito fatte: {parti}.",
+  "registro.partiFatte": "{k} di {n}",
   "registro.parte": "parte {k}, {n} su {di}",
   "compito.titolo": "Titolo",
   "compito.esercizio": "Esercizio",
