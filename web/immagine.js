@@ -10,6 +10,7 @@ import codiceDisegnatore from "disegnatore"; // web/disegnatore.js, as bundled
 
 import { DidascaliaDistanze } from "./parole.js";
 import { CentroEllisse, CentroPoligono, PostiDelDot, TestoPosti } from "./posti.js";
+import { TratteInParole } from "./tratte-in-parole.js";
 
 // Of the places after each entry's check, those of every this many entries
 // are kept, so that a step chosen far back is placed again in a few calls.
@@ -295,7 +296,9 @@ export class Immagine {
     }
     this.nodi.get(id).classList.add("sorgente");
     const etichetta = this.aeroporti.get(id).label;
-    this.#tratteInParole(id, distanze, etichetta);
+    // A drawing made again shows them again: the table it had goes.
+    this.tabellaTratte?.remove();
+    this.tabellaTratte = TratteInParole(this.nodi, this.aeroporti, distanze, etichetta);
     this.didascalia.textContent = DidascaliaDistanze(
       etichetta,
       oltre,
@@ -312,57 +315,6 @@ export class Immagine {
       this.didascalia.append(bottone);
     }
     if (this.tabellaTratte !== null) this.postoTabella?.append(this.tabellaTratte);
-  }
-
-  // The legs from airport `id` as text too, not by the fills alone: each
-  // airport's tooltip says them, and a table the keyboard reaches lists them.
-  #tratteInParole(id, distanze, etichetta) {
-    // A drawing made again shows them again: the table it had goes.
-    this.tabellaTratte?.remove();
-    const Tratte = (d) => (d === null ? "irraggiungibile" : d === 1 ? "1 tratta" : `${d} tratte`);
-    const righe = [];
-    for (const [altro, g] of this.nodi) {
-      if (!(altro in distanze)) continue;
-      const aeroporto = this.aeroporti.get(altro);
-      const testo = `${aeroporto.titolo}: ${Tratte(distanze[altro])} da ${etichetta}`;
-      // The shape's own title is the tooltip shown over it; the node's stays
-      // its name.
-      const forma = g.querySelector("polygon, ellipse");
-      if (forma !== null) {
-        const titolo = document.createElementNS("http://www.w3.org/2000/svg", "title");
-        titolo.classList.add("tratte");
-        titolo.textContent = testo;
-        forma.append(titolo);
-      }
-      righe.push([aeroporto.titolo, Tratte(distanze[altro])]);
-    }
-    const tabella = document.createElement("table");
-    tabella.className = "tratte";
-    const testa = tabella.createTHead().insertRow();
-    for (const t of ["Aeroporto", "Tratte da " + etichetta]) {
-      const th = document.createElement("th");
-      th.scope = "col";
-      th.textContent = t;
-      testa.append(th);
-    }
-    const corpo = tabella.createTBody();
-    for (const [nome, tratte] of righe) {
-      const r = corpo.insertRow();
-      r.insertCell().textContent = nome;
-      r.insertCell().textContent = tratte;
-    }
-    const sommario = document.createElement("summary");
-    sommario.textContent = "Tabella delle tratte";
-    // Scrolled by the keyboard too, once it has the focus.
-    const posto = document.createElement("div");
-    posto.className = "tratte-posto";
-    posto.tabIndex = 0;
-    posto.setAttribute("role", "region");
-    posto.setAttribute("aria-label", "Tratte da " + etichetta);
-    posto.append(tabella);
-    this.tabellaTratte = document.createElement("details");
-    this.tabellaTratte.id = "tabella-tratte";
-    this.tabellaTratte.append(sommario, posto);
   }
 
   // Marks a run's state (web/segui.js): the source, the settled airports,
