@@ -8,9 +8,9 @@
 // distances from an airport on a click, which the program computes.
 import codiceDisegnatore from "disegnatore"; // web/disegnatore.js, as bundled
 
-import { DidascaliaDistanze } from "./parole.js";
+import { TitoloAeroporto } from "./frasi.js";
+import { DidascaliaDistanze, t } from "./parole.js";
 import { CentroEllisse, CentroPoligono, PostiDelDot, TestoPosti } from "./posti.js";
-import { TratteInParole } from "./tratte-in-parole.js";
 
 // Of the places after each entry's check, those of every this many entries
 // are kept, so that a step chosen far back is placed again in a few calls.
@@ -95,7 +95,7 @@ export class Immagine {
         this.tempi.push(performance.now() - inizio);
         this.disegnate += 1;
       } catch (errore) {
-        this.didascalia.textContent = "Disegno non riuscito: " + String(errore);
+        this.didascalia.textContent = t("immagine.nonRiuscito", { errore: String(errore) });
         console.error(errore);
       }
     }
@@ -207,7 +207,7 @@ export class Immagine {
         titolo.remove();
         continue;
       }
-      titolo.textContent = aeroporto.titolo;
+      titolo.textContent = TitoloAeroporto(aeroporto);
       g.dataset.aeroporto = g.id;
       this.nodi.set(g.id, g);
     }
@@ -219,6 +219,16 @@ export class Immagine {
       this.linee.set(g.id, g);
       this.lineaTra.set(Capi(tratta.da, tratta.a), g);
     }
+  }
+
+  // The airports' tooltips written again, in the page's language, on the
+  // picture of entry `dati`, if it is the one drawn.
+  Titoli(dati) {
+    for (const a of dati.aeroporti) {
+      const titolo = this.nodi.get(a.id)?.querySelector("title");
+      if (titolo) titolo.textContent = TitoloAeroporto(a);
+    }
+    if (this.sorgente !== null) this.MostraDistanze(this.sorgente);
   }
 
   // Marks the airports `aeroporti` of a reason, and its path: the airports
@@ -296,9 +306,7 @@ export class Immagine {
     }
     this.nodi.get(id).classList.add("sorgente");
     const etichetta = this.aeroporti.get(id).label;
-    // A drawing made again shows them again: the table it had goes.
-    this.tabellaTratte?.remove();
-    this.tabellaTratte = TratteInParole(this.nodi, this.aeroporti, distanze, etichetta);
+    this.#tratteInParole(id, distanze, etichetta);
     this.didascalia.textContent = DidascaliaDistanze(
       etichetta,
       oltre,
@@ -310,11 +318,63 @@ export class Immagine {
       const bottone = document.createElement("button");
       bottone.type = "button";
       bottone.id = "segui-da-qui";
-      bottone.textContent = "Segui Dijkstra da qui";
+      bottone.textContent = t("immagine.seguiDaQui");
       bottone.addEventListener("click", () => this.segui(id));
       this.didascalia.append(bottone);
     }
     if (this.tabellaTratte !== null) this.postoTabella?.append(this.tabellaTratte);
+  }
+
+  // The legs from airport `id` as text too, not by the fills alone: each
+  // airport's tooltip says them, and a table the keyboard reaches lists them.
+  #tratteInParole(id, distanze, etichetta) {
+    // A drawing made again shows them again: the table it had goes.
+    this.tabellaTratte?.remove();
+    const Tratte = (d) => (d === null ? t("tratte.irraggiungibile") : t("tratte.n", { n: d }));
+    const righe = [];
+    for (const [altro, g] of this.nodi) {
+      if (!(altro in distanze)) continue;
+      const aeroporto = this.aeroporti.get(altro);
+      const nome = TitoloAeroporto(aeroporto);
+      const testo = t("tratte.titolo", { nome, tratte: Tratte(distanze[altro]), da: etichetta });
+      // The shape's own title is the tooltip shown over it; the node's stays
+      // its name.
+      const forma = g.querySelector("polygon, ellipse");
+      if (forma !== null) {
+        const titolo = document.createElementNS("http://www.w3.org/2000/svg", "title");
+        titolo.classList.add("tratte");
+        titolo.textContent = testo;
+        forma.append(titolo);
+      }
+      righe.push([nome, Tratte(distanze[altro])]);
+    }
+    const tabella = document.createElement("table");
+    tabella.className = "tratte";
+    const testa = tabella.createTHead().insertRow();
+    for (const testo of [t("tratte.aeroporto"), t("tratte.da", { da: etichetta })]) {
+      const th = document.createElement("th");
+      th.scope = "col";
+      th.textContent = testo;
+      testa.append(th);
+    }
+    const corpo = tabella.createTBody();
+    for (const [nome, tratte] of righe) {
+      const r = corpo.insertRow();
+      r.insertCell().textContent = nome;
+      r.insertCell().textContent = tratte;
+    }
+    const sommario = document.createElement("summary");
+    sommario.textContent = t("tratte.tabella");
+    // Scrolled by the keyboard too, once it has the focus.
+    const posto = document.createElement("div");
+    posto.className = "tratte-posto";
+    posto.tabIndex = 0;
+    posto.setAttribute("role", "region");
+    posto.setAttribute("aria-label", t("tratte.da", { da: etichetta }));
+    posto.append(tabella);
+    this.tabellaTratte = document.createElement("details");
+    this.tabellaTratte.id = "tabella-tratte";
+    this.tabellaTratte.append(sommario, posto);
   }
 
   // Marks a run's state (web/segui.js): the source, the settled airports,
