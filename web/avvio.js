@@ -141,6 +141,9 @@ window.cielovia = {
 // hand-ins' links are typed again there, one after another.
 let registro = null;
 if (window.location.hash === "#docente") {
+  // No one sees the session's questions: a hand-in whose keys could grow
+  // the network far is not typed, and says so.
+  sessioni.chiedere = false;
   const principale = document.querySelector("main");
   principale.classList.add("fuori-vista");
   principale.inert = true;
@@ -153,7 +156,7 @@ if (window.location.hash === "#docente") {
     pannello.Prevedi(campiConsegna.prevedi);
     sessioni.Avvia(campiConsegna);
     const riga = await sessioni.riapertura;
-    if (/non si legge|non dice/.test(riga)) throw new Error(riga);
+    if (/non si legge|non dice|non sono stati ridigitati/.test(riga)) throw new Error(riga);
     const punteggio = pannello.stato.punteggio;
     const fatte = pannello.PartiFatte();
     return {

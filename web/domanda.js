@@ -30,7 +30,7 @@ export class VistaDomanda {
     const scelte = Elemento("div", {
       class: "scelte",
       role: "group",
-      "aria-label": "Aeroporti da segnare",
+      "aria-label": "HUB da segnare",
     });
     const segna = (nome) => {
       segnato?.(nome);
@@ -40,7 +40,8 @@ export class VistaDomanda {
       return true;
     };
     this.segna = segna;
-    for (const a of aeroporti) {
+    // The hubs: the check links hubs only.
+    for (const a of aeroporti.filter((x) => x.tipo === "HUB")) {
       const b = Elemento(
         "button",
         { type: "button", "aria-pressed": "false", "aria-label": "Segna " + a.label },
@@ -56,7 +57,7 @@ export class VistaDomanda {
     bottone.addEventListener("click", conferma);
     this.elemento.replaceChildren(
       Elemento("strong", {}, domanda.testo + " "),
-      "La rete come l'ha lasciata il comando, prima del controllo: segna gli aeroporti con un clic sull'immagine o qui sotto, poi ",
+      "La rete come l'ha lasciata il comando, prima del controllo: segna gli HUB con un clic sull'immagine o qui sotto, poi ",
       bottone,
       scelte,
     );

@@ -1,11 +1,11 @@
-// The student's predictions and their score, with no page: which airports a
-// student marked as more than four legs from some other, set against those
-// the program found, the flow of that question at a step (asked, marked,
+// The student's predictions and their score, with no page: which hubs a
+// student marked as those the route check will link to the anchor, set
+// against those the check linked, the flow of that question at a step (asked, marked,
 // confirmed or left; its view is web/domanda.js), and the questions of a
 // Dijkstra run. Each is kept by the step of the session it was asked at.
 
-// The marks set against the airports that really were far: hits, misses
-// (far, not marked) and false alarms (marked, not far), each in the order of
+// The marks set against the right ones: hits, misses (right, not marked)
+// and false alarms (marked, not right), each in the order of
 // `ordine` (the airports' keys as the picture lists them).
 export function Confronta(marcati, lontani, ordine) {
   const m = new Set(marcati);
@@ -68,7 +68,7 @@ export class Punteggio {
 // The question, in Italian; `limite` is a route's most legs.
 export const Domanda = (tipo, limite) =>
   tipo === "rete"
-    ? `Quali aeroporti sono a più di ${limite} tratte da un altro?`
+    ? `Quali HUB collegherà il controllo all'ancora, per gli aeroporti a più di ${limite} tratte?`
     : "Quale aeroporto esce ora dallo heap?";
 
 // What the comparison says, in Italian; `nome` gives an airport's label.
@@ -76,7 +76,9 @@ export function Esito(c, nome) {
   const elenco = (k) => (k.length === 0 ? "nessuno" : k.map(nome).join(", "));
   return (
     (Esatta(c) ? "Esatto. " : "") +
-    `Presi: ${elenco(c.colpiti)}. Mancati: ${elenco(c.mancati)}. Falsi allarmi: ${elenco(c.falsi)}.`
+    `Presi: ${elenco(c.colpiti)}. Mancati: ${elenco(c.mancati)}. Falsi allarmi: ${elenco(c.falsi)}. ` +
+    // Scored mark by mark: each hit, each miss and each false alarm is a mark.
+    `Segni giusti: ${c.colpiti.length} su ${c.colpiti.length + c.mancati.length + c.falsi.length}.`
   );
 }
 
@@ -100,7 +102,7 @@ export class DomandaRete {
     return this.marcati.has(chiave);
   }
 
-  // The marks against `lontani`, the keys of the airports that were far, in
+  // The marks against `lontani`, the keys of the airports the answer holds, in
   // the order of `ordine`; `etichetta` gives an airport's label. The answer
   // is scored: answers the comparison and its words.
   Conferma(lontani, ordine, etichetta) {

@@ -53,6 +53,7 @@ export class Sessioni {
     this.fermo = null; // stops the typing of the link's keys, while it goes on
     this.frammento = ""; // the fragment the session was opened from
     this.domanda = null; // the question asked: { risolvi }
+    this.chiedere = true; // false where no one sees a question: each is answered no
     this.avanzamento = documento.getElementById("riapertura");
     this.testoAvanzamento = documento.getElementById("riapertura-testo");
     this.chiedi = documento.getElementById("chiedi");
@@ -66,9 +67,11 @@ export class Sessioni {
   }
 
   // Asks `testo`, with the answers `si` and `no`: a promise of true or
-  // false, false also when the session ends or another question comes.
+  // false, false also when the session ends or another question comes, and
+  // at once where no one is asked (chiedere false).
   Chiedi(testo, si, no) {
     this.Risposta(false);
+    if (!this.chiedere) return Promise.resolve(false);
     this.testoChiedi.textContent = testo;
     this.si.textContent = si;
     this.no.textContent = no;

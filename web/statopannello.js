@@ -106,7 +106,7 @@ export class StatoPannello {
   }
 
   // Shows the network as the command left it, before its check, and asks
-  // which airports are now more than four legs from some other.
+  // which hubs the check will link to the anchor.
   Chiedi(indice) {
     this.Mostra(indice, true);
     this.chiesta = new DomandaRete(this.punteggio, indice, this.vista.limite());
@@ -114,16 +114,20 @@ export class StatoPannello {
     this.ScriviPasso(indice);
   }
 
-  // The student's marks against the airports that really were far on that
-  // network (the program's answer), then the check's links and reasons.
+  // The student's marks against the hubs the check linked (the program's
+  // answer), then the check's links and reasons.
   Conferma() {
     const chiesta = this.chiesta;
     if (chiesta === null) return;
     const indice = chiesta.indice;
     const nomi = this.DatiDi(indice, true).aeroporti.map((a) => a.id);
-    const lontani = (this.accesso.lontani(indice) ?? []).map((a) => a.id);
+    // The hubs the check linked to the anchor, as the program tells its
+    // reasons, in the order met.
+    const collegati = (this.DatiDi(indice, false)?.ragioni ?? [])
+      .filter((r) => r.sorte === "aggiunta" && r.hub !== null)
+      .map((r) => r.hub);
     const label = new Map(this.DatiDi(indice, true).aeroporti.map((a) => [a.id, a.label]));
-    const { confronto, testo } = chiesta.Conferma(lontani, nomi, (id) => label.get(id));
+    const { confronto, testo } = chiesta.Conferma(collegati, nomi, (id) => label.get(id));
     this.Chiuso();
     this.vista.risposta(confronto, testo);
     this.Mostra(indice);

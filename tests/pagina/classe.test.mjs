@@ -181,7 +181,9 @@ describe("a session's link holds what was done in the panel", () => {
       for (const pos of [0, 3, 1, 0, 2, 5, 4, 1]) await pagina.click(Cella(pos));
       const sessione = await Mostrato(pagina);
       assert.match(sessione.simula, /^Simula tu: \d+ atti giusti al primo tentativo su [1-9]/);
-      assert.match(sessione.punteggio, /4 risposte su \d+, 1 giusta/);
+      // Right: the prediction of a 170 (the check links that hub alone), and
+      // the run's first question.
+      assert.match(sessione.punteggio, /4 risposte su \d+, 2 giuste/);
       const collegamento = await pagina.evaluate(() => window.cielovia.collegamento());
       assert.match(collegamento, /&atti=[A-Za-z0-9_-]+&prevedi=1$/);
 
