@@ -8,7 +8,8 @@
 // distances from an airport on a click, which the program computes.
 import codiceDisegnatore from "disegnatore"; // web/disegnatore.js, as bundled
 
-import { DidascaliaDistanze } from "./parole.js";
+import { TitoloAeroporto } from "./frasi.js";
+import { DidascaliaDistanze, t } from "./parole.js";
 import { CentroEllisse, CentroPoligono, PostiDelDot, TestoPosti } from "./posti.js";
 
 // Of the places after each entry's check, those of every this many entries
@@ -94,7 +95,7 @@ export class Immagine {
         this.tempi.push(performance.now() - inizio);
         this.disegnate += 1;
       } catch (errore) {
-        this.didascalia.textContent = "Disegno non riuscito: " + String(errore);
+        this.didascalia.textContent = t("immagine.nonRiuscito", { errore: String(errore) });
         console.error(errore);
       }
     }
@@ -206,7 +207,7 @@ export class Immagine {
         titolo.remove();
         continue;
       }
-      titolo.textContent = aeroporto.titolo;
+      titolo.textContent = TitoloAeroporto(aeroporto);
       g.dataset.aeroporto = g.id;
       this.nodi.set(g.id, g);
     }
@@ -218,6 +219,16 @@ export class Immagine {
       this.linee.set(g.id, g);
       this.lineaTra.set(Capi(tratta.da, tratta.a), g);
     }
+  }
+
+  // The airports' tooltips written again, in the page's language, on the
+  // picture of entry `dati`, if it is the one drawn.
+  Titoli(dati) {
+    for (const a of dati.aeroporti) {
+      const titolo = this.nodi.get(a.id)?.querySelector("title");
+      if (titolo) titolo.textContent = TitoloAeroporto(a);
+    }
+    if (this.sorgente !== null) this.MostraDistanze(this.sorgente);
   }
 
   // Marks the airports `aeroporti` of a reason, and its path: the airports
@@ -307,7 +318,7 @@ export class Immagine {
       const bottone = document.createElement("button");
       bottone.type = "button";
       bottone.id = "segui-da-qui";
-      bottone.textContent = "Segui Dijkstra da qui";
+      bottone.textContent = t("immagine.seguiDaQui");
       bottone.addEventListener("click", () => this.segui(id));
       this.didascalia.append(bottone);
     }
@@ -319,12 +330,13 @@ export class Immagine {
   #tratteInParole(id, distanze, etichetta) {
     // A drawing made again shows them again: the table it had goes.
     this.tabellaTratte?.remove();
-    const Tratte = (d) => (d === null ? "irraggiungibile" : d === 1 ? "1 tratta" : `${d} tratte`);
+    const Tratte = (d) => (d === null ? t("tratte.irraggiungibile") : t("tratte.n", { n: d }));
     const righe = [];
     for (const [altro, g] of this.nodi) {
       if (!(altro in distanze)) continue;
       const aeroporto = this.aeroporti.get(altro);
-      const testo = `${aeroporto.titolo}: ${Tratte(distanze[altro])} da ${etichetta}`;
+      const nome = TitoloAeroporto(aeroporto);
+      const testo = t("tratte.titolo", { nome, tratte: Tratte(distanze[altro]), da: etichetta });
       // The shape's own title is the tooltip shown over it; the node's stays
       // its name.
       const forma = g.querySelector("polygon, ellipse");
@@ -334,15 +346,15 @@ export class Immagine {
         titolo.textContent = testo;
         forma.append(titolo);
       }
-      righe.push([aeroporto.titolo, Tratte(distanze[altro])]);
+      righe.push([nome, Tratte(distanze[altro])]);
     }
     const tabella = document.createElement("table");
     tabella.className = "tratte";
     const testa = tabella.createTHead().insertRow();
-    for (const t of ["Aeroporto", "Tratte da " + etichetta]) {
+    for (const testo of [t("tratte.aeroporto"), t("tratte.da", { da: etichetta })]) {
       const th = document.createElement("th");
       th.scope = "col";
-      th.textContent = t;
+      th.textContent = testo;
       testa.append(th);
     }
     const corpo = tabella.createTBody();
@@ -352,13 +364,13 @@ export class Immagine {
       r.insertCell().textContent = tratte;
     }
     const sommario = document.createElement("summary");
-    sommario.textContent = "Tabella delle tratte";
+    sommario.textContent = t("tratte.tabella");
     // Scrolled by the keyboard too, once it has the focus.
     const posto = document.createElement("div");
     posto.className = "tratte-posto";
     posto.tabIndex = 0;
     posto.setAttribute("role", "region");
-    posto.setAttribute("aria-label", "Tratte da " + etichetta);
+    posto.setAttribute("aria-label", t("tratte.da", { da: etichetta }));
     posto.append(tabella);
     this.tabellaTratte = document.createElement("details");
     this.tabellaTratte.id = "tabella-tratte";

@@ -12,9 +12,10 @@ import { PartiFatte, TestoParte } from "./compito.js";
 import { ERRORI } from "./simula.js";
 import { VistaDomanda } from "./domanda.js";
 import { Elemento } from "./elemento.js";
+import { TitoloPasso } from "./frasi.js";
 import { Immagine } from "./immagine.js";
 import { ListaPassi } from "./passi.js";
-import { Quanti } from "./parole.js";
+import { Lingua, ScegliLingua, t, Traduci } from "./parole.js";
 import { Ragioni } from "./ragioni.js";
 import { Lettore } from "./segui.js";
 import { StatoPannello } from "./statopannello.js";
@@ -31,16 +32,28 @@ const Segno = (colore, larghezza, tratto = "") =>
   (tratto ? ' stroke-dasharray="' + tratto + '"' : "") +
   "/></svg>";
 
-const kLegenda = [
-  "Riquadri: HUB; ellissi: locali; anello: un HUB collegato a se stesso.",
-  Segno("#202020", 1) + "tra HUB; " + Segno("#202020", 1, "5,2") + "con un locale",
+// The legend's lines, as HTML, in the page's language (whose words hold no
+// markup).
+const Legenda = () => [
+  t("legenda.forme"),
+  Segno("#202020", 1) + t("legenda.traHub") + Segno("#202020", 1, "5,2") + t("legenda.conLocale"),
   Segno("var(--colore-nuova)", 3) +
-    '<span class="rossa">rossa</span>, la più spessa: dal controllo di questo passo',
-  Segno("var(--colore-utente)", 2) + '<span class="blu">blu</span>, spessa: dell\'utente',
+    '<span class="rossa">' +
+    t("legenda.rossa") +
+    "</span>" +
+    t("legenda.rossaDetto"),
+  Segno("var(--colore-utente)", 2) +
+    '<span class="blu">' +
+    t("legenda.blu") +
+    "</span>" +
+    t("legenda.bluDetto"),
   Segno("var(--colore-controllo)", 2, "1,3") +
-    '<span class="viola">viola</span>, a puntini: da un controllo precedente',
-  Segno("#202020", 1) + "nera, sottile: della rete iniziale",
-  "Un clic su un aeroporto mostra le sue distanze.",
+    '<span class="viola">' +
+    t("legenda.viola") +
+    "</span>" +
+    t("legenda.violaDetto"),
+  Segno("#202020", 1) + t("legenda.nera"),
+  t("legenda.clic"),
 ];
 
 // The panel, built in `elemento`, and the state of the session it shows
@@ -60,13 +73,12 @@ export class Pannello {
     const notaRagioni = Elemento("p", { id: "nota-ragioni", class: "nota" });
     const listaRagioni = Elemento("ol", { id: "lista-ragioni" });
     this.listaPassi = Elemento("ol", { id: "lista-passi" });
-    const legenda = Elemento("ul", { id: "legenda" });
-    legenda.innerHTML = kLegenda.map((voce) => "<li>" + voce + "</li>").join("");
+    this.legenda = Elemento("ul", { id: "legenda" });
     // The distances of a click, from the keyboard: an airport chosen here.
     this.distanze = Elemento(
       "select",
       { id: "distanze-da" },
-      Elemento("option", { value: "" }, "(un aeroporto)"),
+      Elemento("option", { value: "" }, t("pannello.unAeroporto")),
     );
     // Its airports, those of the step shown, filled when it is reached
     // (not at every step: a paste makes thousands).
@@ -89,7 +101,7 @@ export class Pannello {
     const distanze = Elemento(
       "p",
       { id: "distanze" },
-      Elemento("label", { for: "distanze-da" }, "Distanze da "),
+      Elemento("label", { for: "distanze-da", "data-parola": "pannello.distanzeDa" }),
       this.distanze,
       " ",
     );
@@ -102,6 +114,14 @@ export class Pannello {
       this.atti.registra("prevedi", [this.prevedi ? 0 : 1]);
       this.Prevedi(!this.prevedi);
     });
+    // The page's language, the other at a click.
+    this.bLingua = Elemento("button", {
+      type: "button",
+      id: "lingua",
+      "data-parola": "lingua.bottone",
+      "data-parola-attributi": "title=lingua.titolo",
+    });
+    this.bLingua.addEventListener("click", () => ScegliLingua(Lingua() === "it" ? "en" : "it"));
     const domanda = Elemento("div", { id: "domanda", "aria-live": "polite" });
     this.punteggio = Elemento("p", { id: "punteggio" });
     // Where a Dijkstra run is followed, in the place of the lists.
@@ -111,13 +131,13 @@ export class Pannello {
     elemento.append(
       Elemento(
         "section",
-        { id: "immagine", "aria-label": "Immagine della rete" },
-        Elemento("div", { class: "barra" }, this.bPrevedi, this.punteggio),
+        { id: "immagine", "data-parola-attributi": "aria-label=pannello.immagine" },
+        Elemento("div", { class: "barra" }, this.bPrevedi, this.punteggio, this.bLingua),
         disegno,
         domanda,
         didascalia,
         distanze,
-        legenda,
+        this.legenda,
         this.annuncio,
       ),
       this.posto,
@@ -127,14 +147,14 @@ export class Pannello {
       Elemento(
         "section",
         { id: "ragioni" },
-        Elemento("h2", {}, "Tratte aggiunte, e perché"),
+        Elemento("h2", { "data-parola": "pannello.ragioni" }),
         notaRagioni,
         listaRagioni,
       ),
       Elemento(
         "section",
         { id: "passi" },
-        Elemento("h2", {}, "Passi della sessione"),
+        Elemento("h2", { "data-parola": "pannello.passi" }),
         this.listaPassi,
       ),
     );
@@ -157,6 +177,7 @@ export class Pannello {
     this.immagine.segui = (nome) => this.SeguiDa(nome);
     this.immagine.distanze = (nome) => this.stato?.Distanze(nome) ?? null;
     this.Prevedi(this.prevedi);
+    this.Lingua();
     this.ragioni.segui = (indice) => this.SeguiRagione(indice);
   }
 
@@ -164,8 +185,29 @@ export class Pannello {
   Prevedi(si) {
     this.prevedi = si;
     this.bPrevedi.setAttribute("aria-pressed", si ? "true" : "false");
-    this.bPrevedi.textContent = "Prevedi: " + (si ? "sì" : "no");
+    this.bPrevedi.textContent = t(si ? "pannello.prevediSi" : "pannello.prevediNo");
     this.ScriviPunteggio();
+  }
+
+  // The panel's words written again in the page's language (web/parole.js):
+  // its own, the list of steps, the reasons and picture of the step shown.
+  // A run followed, a question asked and words already given (a line under
+  // the terminal) keep theirs until they are shown anew.
+  Lingua() {
+    Traduci(this.elemento);
+    this.legenda.innerHTML = Legenda()
+      .map((voce) => "<li>" + voce + "</li>")
+      .join("");
+    this.distanze.options[0].textContent = t("pannello.unAeroporto");
+    this.Prevedi(this.prevedi);
+    if (this.stato === null) return;
+    this.lista.Disegna();
+    const { scelta, primaScelta } = this.stato;
+    const dati = scelta >= 0 ? this.stato.DatiDi(scelta, primaScelta) : null;
+    if (dati !== null) {
+      this.ragioni.Mostra(dati, primaScelta);
+      this.immagine.Titoli(dati);
+    }
   }
 
   ScriviPunteggio() {
@@ -179,7 +221,7 @@ export class Pannello {
     if (dati === null) return;
     const { scelta, primaScelta } = this.stato;
     this.atti.registra("segui", [scelta, primaScelta ? 1 : 0, NumeroAeroporto(nome)]);
-    this.Segui(dati, "Dijkstra da " + dati.sorgente + " su questa rete");
+    this.Segui(dati, t("pannello.seguiRete", { sorgente: dati.sorgente }));
   }
 
   // Opens the run from the source of reason `indice` of the step shown, on
@@ -188,10 +230,7 @@ export class Pannello {
     const dati = this.stato?.DijkstraRagione(indice) ?? null;
     if (dati !== null) {
       this.atti.registra("ragione", [this.stato.scelta, indice]);
-      this.Segui(
-        dati,
-        "Dijkstra da " + dati.sorgente + ", come quando il controllo l'ha esaminato",
-      );
+      this.Segui(dati, t("pannello.seguiRagione", { sorgente: dati.sorgente }));
     }
   }
 
@@ -280,11 +319,16 @@ export class Pannello {
     if (this.stato === null || this.stato.punteggio.voci.length === 0) return [];
     const { punteggio, voci } = this.stato;
     const righe = [
-      `Previsioni: ${Quanti(punteggio.risposte, "risposta", "risposte")} su ` +
-        `${punteggio.voci.length}, ${Quanti(punteggio.giuste, "giusta", "giuste")}.`,
+      t("pannello.risultato", {
+        risposte: t("conto.risposte", { n: punteggio.risposte }),
+        chieste: punteggio.voci.length,
+        giuste: t("conto.giuste", { n: punteggio.giuste }),
+      }),
     ];
     voci.forEach((voce, indice) => {
-      for (const riga of punteggio.Righe(indice)) righe.push(`${voce.titolo}: ${riga}`);
+      for (const riga of punteggio.Righe(indice)) {
+        righe.push(t("pannello.rigaRisultato", { titolo: TitoloPasso(indice, voce.titolo), riga }));
+      }
     });
     return righe;
   }
@@ -442,7 +486,7 @@ export class Pannello {
     const ultimo = this.trattenuto;
     this.trattenuto = null;
     if (ultimo !== null && ultimo.dati !== null) {
-      this.ragioni.Mostra(ultimo.dati);
+      this.ragioni.Mostra(ultimo.dati, ultimo.prima);
       this.immagine.Disegna(ultimo.indice, ultimo.prima, ultimo.dati);
     }
   }
@@ -480,7 +524,7 @@ export class Pannello {
           this.trattenuto = { indice, prima, dati };
           return;
         }
-        this.ragioni.Mostra(dati);
+        this.ragioni.Mostra(dati, prima);
         immagine.Disegna(indice, prima, dati);
       },
     };
@@ -494,9 +538,13 @@ export class Pannello {
   // The airports of the step shown, to choose one for its distances.
   Aeroporti(dati) {
     this.distanze.replaceChildren(
-      Elemento("option", { value: "" }, "(un aeroporto)"),
+      Elemento("option", { value: "" }, t("pannello.unAeroporto")),
       ...dati.aeroporti.map((a) =>
-        Elemento("option", { value: a.id }, (a.tipo === "HUB" ? "HUB " : "locale ") + a.label),
+        Elemento(
+          "option",
+          { value: a.id },
+          t(a.tipo === "HUB" ? "pannello.hub" : "pannello.locale", { label: a.label }),
+        ),
       ),
     );
     this.distanze.value = this.immagine.sorgente ?? "";
