@@ -351,6 +351,20 @@ export default {
   "storia.nessunaTratta": "No link added in this step.",
   "storia.previsioni": "Predictions",
   "storia.passo": "Step {k}: {titolo}",
+  "storia.corse": "Dijkstra runs followed",
+  "storia.legenda": "Legend of the pictures",
+  "storia.legenda.1": "Boxes: HUBs; ellipses: local airports; a ring: a HUB linked to itself.",
+  "storia.legenda.2": "Solid line: between two HUBs; dashed: with a local.",
+  "storia.legenda.3": "Red, the thickest: added by this step's check.",
+  "storia.legenda.4":
+    "Blue, thick: made by the user; purple, dotted: from an earlier check; black, thin: of the start-up network.",
+  "storia.legenda.5":
+    "In the predictions, the outline: green the hits, orange the misses, purple the false alarms.",
+  "storia.finoAllaFine": ", followed to its end",
+  "storia.simula": {
+    one: "; Simulate it yourself: {n} act",
+    other: "; Simulate it yourself: {n} acts",
+  },
   "storia.terminale": "The terminal at the end of the step",
   "storia.riapri": "To reopen the session: ",
   "storia.ilCollegamento": "the link",

@@ -353,6 +353,18 @@ export default {
   "storia.nessunaTratta": "Nessuna tratta aggiunta in questo passo.",
   "storia.previsioni": "Previsioni",
   "storia.passo": "Passo {k}: {titolo}",
+  "storia.corse": "Corse di Dijkstra seguite",
+  "storia.legenda": "Legenda delle immagini",
+  "storia.legenda.1":
+    "Riquadri: HUB; ellissi: aeroporti locali; un anello: un HUB collegato a se stesso.",
+  "storia.legenda.2": "Linea continua: tra due HUB; tratteggiata: con un locale.",
+  "storia.legenda.3": "Rossa, la più spessa: aggiunta dal controllo di questo passo.",
+  "storia.legenda.4":
+    "Blu, spessa: fatta dall'utente; viola, a puntini: da un controllo precedente; nera, sottile: della rete iniziale.",
+  "storia.legenda.5":
+    "Nelle previsioni, il contorno: verde i presi, arancio i mancati, viola i falsi allarmi.",
+  "storia.finoAllaFine": ", seguita fino alla fine",
+  "storia.simula": { one: "; Simula tu: {n} atto", other: "; Simula tu: {n} atti" },
   "storia.terminale": "Il terminale alla fine del passo",
   "storia.riapri": "Per riaprire la sessione: ",
   "storia.ilCollegamento": "il collegamento",
