@@ -25,6 +25,9 @@ export const kTipi = {
   lascia: 6, // [tipo, k]: a run's question passed unanswered
   simula: 7, // [...]: an act of "Simula tu", as the player defines it
   chiudi: 8, // []: the run closed
+  finita: 9, // []: the open run followed to its end
+  chiedi: 10, // [passo]: the far-airports question of step passo asked (a task's part)
+  prevedi: 11, // [si]: the predictions turned on (1) or off (0)
 };
 const kNomi = new Map(Object.entries(kTipi).map(([nome, codice]) => [codice, nome]));
 

@@ -6,6 +6,8 @@
 // panel shows.
 import { NomeFile, TestoConsegna } from "./consegna.js";
 import { NonRiapribile } from "./collegamento.js";
+import { TestoRagione, TitoloPasso } from "./frasi.js";
+import { Lingua, LinguaScelta, t } from "./parole.js";
 import { Sommario } from "./ragioni.js";
 import { Storia } from "./storia.js";
 
@@ -18,6 +20,63 @@ export function Incorporato(indirizzo) {
     '" title="CIELOVIA" width="1200" height="800" style="border: 0; max-width: 100%"' +
     ' allow="clipboard-write"></iframe>'
   );
+}
+
+// The marks and colours of the story's pictures, in words.
+const kLegendaStoria = [
+  "Riquadri: HUB; ellissi: aeroporti locali; un anello: un HUB collegato a se stesso.",
+  "Linea continua: tra due HUB; tratteggiata: con un locale.",
+  "Rossa, la più spessa: aggiunta dal controllo di questo passo.",
+  "Blu, spessa: fatta dall'utente; viola, a puntini: da un controllo precedente; nera, sottile: della rete iniziale.",
+  "Nelle previsioni, il contorno: verde i presi, arancio i mancati, viola i falsi allarmi.",
+];
+
+// The runs followed at each step, in words, from the panel's acts
+// (web/atti.js): the airport each began from, how it ended, and the acts of
+// "Simula tu" made in it. `passi` are the steps with their data.
+export function CorseSeguite(atti, passi) {
+  const corse = new Map(); // step -> lines
+  let aperta = null; // { passo, testo, simula, fine }
+  const Chiudi = () => {
+    if (aperta === null) return;
+    const { passo, testo, simula, fine } = aperta;
+    if (!corse.has(passo)) corse.set(passo, []);
+    corse
+      .get(passo)
+      .push(
+        testo +
+          (fine ? ", seguita fino alla fine" : "") +
+          (simula > 0 ? `; Simula tu: ${simula} ${simula === 1 ? "atto" : "atti"}` : ""),
+      );
+    aperta = null;
+  };
+  for (const { tipo, valori } of atti) {
+    if (tipo === "segui" || tipo === "ragione") {
+      Chiudi();
+      const passo = valori[0];
+      const dati = passi[passo]?.dati;
+      let testo;
+      if (tipo === "segui") {
+        const id = "a" + valori[2];
+        const a = dati?.aeroporti.find((x) => x.id === id);
+        testo = "Dijkstra da " + (a?.label ?? id);
+      } else {
+        const r = dati?.ragioni[valori[1]];
+        const sorgente = dati?.aeroporti.find((x) => x.id === r?.sorgente);
+        testo =
+          "Dijkstra da " + (sorgente?.label ?? "?") + ", come quando il controllo l'ha esaminato";
+      }
+      aperta = { passo, testo, simula: 0, fine: false };
+    } else if (aperta !== null && tipo === "finita") {
+      aperta.fine = true;
+    } else if (aperta !== null && tipo === "simula" && valori[0] !== 0) {
+      aperta.simula += 1;
+    } else if (tipo === "chiudi") {
+      Chiudi();
+    }
+  }
+  Chiudi();
+  return corse;
 }
 
 export class Condividi {
@@ -33,13 +92,14 @@ export class Condividi {
   }
 
   // The address of the session so far, and of the step shown when it is
-  // not the last.
+  // not the last; the page's language when the person chose it.
   async Collegamento() {
     const pannello = this.pannello;
     const scelto = pannello.Scelto();
     const voce = scelto >= 0 && scelto < pannello.Passi().length - 1 ? scelto : null;
     const indirizzo = window.location.href.split("#")[0];
-    return indirizzo + (await this.sessioni.ricordo.Frammento({ voce, prevedi: pannello.prevedi }));
+    const lingua = LinguaScelta() ? Lingua() : null;
+    return indirizzo + (await this.sessioni.ricordo.Frammento({ voce, lingua }));
   }
 
   // Why the link `indirizzo` of the session would not open again ("" when
@@ -56,20 +116,14 @@ export class Condividi {
     const indirizzo = await this.Collegamento();
     const perche = this.NonRiapribile(indirizzo);
     if (perche !== "") {
-      this.testo.textContent =
-        "Il collegamento di questa sessione non si riaprirebbe: " +
-        perche +
-        ". La storia la conserva tutta: «Scarica la storia».";
+      this.testo.textContent = t("condividi.nonRiapribile", { perche });
       this.storia?.focus();
       return;
     }
     if (incorpora) {
-      await this.Copia(
-        Incorporato(indirizzo),
-        "Codice copiato: va incollato nell'HTML della pagina del corso.",
-      );
+      await this.Copia(Incorporato(indirizzo), t("condividi.codiceCopiato"));
     } else {
-      await this.Copia(indirizzo, "Collegamento copiato: chi lo apre ritrova questa sessione.");
+      await this.Copia(indirizzo, t("condividi.collegamentoCopiato"));
     }
   }
 
@@ -146,29 +200,37 @@ export class Condividi {
   }
 
   // The story of the session so far, as one HTML file's text (web/storia.js).
-  async Storia() {
+  // `avanza(k, n)` is told as the k-th of its n pictures is drawn.
+  /** @param {(k: number, n: number) => void} [avanza] */
+  async Storia(avanza = () => {}) {
     const pannello = this.pannello;
     const ricordo = this.sessioni.ricordo;
     const passi = pannello.Passi(true);
-    const svg = await pannello.immagine.SvgDeiPassi(passi.length);
+    const svg = await pannello.immagine.SvgDeiPassi(passi.length, avanza);
+    const corse = CorseSeguite(ricordo.atti.lista, passi);
+    const limite = pannello.immagine.limite;
     const dati = [];
     for (const [i, p] of passi.entries()) {
       dati.push({
-        titolo: p.titolo,
+        corse: corse.get(i) ?? [],
+        titolo: TitoloPasso(i, p.titolo),
         messaggio: p.messaggio,
-        sommario: Sommario(p.dati),
+        sommario: Sommario(p.dati, limite),
         svg: svg[i],
-        ragioni: p.dati.ragioni.filter((r) => r.sorte === "aggiunta").map((r) => r.testo),
+        ragioni: p.dati.ragioni
+          .filter((r) => r.sorte === "aggiunta")
+          .map((r) => TestoRagione(p.dati, r, limite)),
         previsioni: pannello.Previsioni(i),
         schermo: ricordo.Schermo(i),
       });
     }
     return Storia({
       ...this.testiStoria,
-      titolo: "CIELOVIA: storia della sessione del seme " + ricordo.seme,
+      titolo: t("condividi.titoloStoria", { seme: ricordo.seme }),
       collegamento: await this.Collegamento(),
       passi: dati,
       risultato: this.Risultato(),
+      legenda: kLegendaStoria,
     });
   }
 
@@ -179,14 +241,16 @@ export class Condividi {
       await navigator.clipboard.writeText(testo);
       this.testo.textContent = fatto;
     } catch {
-      this.testo.textContent = "Da copiare a mano: " + testo;
+      this.testo.textContent = t("condividi.aMano", { testo });
     }
   }
 
   // Saves the story as a file.
   async Scarica() {
-    this.testo.textContent = "Preparazione della storia…";
-    const testo = await this.Storia();
+    this.testo.textContent = t("condividi.preparazione");
+    const testo = await this.Storia((k, n) => {
+      this.testo.textContent = t("condividi.disegnoDelPasso", { k, n });
+    });
     const a = document.createElement("a");
     a.href = URL.createObjectURL(new Blob([testo], { type: "text/html" }));
     a.download = "cielovia-storia-" + this.sessioni.ricordo.seme + ".html";
@@ -194,7 +258,7 @@ export class Condividi {
     a.click();
     a.remove();
     setTimeout(() => URL.revokeObjectURL(a.href), 60000);
-    this.testo.textContent = "Storia scaricata: " + a.download + ", da aprire anche senza rete.";
+    this.testo.textContent = t("condividi.scaricata", { file: a.download });
   }
 
   // The four buttons of `documento` given their work.
@@ -206,9 +270,9 @@ export class Condividi {
     Clic("copia-risultato", () => {
       const righe = this.Risultato();
       if (righe.length === 0) {
-        this.testo.textContent = "Nessuna previsione in questa sessione: «Prevedi» le raccoglie.";
+        this.testo.textContent = t("condividi.nessunaPrevisione");
       } else {
-        this.Copia(righe.join("\n"), "Risultato copiato.");
+        this.Copia(righe.join("\n"), t("condividi.risultatoCopiato"));
       }
     });
     Clic("scarica-storia", () => this.Scarica());

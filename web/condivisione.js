@@ -19,6 +19,8 @@ export class Ricordo {
     this.fini = new Map(); // entry j -> { pulito, fine }: where it last came or ended
     // What the student did in the panel, each act after the writes before it.
     this.atti = new RegistroAtti(() => this.scritture.length);
+    this.compito = ""; // the exercise of the session's link, as its text
+    this.prevedi = false; // whether the predictions were on as it began (its acts say when they changed)
   }
 
   // Where the terminal's record is now: the last clearing of the screen, and its end.
@@ -60,14 +62,17 @@ export class Ricordo {
     return ByteDeiTasti(this.scritture);
   }
 
-  // The fragment of the session so far, and of entry `voce` when given.
-  async Frammento({ voce = null, prevedi = false } = {}) {
+  // The fragment of the session so far, and of entry `voce` when given;
+  // `lingua`, the page's language when one was chosen.
+  async Frammento({ voce = null, lingua = null } = {}) {
     return Frammento({
       seme: this.seme,
       tasti: this.scritture.length > 0 ? await CodificaTasti(this.scritture) : "",
       atti: this.atti.lista.length > 0 ? await Comprimi(IncorniciaAtti(this.atti.lista)) : "",
       voce,
-      prevedi,
+      prevedi: this.prevedi,
+      compito: this.compito,
+      lingua,
     });
   }
 }

@@ -8,7 +8,8 @@
 // distances from an airport on a click, which the program computes.
 import codiceDisegnatore from "disegnatore"; // web/disegnatore.js, as bundled
 
-import { DidascaliaDistanze } from "./parole.js";
+import { TitoloAeroporto } from "./frasi.js";
+import { DidascaliaDistanze, t } from "./parole.js";
 import { CentroEllisse, CentroPoligono, PostiDelDot, TestoPosti } from "./posti.js";
 
 // Of the places after each entry's check, those of every this many entries
@@ -94,7 +95,7 @@ export class Immagine {
         this.tempi.push(performance.now() - inizio);
         this.disegnate += 1;
       } catch (errore) {
-        this.didascalia.textContent = "Disegno non riuscito: " + String(errore);
+        this.didascalia.textContent = t("immagine.nonRiuscito", { errore: String(errore) });
         console.error(errore);
       }
     }
@@ -152,11 +153,14 @@ export class Immagine {
   // straight, under the boxes, where the panel routes them around: Graphviz
   // then takes a twentieth of the time, and a story of a thousand steps is
   // seconds, not minutes.
-  async SvgDeiPassi(n) {
+  // `avanza(k, n)` is told after the k-th of the n.
+  /** @param {number} n @param {(k: number, n: number) => void} [avanza] */
+  async SvgDeiPassi(n, avanza = () => {}) {
     const testi = [];
     for (let j = 0; j < n; ++j) {
       const dot = this.accesso.dot(j, false, TestoPosti(await this.Base(j)));
       testi.push(await this.disegnatore.Svg(dot.replace(/\bsplines=true\b/, "splines=false")));
+      avanza(j + 1, n);
     }
     return testi;
   }
@@ -203,7 +207,7 @@ export class Immagine {
         titolo.remove();
         continue;
       }
-      titolo.textContent = aeroporto.titolo;
+      titolo.textContent = TitoloAeroporto(aeroporto);
       g.dataset.aeroporto = g.id;
       this.nodi.set(g.id, g);
     }
@@ -215,6 +219,16 @@ export class Immagine {
       this.linee.set(g.id, g);
       this.lineaTra.set(Capi(tratta.da, tratta.a), g);
     }
+  }
+
+  // The airports' tooltips written again, in the page's language, on the
+  // picture of entry `dati`, if it is the one drawn.
+  Titoli(dati) {
+    for (const a of dati.aeroporti) {
+      const titolo = this.nodi.get(a.id)?.querySelector("title");
+      if (titolo) titolo.textContent = TitoloAeroporto(a);
+    }
+    if (this.sorgente !== null) this.MostraDistanze(this.sorgente);
   }
 
   // Marks the airports `aeroporti` of a reason, and its path: the airports
@@ -304,7 +318,7 @@ export class Immagine {
       const bottone = document.createElement("button");
       bottone.type = "button";
       bottone.id = "segui-da-qui";
-      bottone.textContent = "Segui Dijkstra da qui";
+      bottone.textContent = t("immagine.seguiDaQui");
       bottone.addEventListener("click", () => this.segui(id));
       this.didascalia.append(bottone);
     }
@@ -316,12 +330,13 @@ export class Immagine {
   #tratteInParole(id, distanze, etichetta) {
     // A drawing made again shows them again: the table it had goes.
     this.tabellaTratte?.remove();
-    const Tratte = (d) => (d === null ? "irraggiungibile" : d === 1 ? "1 tratta" : `${d} tratte`);
+    const Tratte = (d) => (d === null ? t("tratte.irraggiungibile") : t("tratte.n", { n: d }));
     const righe = [];
     for (const [altro, g] of this.nodi) {
       if (!(altro in distanze)) continue;
       const aeroporto = this.aeroporti.get(altro);
-      const testo = `${aeroporto.titolo}: ${Tratte(distanze[altro])} da ${etichetta}`;
+      const nome = TitoloAeroporto(aeroporto);
+      const testo = t("tratte.titolo", { nome, tratte: Tratte(distanze[altro]), da: etichetta });
       // The shape's own title is the tooltip shown over it; the node's stays
       // its name.
       const forma = g.querySelector("polygon, ellipse");
@@ -331,15 +346,15 @@ export class Immagine {
         titolo.textContent = testo;
         forma.append(titolo);
       }
-      righe.push([aeroporto.titolo, Tratte(distanze[altro])]);
+      righe.push([nome, Tratte(distanze[altro])]);
     }
     const tabella = document.createElement("table");
     tabella.className = "tratte";
     const testa = tabella.createTHead().insertRow();
-    for (const t of ["Aeroporto", "Tratte da " + etichetta]) {
+    for (const testo of [t("tratte.aeroporto"), t("tratte.da", { da: etichetta })]) {
       const th = document.createElement("th");
       th.scope = "col";
-      th.textContent = t;
+      th.textContent = testo;
       testa.append(th);
     }
     const corpo = tabella.createTBody();
@@ -349,13 +364,13 @@ export class Immagine {
       r.insertCell().textContent = tratte;
     }
     const sommario = document.createElement("summary");
-    sommario.textContent = "Tabella delle tratte";
+    sommario.textContent = t("tratte.tabella");
     // Scrolled by the keyboard too, once it has the focus.
     const posto = document.createElement("div");
     posto.className = "tratte-posto";
     posto.tabIndex = 0;
     posto.setAttribute("role", "region");
-    posto.setAttribute("aria-label", "Tratte da " + etichetta);
+    posto.setAttribute("aria-label", t("tratte.da", { da: etichetta }));
     posto.append(tabella);
     this.tabellaTratte = document.createElement("details");
     this.tabellaTratte.id = "tabella-tratte";
@@ -460,12 +475,12 @@ class Disegnatore {
   constructor() {
     const codice = new Blob([codiceDisegnatore], { type: "text/javascript" });
     this.lavoratore = new Worker(URL.createObjectURL(codice));
-    this.attese = new Map(); // id -> { risolvi, rifiuta }
+    this.attese = new Map(); // a drawing's number -> { risolvi, rifiuta }
     this.prossimo = 0;
     this.lavoratore.onmessage = (evento) => {
-      const { id, svg, errore } = evento.data;
-      const attesa = this.attese.get(id);
-      this.attese.delete(id);
+      const { numero, svg, errore } = evento.data;
+      const attesa = this.attese.get(numero);
+      this.attese.delete(numero);
       if (errore === undefined) {
         attesa.risolvi(svg);
       } else {
@@ -480,9 +495,9 @@ class Disegnatore {
 
   Svg(dot) {
     return new Promise((risolvi, rifiuta) => {
-      const id = this.prossimo++;
-      this.attese.set(id, { risolvi, rifiuta });
-      this.lavoratore.postMessage({ id, dot });
+      const numero = this.prossimo++;
+      this.attese.set(numero, { risolvi, rifiuta });
+      this.lavoratore.postMessage({ numero, dot });
     });
   }
 }

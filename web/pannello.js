@@ -8,11 +8,14 @@
 // window.cielovia.rete() gives what is shown.
 import { ProprietaColori } from "./aspetto.js";
 import { IdAeroporto, NumeroAeroporto, RegistroAtti } from "./atti.js";
+import { PartiFatte, TestoParte } from "./compito.js";
+import { ERRORI } from "./simula.js";
 import { VistaDomanda } from "./domanda.js";
 import { Elemento } from "./elemento.js";
+import { TitoloPasso } from "./frasi.js";
 import { Immagine } from "./immagine.js";
 import { ListaPassi } from "./passi.js";
-import { Quanti } from "./parole.js";
+import { Lingua, ScegliLingua, t, Traduci } from "./parole.js";
 import { Ragioni } from "./ragioni.js";
 import { Lettore } from "./segui.js";
 import { StatoPannello } from "./statopannello.js";
@@ -29,16 +32,28 @@ const Segno = (colore, larghezza, tratto = "") =>
   (tratto ? ' stroke-dasharray="' + tratto + '"' : "") +
   "/></svg>";
 
-const kLegenda = [
-  "Riquadri: HUB; ellissi: locali; anello: un HUB collegato a se stesso.",
-  Segno("#202020", 1) + "tra HUB; " + Segno("#202020", 1, "5,2") + "con un locale",
+// The legend's lines, as HTML, in the page's language (whose words hold no
+// markup).
+const Legenda = () => [
+  t("legenda.forme"),
+  Segno("#202020", 1) + t("legenda.traHub") + Segno("#202020", 1, "5,2") + t("legenda.conLocale"),
   Segno("var(--colore-nuova)", 3) +
-    '<span class="rossa">rossa</span>, la più spessa: dal controllo di questo passo',
-  Segno("var(--colore-utente)", 2) + '<span class="blu">blu</span>, spessa: dell\'utente',
+    '<span class="rossa">' +
+    t("legenda.rossa") +
+    "</span>" +
+    t("legenda.rossaDetto"),
+  Segno("var(--colore-utente)", 2) +
+    '<span class="blu">' +
+    t("legenda.blu") +
+    "</span>" +
+    t("legenda.bluDetto"),
   Segno("var(--colore-controllo)", 2, "1,3") +
-    '<span class="viola">viola</span>, a puntini: da un controllo precedente',
-  Segno("#202020", 1) + "nera, sottile: della rete iniziale",
-  "Un clic su un aeroporto mostra le sue distanze.",
+    '<span class="viola">' +
+    t("legenda.viola") +
+    "</span>" +
+    t("legenda.violaDetto"),
+  Segno("#202020", 1) + t("legenda.nera"),
+  t("legenda.clic"),
 ];
 
 // The panel, built in `elemento`, and the state of the session it shows
@@ -58,13 +73,12 @@ export class Pannello {
     const notaRagioni = Elemento("p", { id: "nota-ragioni", class: "nota" });
     const listaRagioni = Elemento("ol", { id: "lista-ragioni" });
     this.listaPassi = Elemento("ol", { id: "lista-passi" });
-    const legenda = Elemento("ul", { id: "legenda" });
-    legenda.innerHTML = kLegenda.map((voce) => "<li>" + voce + "</li>").join("");
+    this.legenda = Elemento("ul", { id: "legenda" });
     // The distances of a click, from the keyboard: an airport chosen here.
     this.distanze = Elemento(
       "select",
       { id: "distanze-da" },
-      Elemento("option", { value: "" }, "(un aeroporto)"),
+      Elemento("option", { value: "" }, t("pannello.unAeroporto")),
     );
     // Its airports, those of the step shown, filled when it is reached
     // (not at every step: a paste makes thousands).
@@ -87,7 +101,7 @@ export class Pannello {
     const distanze = Elemento(
       "p",
       { id: "distanze" },
-      Elemento("label", { for: "distanze-da" }, "Distanze da "),
+      Elemento("label", { for: "distanze-da", "data-parola": "pannello.distanzeDa" }),
       this.distanze,
       " ",
     );
@@ -96,7 +110,18 @@ export class Pannello {
     // Predictions: the switch, the question and its answer, the score.
     this.prevedi = prevedi;
     this.bPrevedi = Elemento("button", { type: "button", id: "prevedi", "aria-pressed": "false" });
-    this.bPrevedi.addEventListener("click", () => this.Prevedi(!this.prevedi));
+    this.bPrevedi.addEventListener("click", () => {
+      this.atti.registra("prevedi", [this.prevedi ? 0 : 1]);
+      this.Prevedi(!this.prevedi);
+    });
+    // The page's language, the other at a click.
+    this.bLingua = Elemento("button", {
+      type: "button",
+      id: "lingua",
+      "data-parola": "lingua.bottone",
+      "data-parola-attributi": "title=lingua.titolo",
+    });
+    this.bLingua.addEventListener("click", () => ScegliLingua(Lingua() === "it" ? "en" : "it"));
     const domanda = Elemento("div", { id: "domanda", "aria-live": "polite" });
     this.punteggio = Elemento("p", { id: "punteggio" });
     // Where a Dijkstra run is followed, in the place of the lists.
@@ -106,13 +131,13 @@ export class Pannello {
     elemento.append(
       Elemento(
         "section",
-        { id: "immagine", "aria-label": "Immagine della rete" },
-        Elemento("div", { class: "barra" }, this.bPrevedi, this.punteggio),
+        { id: "immagine", "data-parola-attributi": "aria-label=pannello.immagine" },
+        Elemento("div", { class: "barra" }, this.bPrevedi, this.punteggio, this.bLingua),
         disegno,
         domanda,
         didascalia,
         distanze,
-        legenda,
+        this.legenda,
         this.annuncio,
       ),
       this.posto,
@@ -122,14 +147,14 @@ export class Pannello {
       Elemento(
         "section",
         { id: "ragioni" },
-        Elemento("h2", {}, "Tratte aggiunte, e perché"),
+        Elemento("h2", { "data-parola": "pannello.ragioni" }),
         notaRagioni,
         listaRagioni,
       ),
       Elemento(
         "section",
         { id: "passi" },
-        Elemento("h2", {}, "Passi della sessione"),
+        Elemento("h2", { "data-parola": "pannello.passi" }),
         this.listaPassi,
       ),
     );
@@ -140,13 +165,19 @@ export class Pannello {
     this.domanda = new VistaDomanda(domanda, this.immagine);
     /** @type {StatoPannello} */
     this.stato = null;
+    this.trattenuto = null; // while drawings are held, the last one asked for (its dati null for none)
     /** @type {ListaPassi} */
     this.lista = null; // the list of the session's steps
     this.lettore = null; // the run followed, when one is open
     this.atti = new RegistroAtti(); // what the student does here, for the session's link
+    this.compito = null; // the exercise the link set, { titolo, parti }, or null
+    this.fatto = Fatto(); // what of an exercise the session has done
+    this.simulati = Simulati(); // the acts of "Simula tu" tried in the session
+    this.listaCompito = null; // its list above the panel
     this.immagine.segui = (nome) => this.SeguiDa(nome);
     this.immagine.distanze = (nome) => this.stato?.Distanze(nome) ?? null;
     this.Prevedi(this.prevedi);
+    this.Lingua();
     this.ragioni.segui = (indice) => this.SeguiRagione(indice);
   }
 
@@ -154,12 +185,34 @@ export class Pannello {
   Prevedi(si) {
     this.prevedi = si;
     this.bPrevedi.setAttribute("aria-pressed", si ? "true" : "false");
-    this.bPrevedi.textContent = "Prevedi: " + (si ? "sì" : "no");
+    this.bPrevedi.textContent = t(si ? "pannello.prevediSi" : "pannello.prevediNo");
     this.ScriviPunteggio();
+  }
+
+  // The panel's words written again in the page's language (web/parole.js):
+  // its own, the list of steps, the reasons and picture of the step shown.
+  // A run followed, a question asked and words already given (a line under
+  // the terminal) keep theirs until they are shown anew.
+  Lingua() {
+    Traduci(this.elemento);
+    this.legenda.innerHTML = Legenda()
+      .map((voce) => "<li>" + voce + "</li>")
+      .join("");
+    this.distanze.options[0].textContent = t("pannello.unAeroporto");
+    this.Prevedi(this.prevedi);
+    if (this.stato === null) return;
+    this.lista.Disegna();
+    const { scelta, primaScelta } = this.stato;
+    const dati = scelta >= 0 ? this.stato.DatiDi(scelta, primaScelta) : null;
+    if (dati !== null) {
+      this.ragioni.Mostra(dati, primaScelta);
+      this.immagine.Titoli(dati);
+    }
   }
 
   ScriviPunteggio() {
     this.punteggio.textContent = this.Risultato()[0] ?? "";
+    this.ScriviCompito();
   }
 
   // Opens the run from the airport named `nome` on the network shown.
@@ -168,7 +221,7 @@ export class Pannello {
     if (dati === null) return;
     const { scelta, primaScelta } = this.stato;
     this.atti.registra("segui", [scelta, primaScelta ? 1 : 0, NumeroAeroporto(nome)]);
-    this.Segui(dati, "Dijkstra da " + dati.sorgente + " su questa rete");
+    this.Segui(dati, t("pannello.seguiRete", { sorgente: dati.sorgente }));
   }
 
   // Opens the run from the source of reason `indice` of the step shown, on
@@ -177,10 +230,7 @@ export class Pannello {
     const dati = this.stato?.DijkstraRagione(indice) ?? null;
     if (dati !== null) {
       this.atti.registra("ragione", [this.stato.scelta, indice]);
-      this.Segui(
-        dati,
-        "Dijkstra da " + dati.sorgente + ", come quando il controllo l'ha esaminato",
-      );
+      this.Segui(dati, t("pannello.seguiRagione", { sorgente: dati.sorgente }));
     }
   }
 
@@ -206,11 +256,34 @@ export class Pannello {
     this.lettore = new Lettore(this.posto, dati, {
       titolo,
       prevedi: this.prevedi,
-      punteggio: (esito) => this.stato.QuesitoCorsa(voce, esito),
+      punteggio: (esito) => {
+        this.stato.QuesitoCorsa(voce, esito);
+        if (esito.risposta !== null && /BuildHeap/.test(esito.domanda)) {
+          this.fatto.heapCostruiti.add(voce + " " + dati.sorgente);
+          this.ScriviCompito();
+        }
+      },
       // A run names each airport by its id, as the picture does.
       nome: (chiave) => chiave,
-      segna: (vista) => this.immagine.SegnaCorsa(vista, dati),
+      segna: (vista) => {
+        this.immagine.SegnaCorsa(vista, dati);
+        const lettore = this.lettore;
+        if (lettore === null || lettore.k < lettore.corsa.lunghezza) return;
+        const chiave = voce + " " + dati.sorgente;
+        if (this.fatto.corseFinite.has(chiave)) return;
+        this.atti.registra("finita");
+        this.fatto.corseFinite.add(chiave);
+        this.ScriviCompito();
+      },
       atto: (tipo, valori) => this.atti.registra(tipo, valori),
+      simulato: (primo, giusta, errore) => {
+        const s = this.simulati;
+        if (primo) {
+          s.atti += 1;
+          if (giusta) s.giustiAlPrimo += 1;
+        }
+        if (errore !== null) s.errori.set(errore, (s.errori.get(errore) ?? 0) + 1);
+      },
       chiudi: () => {
         // Closed by the student (the panel's own closing has let it go first).
         if (this.lettore !== null) this.atti.registra("chiudi");
@@ -246,11 +319,16 @@ export class Pannello {
     if (this.stato === null || this.stato.punteggio.voci.length === 0) return [];
     const { punteggio, voci } = this.stato;
     const righe = [
-      `Previsioni: ${Quanti(punteggio.risposte, "risposta", "risposte")} su ` +
-        `${punteggio.voci.length}, ${Quanti(punteggio.giuste, "giusta", "giuste")}.`,
+      t("pannello.risultato", {
+        risposte: t("conto.risposte", { n: punteggio.risposte }),
+        chieste: punteggio.voci.length,
+        giuste: t("conto.giuste", { n: punteggio.giuste }),
+      }),
     ];
     voci.forEach((voce, indice) => {
-      for (const riga of punteggio.Righe(indice)) righe.push(`${voce.titolo}: ${riga}`);
+      for (const riga of punteggio.Righe(indice)) {
+        righe.push(t("pannello.rigaRisultato", { titolo: TitoloPasso(indice, voce.titolo), riga }));
+      }
     });
     return righe;
   }
@@ -293,6 +371,12 @@ export class Pannello {
       this.SeguiRagione(valori[1]);
     } else if (tipo === "chiudi") {
       this.ChiudiSegui();
+    } else if (tipo === "prevedi") {
+      this.Prevedi(valori[0] === 1);
+    } else if (tipo === "finita") {
+      this.lettore?.Vai(this.lettore.corsa.lunghezza);
+    } else if (tipo === "chiedi") {
+      if (passo >= 0 && passo < stato.voci.length) stato.Chiedi(passo);
     } else if (typeof tipo === "string") {
       this.lettore?.Ripeti(tipo, valori);
     }
@@ -303,7 +387,10 @@ export class Pannello {
   // student does in the panel is recorded.
   NuovaSessione(atti = new RegistroAtti()) {
     this.atti = atti;
+    this.fatto = Fatto();
+    this.simulati = Simulati();
     if (this.stato !== null) this.stato.attivo = false;
+    this.trattenuto = null;
     const stato = new StatoPannello(this.VistaDi());
     this.lista = new ListaPassi(this.listaPassi, stato);
     this.stato = stato;
@@ -312,6 +399,96 @@ export class Pannello {
     this.domanda.TogliSegni();
     this.ScriviPunteggio();
     return stato;
+  }
+
+  // The exercise `compito` ({ titolo, parti }, web/compito.js) as a short
+  // list above the panel, each part ticked once done, with a button that
+  // goes to it; null takes it away.
+  MostraCompito(compito) {
+    this.compito = compito;
+    this.listaCompito?.remove();
+    this.listaCompito = null;
+    if (compito === null) return;
+    this.listaCompito = Elemento(
+      "section",
+      { id: "compito", "aria-labelledby": "compito-titolo" },
+      Elemento("h2", { id: "compito-titolo" }, "Compito: " + compito.titolo),
+      Elemento("ol", {}),
+    );
+    this.elemento.prepend(this.listaCompito);
+    this.ScriviCompito();
+  }
+
+  // The exercise's parts, each ticked or not.
+  ScriviCompito() {
+    if (this.compito === null || this.listaCompito === null) return;
+    const fatte = this.PartiFatte();
+    const lista = this.listaCompito.querySelector("ol");
+    lista.replaceChildren(
+      ...this.compito.parti.map((p, i) => {
+        const vai = Elemento("button", { type: "button" }, "Vai");
+        vai.addEventListener("click", () => this.VaiAllaParte(p));
+        return Elemento(
+          "li",
+          { class: fatte[i] ? "fatta" : "" },
+          Elemento("span", { class: "spunta", "aria-hidden": "true" }, fatte[i] ? "✓" : "○"),
+          " " + TestoParte(p) + " ",
+          Elemento("span", { class: "solo-lettori" }, fatte[i] ? "(fatto)" : "(da fare)"),
+          " ",
+          vai,
+        );
+      }),
+    );
+  }
+
+  // The session's acts of "Simula tu": { atti (tried), giustiAlPrimo (right
+  // at their first try), errori (the kinds of mistake made, in words, most
+  // made first) }.
+  SimulaTu() {
+    const { atti, giustiAlPrimo, errori } = this.simulati;
+    const tipi = [...errori].sort((a, b) => b[1] - a[1]).map(([k]) => ERRORI[k] ?? k);
+    return { atti, giustiAlPrimo, errori: tipi.join("; ") };
+  }
+
+  // Whether each part of the exercise is done: one boolean a part.
+  PartiFatte() {
+    if (this.compito === null) return [];
+    const risposteRete = new Set(
+      (this.stato?.punteggio.voci ?? [])
+        .filter((v) => v.tipo === "rete" && v.risposta !== null)
+        .map((v) => v.passo),
+    );
+    return PartiFatte(this.compito, { ...this.fatto, risposteRete });
+  }
+
+  // Goes to part `p` of the exercise: its question asked, or its run opened.
+  VaiAllaParte(p) {
+    const stato = this.stato;
+    if (stato === null || !(p.passo >= 0 && p.passo < stato.voci.length)) return;
+    if (p.tipo === "lontani") {
+      this.atti.registra("chiedi", [p.passo]);
+      stato.Chiedi(p.passo);
+      return;
+    }
+    stato.Mostra(p.passo);
+    const nome = stato.NomeDi(p.label);
+    if (nome !== null) this.SeguiDa(nome);
+  }
+
+  // Holds the picture and the reasons (`si`) while a link's keys are typed
+  // again: each drawing of a large network takes the page a while, and only
+  // the last one asked for is made, once they are let go.
+  Trattieni(si) {
+    if (si) {
+      this.trattenuto ??= { indice: -1, prima: false, dati: null };
+      return;
+    }
+    const ultimo = this.trattenuto;
+    this.trattenuto = null;
+    if (ultimo !== null && ultimo.dati !== null) {
+      this.ragioni.Mostra(ultimo.dati, ultimo.prima);
+      this.immagine.Disegna(ultimo.indice, ultimo.prima, ultimo.dati);
+    }
   }
 
   // What the session's state asks of the panel (web/statopannello.js).
@@ -343,7 +520,11 @@ export class Pannello {
       togliSegni: () => this.domanda.TogliSegni(),
       nascondiDomanda: () => this.domanda.Nascondi(),
       disegna: (indice, prima, dati) => {
-        this.ragioni.Mostra(dati);
+        if (this.trattenuto !== null) {
+          this.trattenuto = { indice, prima, dati };
+          return;
+        }
+        this.ragioni.Mostra(dati, prima);
         immagine.Disegna(indice, prima, dati);
       },
     };
@@ -357,9 +538,13 @@ export class Pannello {
   // The airports of the step shown, to choose one for its distances.
   Aeroporti(dati) {
     this.distanze.replaceChildren(
-      Elemento("option", { value: "" }, "(un aeroporto)"),
+      Elemento("option", { value: "" }, t("pannello.unAeroporto")),
       ...dati.aeroporti.map((a) =>
-        Elemento("option", { value: a.id }, (a.tipo === "HUB" ? "HUB " : "locale ") + a.label),
+        Elemento(
+          "option",
+          { value: a.id },
+          t(a.tipo === "HUB" ? "pannello.hub" : "pannello.locale", { label: a.label }),
+        ),
       ),
     );
     this.distanze.value = this.immagine.sorgente ?? "";
@@ -393,3 +578,11 @@ export class Pannello {
     };
   }
 }
+
+// What of an exercise a session has done beside its answers (web/compito.js).
+const Fatto = () => ({ corseFinite: new Set(), heapCostruiti: new Set() });
+
+// The acts of "Simula tu" of a session, over all its runs: those tried (at
+// their first try), those right then, and each mistake's key with how many
+// times it was made.
+const Simulati = () => ({ atti: 0, giustiAlPrimo: 0, errori: new Map() });

@@ -7,7 +7,8 @@
 // that brings the chosen one into view, are worked out with no page
 // (Scorrimento, Righe).
 import { Elemento } from "./elemento.js";
-import { ContoAggiunte, ControlliVisibili, Quanti } from "./parole.js";
+import { TitoloPasso } from "./frasi.js";
+import { ContoAggiunte, ControlliVisibili, t } from "./parole.js";
 
 // Rows drawn beyond those in view, above and below.
 export const kRigheDiScorta = 8;
@@ -35,16 +36,17 @@ export function Righe({ n, altezza, inizio, scorri, visibile }) {
   };
 }
 
-// A step's predictions in the list: answered and right of those asked.
-function PunteggioPasso({ chieste, risposte, giuste }) {
+// An entry's predictions in its row: answered and right of those asked.
+function PunteggioVoce({ chieste, risposte, giuste }) {
   if (chieste === 0) return "";
   return Elemento(
     "span",
     { class: "previsioni" },
-    ` [previsioni: ${Quanti(giuste, "giusta", "giuste")} su ` +
-      Quanti(risposte, "risposta", "risposte") +
-      (chieste > risposte ? `, ${chieste - risposte} senza risposta` : "") +
-      "]",
+    t("passi.previsioni", {
+      giuste: t("conto.giuste", { n: giuste }),
+      risposte: t("conto.risposte", { n: risposte }),
+      senza: chieste > risposte ? t("passi.senzaRisposta", { n: chieste - risposte }) : "",
+    }),
   );
 }
 
@@ -128,12 +130,17 @@ export class ListaPassi {
     const bottone = Elemento(
       "button",
       { type: "button" },
-      Elemento("span", { class: "comando" }, ControlliVisibili(voce.titolo)),
+      Elemento("span", { class: "comando" }, ControlliVisibili(TitoloPasso(indice, voce.titolo))),
       voce.messaggio
         ? Elemento("span", { class: "messaggio" }, " " + ControlliVisibili(voce.messaggio))
         : "",
-      Elemento("span", { class: "conto" }, ContoAggiunte(voce.aggiunte)),
-      PunteggioPasso(this.stato.punteggio.DelPasso(indice)),
+      // While its question is open, the count would give the answer away.
+      Elemento(
+        "span",
+        { class: "conto" },
+        this.stato.chiesta?.indice === indice ? "" : ContoAggiunte(voce.aggiunte),
+      ),
+      PunteggioVoce(this.stato.punteggio.DelPasso(indice)),
     );
     bottone.addEventListener("click", () => this.stato.Mostra(indice));
     const riga = Elemento(

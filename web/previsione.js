@@ -1,11 +1,12 @@
-// The student's predictions and their score, with no page: which airports a
-// student marked as more than four legs from some other, set against those
-// the program found, the flow of that question at a step (asked, marked,
+// The student's predictions and their score, with no page: which hubs a
+// student marked as those the route check will link to the anchor, set
+// against those the check linked, the flow of that question at a step (asked, marked,
 // confirmed or left; its view is web/domanda.js), and the questions of a
 // Dijkstra run. Each is kept by the step of the session it was asked at.
+import { t } from "./parole.js";
 
-// The marks set against the airports that really were far: hits, misses
-// (far, not marked) and false alarms (marked, not far), each in the order of
+// The marks set against the right ones: hits, misses (right, not marked)
+// and false alarms (marked, not right), each in the order of
 // `ordine` (the airports' keys as the picture lists them).
 export function Confronta(marcati, lontani, ordine) {
   const m = new Set(marcati);
@@ -61,22 +62,32 @@ export class Punteggio {
   Righe(passo) {
     return this.voci
       .filter((x) => x.passo === passo)
-      .map((x) => (x.risposta === null ? x.domanda + ": senza risposta" : x.testo));
+      .map((x) =>
+        x.risposta === null ? t("previsione.senzaRisposta", { domanda: x.domanda }) : x.testo,
+      );
   }
 }
 
-// The question, in Italian; `limite` is a route's most legs.
+// The question, in the page's language; `limite` is a route's most legs.
 export const Domanda = (tipo, limite) =>
-  tipo === "rete"
-    ? `Quali aeroporti sono a più di ${limite} tratte da un altro?`
-    : "Quale aeroporto esce ora dallo heap?";
+  tipo === "rete" ? t("previsione.rete", { limite }) : t("previsione.heap");
 
-// What the comparison says, in Italian; `nome` gives an airport's label.
+// What the comparison says, in the page's language; `nome` gives an
+// airport's label.
 export function Esito(c, nome) {
-  const elenco = (k) => (k.length === 0 ? "nessuno" : k.map(nome).join(", "));
+  const elenco = (k) => (k.length === 0 ? t("previsione.nessuno") : k.map(nome).join(", "));
   return (
-    (Esatta(c) ? "Esatto. " : "") +
-    `Presi: ${elenco(c.colpiti)}. Mancati: ${elenco(c.mancati)}. Falsi allarmi: ${elenco(c.falsi)}.`
+    (Esatta(c) ? t("previsione.esatto") : "") +
+    t("previsione.esito", {
+      colpiti: elenco(c.colpiti),
+      mancati: elenco(c.mancati),
+      falsi: elenco(c.falsi),
+    }) +
+    // Scored mark by mark: each hit, each miss and each false alarm is a mark.
+    t("previsione.segni", {
+      giusti: c.colpiti.length,
+      n: c.colpiti.length + c.mancati.length + c.falsi.length,
+    })
   );
 }
 
@@ -100,7 +111,7 @@ export class DomandaRete {
     return this.marcati.has(chiave);
   }
 
-  // The marks against `lontani`, the keys of the airports that were far, in
+  // The marks against `lontani`, the keys of the airports the answer holds, in
   // the order of `ordine`; `etichetta` gives an airport's label. The answer
   // is scored: answers the comparison and its words.
   Conferma(lontani, ordine, etichetta) {

@@ -19,7 +19,7 @@ test("marks set against the far airports", () => {
   }
   assert.equal(
     Esito(Confronta([100, 120], [120, 121], ordine), (k) => "A" + k),
-    "Presi: A120. Mancati: A121. Falsi allarmi: A100.",
+    "Presi: A120. Mancati: A121. Falsi allarmi: A100. Segni giusti: 1 su 3.",
   );
 });
 
@@ -37,7 +37,7 @@ test("the score counts answers and right ones, by step", () => {
   assert.deepEqual(p.DelPasso(2), { chieste: 3, risposte: 2, giuste: 1 });
   assert.deepEqual(p.DelPasso(3), { chieste: 0, risposte: 0, giuste: 0 });
   assert.deepEqual(p.Righe(2), [
-    "Quali aeroporti sono a più di 4 tratte da un altro?: senza risposta",
+    "Quali HUB collegherà il controllo all'ancora, per gli aeroporti a più di 4 tratte?: senza risposta",
     "No: esce 100.",
     "Giusto.",
   ]);
@@ -46,14 +46,17 @@ test("the score counts answers and right ones, by step", () => {
 test("a network question: marked, unmarked, confirmed and scored", () => {
   const p = new Punteggio();
   const d = new DomandaRete(p, 3, 4);
-  assert.equal(d.testo, "Quali aeroporti sono a più di 4 tratte da un altro?");
+  assert.equal(
+    d.testo,
+    "Quali HUB collegherà il controllo all'ancora, per gli aeroporti a più di 4 tratte?",
+  );
   assert.deepEqual(p.DelPasso(3), { chieste: 1, risposte: 0, giuste: 0 });
   assert.equal(d.Segna("a1"), true);
   assert.equal(d.Segna("a2"), true);
   assert.equal(d.Segna("a1"), false); // a second click takes the mark away
   const { confronto, testo } = d.Conferma(["a2", "a5"], ["a1", "a2", "a5"], (k) => k.slice(1));
   assert.deepEqual(confronto, { colpiti: ["a2"], mancati: ["a5"], falsi: [] });
-  assert.equal(testo, "Presi: 2. Mancati: 5. Falsi allarmi: nessuno.");
+  assert.equal(testo, "Presi: 2. Mancati: 5. Falsi allarmi: nessuno. Segni giusti: 1 su 2.");
   assert.deepEqual(p.DelPasso(3), { chieste: 1, risposte: 1, giuste: 0 });
   assert.deepEqual(p.voci[0].risposta, ["2"]);
 });

@@ -49,6 +49,8 @@ function Cerca(v, n) {
       : `${trova} du = ${v.du}: ora si guardano le sue tratte.`;
   }
   const piu = v.du + 1;
+  // What comes next not known (the student is to say it): no verdict.
+  if (v.prossimo === undefined) return `${trova} du + 1 = ${piu}.`;
   if (v.prossimo?.tipo === "abbassa") {
     return `${trova} du + 1 = ${piu} è minore della sua dist ${Dist(v.distVicino)}: scende.`;
   }
@@ -64,9 +66,11 @@ export function Descrivi(v, n) {
   const ev = v.evento;
   if (ev === null) {
     const dopo =
-      v.prossimo === null || v.prossimo.tipo !== "scambio"
-        ? "BuildHeap non sposterà nessuna voce: la sorgente è già alla radice e le altre hanno dist ∞."
-        : "Poi BuildHeap porterà la sorgente, l'unica con dist 0, alla radice.";
+      v.prossimo === undefined
+        ? "Poi BuildHeap."
+        : v.prossimo === null || v.prossimo.tipo !== "scambio"
+          ? "BuildHeap non sposterà nessuna voce: la sorgente è già alla radice e le altre hanno dist ∞."
+          : "Poi BuildHeap porterà la sorgente, l'unica con dist 0, alla radice.";
     return `Le voci sono riempite in ordine di slot: la sorgente con dist 0, le altre con dist ∞. ${dopo}`;
   }
   switch (ev.tipo) {
@@ -81,7 +85,7 @@ export function Descrivi(v, n) {
       return Cerca(v, n);
     case "abbassa": {
       const resta =
-        v.prossimo?.tipo === "scambio"
+        v.prossimo === undefined || v.prossimo?.tipo === "scambio"
           ? "ora sale verso la radice finché il padre ha dist maggiore"
           : "non sale: il padre non ha dist maggiore";
       return (

@@ -5,6 +5,8 @@
 // class, and the table as CSV. The score a hand-in states is never taken:
 // a row whose stated score differs from the one computed again is marked
 // not valid, and shows the one computed.
+import { Comprimi, Frammento, LeggiFrammento } from "./collegamento.js";
+import { IncorniciaCompito, TestoParte, kMassimoParti, kTipiParte } from "./compito.js";
 import { LeggiConsegne } from "./consegna.js";
 import { Elemento } from "./elemento.js";
 
@@ -75,6 +77,7 @@ export function Riga(c, rifatto, errore = "") {
     giustiAlPrimo: rifatto?.giustiAlPrimo ?? 0,
     errori: rifatto?.errori ?? "",
     parti: rifatto?.parti ?? "",
+    fatte: rifatto?.fatte ?? [],
     valido: c.errore === "" && errore === "" && pari,
     dichiarato: c.dichiarato,
     nota: c.errore || errore,
@@ -120,8 +123,115 @@ export class Registro {
       this.stato,
       this.sommario,
       this.tabella,
+      this.#prepara(),
     );
     this.Disegna();
+  }
+
+  // "Prepara un compito": a title, the link of a session in which the
+  // teacher typed the exercise's commands (a seed and its keys), and the
+  // parts, one at a time from a list; "Copia il compito" gives its link.
+  #prepara() {
+    this.parti = [];
+    const campo = (id, etichetta, attributi = {}) => {
+      const input = Elemento("input", { id, ...attributi });
+      return [input, Elemento("label", { for: id }, etichetta), " ", input];
+    };
+    const [titolo, ...cTitolo] = campo("compito-nome", "Titolo", { value: "Esercizio" });
+    const [sessione, ...cSessione] = campo(
+      "compito-sessione",
+      "Collegamento della sessione con i comandi del compito",
+      { placeholder: "…/cielovia.html#seme=…&tasti=…", size: "50" },
+    );
+    const tipo = Elemento(
+      "select",
+      { id: "compito-tipo" },
+      ...Object.entries(kTipiParte).map(([valore, testo]) =>
+        Elemento("option", { value: valore }, testo + "…"),
+      ),
+    );
+    const [passo, ...cPasso] = campo("compito-passo", "Passo", {
+      type: "number",
+      min: "0",
+      value: "1",
+    });
+    const [label, ...cLabel] = campo("compito-aeroporto", "Aeroporto (label)", {
+      type: "number",
+      value: "100",
+    });
+    const elenco = Elemento("ol", { id: "compito-parti" });
+    const aggiungi = Elemento(
+      "button",
+      { type: "button", id: "compito-aggiungi" },
+      "Aggiungi la parte",
+    );
+    const copia = Elemento("button", { type: "button", id: "compito-copia" }, "Copia il compito");
+    const uscita = Elemento("output", { id: "compito-collegamento", for: "compito-copia" });
+    aggiungi.addEventListener("click", () => {
+      if (this.parti.length >= kMassimoParti) return;
+      this.parti.push({
+        tipo: tipo.value,
+        passo: Math.max(0, Math.trunc(Number(passo.value) || 0)),
+        label: Math.trunc(Number(label.value) || 0),
+      });
+      elenco.replaceChildren(...this.parti.map((p) => Elemento("li", {}, TestoParte(p))));
+    });
+    copia.addEventListener("click", async () => {
+      try {
+        const collegamento = await this.Compito({
+          titolo: titolo.value,
+          sessione: sessione.value,
+          parti: this.parti,
+        });
+        uscita.textContent = collegamento;
+        await navigator.clipboard.writeText(collegamento).catch(() => {});
+      } catch (errore) {
+        uscita.textContent = errore instanceof Error ? errore.message : String(errore);
+      }
+    });
+    return Elemento(
+      "section",
+      { id: "prepara-compito", "aria-labelledby": "prepara-titolo" },
+      Elemento("h2", { id: "prepara-titolo" }, "Prepara un compito"),
+      Elemento(
+        "p",
+        {},
+        "Si apre una sessione, si digitano i comandi del compito, si copia il suo collegamento e lo si incolla qui; poi si aggiungono le parti.",
+      ),
+      Elemento("p", {}, ...cTitolo),
+      Elemento("p", {}, ...cSessione),
+      Elemento(
+        "p",
+        {},
+        Elemento("label", { for: "compito-tipo" }, "Parte "),
+        tipo,
+        " ",
+        ...cPasso,
+        " ",
+        ...cLabel,
+        " ",
+        aggiungi,
+      ),
+      elenco,
+      Elemento("p", {}, copia, " ", uscita),
+    );
+  }
+
+  // The link of an exercise: the seed and keys of the session at
+  // `sessione` (a link) and the exercise itself ({ titolo, parti }) framed
+  // and compressed. The predictions come on once its keys are typed.
+  async Compito({ titolo, sessione, parti }) {
+    const frammento = String(sessione).includes("#") ? String(sessione).split("#")[1] : "";
+    const campi = LeggiFrammento(frammento);
+    if (campi.seme === null) {
+      throw new Error("Serve il collegamento di una sessione, con il suo seme (#seme=…).");
+    }
+    if (parti.length === 0) throw new Error("Il compito non ha ancora nessuna parte.");
+    const compito = await Comprimi(IncorniciaCompito({ titolo, parti }));
+    return (
+      window.location.href.split("#")[0] +
+      Frammento({ seme: campi.seme, tasti: campi.tasti ?? "", compito })
+    );
   }
 
   // Checks the hand-ins in the texts `testi`, one after another, and adds
@@ -217,7 +327,44 @@ export class Registro {
       this.righe.length === 0
         ? "Nessuna consegna ancora."
         : `Classe: ${this.righe.length} consegne, ${validi} con il punteggio che corrisponde; ` +
-          `${giuste} risposte giuste su ${risposte} date.`;
+          `${giuste} risposte giuste su ${risposte} date.` +
+          this.#erroriPiuFatti() +
+          this.#perParte();
+  }
+
+  // The mistakes of "Simula tu" most made, by how many students made them.
+  #erroriPiuFatti() {
+    const conti = new Map();
+    for (const r of this.righe) {
+      for (const e of r.errori ? r.errori.split("; ") : []) conti.set(e, (conti.get(e) ?? 0) + 1);
+    }
+    if (conti.size === 0) return "";
+    return (
+      " Errori più fatti in «Simula tu»: " +
+      [...conti]
+        .sort((a, b) => b[1] - a[1])
+        .slice(0, 3)
+        .map(([e, n]) => `${e} (${n})`)
+        .join(", ") +
+      "."
+    );
+  }
+
+  // Of each part of the exercises handed in, how many did it.
+  #perParte() {
+    const conti = [];
+    for (const r of this.righe) {
+      r.fatte.forEach((f, i) => {
+        conti[i] = (conti[i] ?? 0) + (f ? 1 : 0);
+      });
+    }
+    const conCompito = this.righe.filter((r) => r.fatte.length > 0).length;
+    if (conti.length === 0) return "";
+    return (
+      " Parti del compito fatte: " +
+      conti.map((n, i) => `parte ${i + 1}, ${n} su ${conCompito}`).join("; ") +
+      "."
+    );
   }
 
   Scarica() {

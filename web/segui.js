@@ -10,9 +10,10 @@
 // (web/quesiti.js) and waits for an answer: cells, nodes of the tree or of
 // the picture, a number; each is scored once, and a question passed by
 // "Fine", by a step's jump or by closing is scored as unanswered.
-import { Corsa, PASSI_ALGORITMO, PERCHE_TRATTE } from "./corsa.js";
+import { Corsa, PassiAlgoritmo, PercheTratte } from "./corsa.js";
 import { Descrivi } from "./racconto.js";
 import { QuesitiCorsa } from "./segui-quesiti.js";
+import { SimulaCorsa } from "./segui-simula.js";
 import { Elemento } from "./elemento.js";
 import { Testo, VistaHeap } from "./segui-heap.js";
 
@@ -28,13 +29,24 @@ export class Lettore {
   // chiudi(), prevedi (bool), punteggio({ domanda, risposta, giusta, testo })
   // (risposta null: unanswered), titolo, ritorno() (what takes the focus
   // when the student closes the run, or null), atto(tipo, valori) (what the
-  // student did, for the record of the panel's acts, web/atti.js) }.
+  // student did, for the record of the panel's acts, web/atti.js),
+  // simulato(primo, giusta, errore) (an act of "Simula tu" tried) }.
   constructor(contenitore, dati, opzioni = {}) {
     this.corsa = new Corsa(dati);
     this.opzioni = opzioni;
     this.k = 0;
     this.timer = null;
     this.velocita = 3;
+    this.simula = new SimulaCorsa(this.corsa, {
+      vista: () => this.corsa.vista(this.k),
+      vai: (k) => {
+        this.k = k;
+        this.Mostra();
+      },
+      mostra: () => this.Mostra(),
+      atto: (valori) => opzioni.atto?.("simula", valori),
+      esito: opzioni.simulato,
+    });
     this.quesiti = new QuesitiCorsa(this.corsa, {
       attive: opzioni.prevedi,
       punteggio: opzioni.punteggio,
@@ -92,17 +104,18 @@ export class Lettore {
       this.contatore,
       chiudi,
     );
+    comandi.append(this.simula.bottone);
     if (this.quesiti.scelta !== null) comandi.append(this.quesiti.scelta);
 
     this.operazione = Elemento("p", { class: "segui-operazione", "aria-live": "polite" });
     this.costi = Elemento("p", { class: "segui-costi" });
     this.passiAlgoritmo = Elemento("ol", { class: "segui-algoritmo", "aria-label": "L'algoritmo" });
-    this.vociAlgoritmo = PASSI_ALGORITMO.map((t) => {
+    this.vociAlgoritmo = PassiAlgoritmo().map((t) => {
       const li = Elemento("li", {}, t);
       this.passiAlgoritmo.append(li);
       return li;
     });
-    this.heap = new VistaHeap(this.corsa.n, (pos) => this.quesiti.Posizione(pos));
+    this.heap = new VistaHeap(this.corsa.n, (pos) => this.#posizione(pos));
 
     // The distance table, one item per airport in slot order.
     this.tabella = Elemento("ul", {
@@ -127,6 +140,9 @@ export class Lettore {
           "div",
           { class: "segui-parole" },
           this.operazione,
+          this.simula.testo,
+          this.simula.zona,
+          this.simula.conto,
           this.quesiti.testo,
           this.quesiti.risposta,
           this.quesiti.conto,
@@ -136,7 +152,7 @@ export class Lettore {
           "div",
           { class: "segui-passi" },
           this.passiAlgoritmo,
-          Elemento("p", { class: "segui-nota" }, PERCHE_TRATTE),
+          Elemento("p", { class: "segui-nota" }, PercheTratte()),
         ),
       ),
       Elemento(
@@ -160,9 +176,11 @@ export class Lettore {
     const tasto = t instanceof Element ? t.closest(".segui-tasto[role='button']") : null;
     if (tasto !== null && (e.key === "Enter" || e.key === " ")) {
       e.preventDefault();
-      this.quesiti.Posizione(this.heap.celle.findIndex((c) => c.tasto === tasto));
+      this.#posizione(this.heap.celle.findIndex((c) => c.tasto === tasto));
       return;
     }
+    // "Simula tu" makes the run by the student's acts alone.
+    if (this.simula.attivo) return;
     const azioni = {
       ArrowRight: () => this.Avanti(),
       ArrowLeft: () => this.Vai(this.k - 1),
@@ -178,10 +196,16 @@ export class Lettore {
     azione();
   }
 
+  // A position chosen, a cell or a node of the tree.
+  #posizione(pos) {
+    if (this.simula.attivo) this.simula.Posizione(pos);
+    else this.quesiti.Posizione(pos);
+  }
+
   // A step forward, unless a question comes first: then it is asked and the
   // player waits.
   Avanti() {
-    if (this.k >= this.corsa.lunghezza) return false;
+    if (this.k >= this.corsa.lunghezza || this.simula.attivo) return false;
     const d = this.quesiti.DaChiedere(this.k);
     if (d !== null) {
       this.quesiti.Chiedi(d);
@@ -192,6 +216,7 @@ export class Lettore {
   }
 
   Vai(k) {
+    if (this.simula.attivo) return;
     const nuovo = Math.max(0, Math.min(this.corsa.lunghezza, k));
     this.quesiti.Passa(this.k, nuovo);
     this.k = nuovo;
@@ -261,6 +286,10 @@ export class Lettore {
   // a question's answer or a question passed, at the point of the run it
   // was asked at.
   Ripeti(tipo, valori) {
+    if (tipo === "simula") {
+      this.simula.Ripeti(valori);
+      return;
+    }
     if (tipo !== "quesito" && tipo !== "lascia") return;
     const k = valori[1];
     if (!(k >= 0 && k <= this.corsa.lunghezza)) return;
@@ -272,7 +301,7 @@ export class Lettore {
 
   // An airport chosen on the picture: taken by the open question, or null.
   Rispondi(chiave) {
-    return this.quesiti.Aeroporto(chiave);
+    return this.simula.attivo ? null : this.quesiti.Aeroporto(chiave);
   }
 
   Chiudi() {
@@ -288,7 +317,14 @@ export class Lettore {
   // Writes the state after `k` events.
   Mostra() {
     const v = this.corsa.vista(this.k);
-    this.heap.Scrivi(v, this.quesiti.forma, this.quesiti.marcati);
+    // While the student makes the run or answers, nothing tells what comes
+    // next (the next event's cells, a word on whether a dist falls).
+    if (this.simula.attivo || this.quesiti.aperta !== null) v.prossimo = undefined;
+    this.heap.Scrivi(
+      v,
+      this.simula.attivo ? "posizione" : this.quesiti.forma,
+      this.quesiti.marcati,
+    );
     v.tabella.forEach((t, e) => {
       Testo(
         this.righeTabella[e],
@@ -309,10 +345,13 @@ export class Lettore {
     Testo(this.contatore, `${this.k} / ${this.corsa.lunghezza}`);
     this.radice.classList.toggle("in-domanda", this.quesiti.aperta !== null);
     this.quesiti.Scrivi(this.k);
-    this.bIndietro.disabled = this.k === 0;
-    this.bInizio.disabled = this.k === 0;
-    this.bAvanti.disabled = this.k >= this.corsa.lunghezza;
-    this.bFine.disabled = this.k >= this.corsa.lunghezza;
+    this.simula.Scrivi();
+    const fermo = this.simula.attivo;
+    this.bIndietro.disabled = this.k === 0 || fermo;
+    this.bInizio.disabled = this.k === 0 || fermo;
+    this.bAvanti.disabled = this.k >= this.corsa.lunghezza || fermo;
+    this.bFine.disabled = this.k >= this.corsa.lunghezza || fermo;
+    this.bGioca.disabled = fermo;
     this.#tieniFuoco();
     this.opzioni.segna?.(v, this.corsa);
   }

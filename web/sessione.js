@@ -17,7 +17,9 @@ import {
   LeggiFrammento,
 } from "./collegamento.js";
 import { ScorniciaAtti, kMassimoAtti } from "./atti.js";
+import { ScorniciaCompito } from "./compito.js";
 import { Riapri, Ricordo } from "./condivisione.js";
+import { ScegliLingua, t } from "./parole.js";
 import { Ponte } from "./ponte.js";
 import { AvviaProgramma } from "./programma.js";
 import { Ricevuto } from "./ricevuto.js";
@@ -52,6 +54,7 @@ export class Sessioni {
     this.fermo = null; // stops the typing of the link's keys, while it goes on
     this.frammento = ""; // the fragment the session was opened from
     this.domanda = null; // the question asked: { risolvi }
+    this.chiedere = true; // false where no one sees a question: each is answered no
     this.avanzamento = documento.getElementById("riapertura");
     this.testoAvanzamento = documento.getElementById("riapertura-testo");
     this.chiedi = documento.getElementById("chiedi");
@@ -65,9 +68,11 @@ export class Sessioni {
   }
 
   // Asks `testo`, with the answers `si` and `no`: a promise of true or
-  // false, false also when the session ends or another question comes.
+  // false, false also when the session ends or another question comes, and
+  // at once where no one is asked (chiedere false).
   Chiedi(testo, si, no) {
     this.Risposta(false);
+    if (!this.chiedere) return Promise.resolve(false);
     this.testoChiedi.textContent = testo;
     this.si.textContent = si;
     this.no.textContent = no;
@@ -94,13 +99,9 @@ export class Sessioni {
     if (propri > 0 && this.ponte !== null && this.ponte.stato === null) {
       const questo = this.ponte;
       const apri = await this.Chiedi(
-        "L'indirizzo ora è di un altro collegamento. Aprirlo lascia questa sessione, " +
-          (propri === 1
-            ? "con il tasto digitato qui"
-            : "con i " + Numero(propri) + " tasti digitati qui") +
-          " («Copia collegamento» la conserva).",
-        "Apri il nuovo collegamento",
-        "Resta in questa sessione",
+        t("sessione.cambia", { tasti: t("sessione.tasti", { n: propri }) }),
+        t("sessione.apri"),
+        t("sessione.resta"),
       );
       if (this.ponte !== questo) return;
       if (!apri) {
@@ -110,6 +111,7 @@ export class Sessioni {
       }
     }
     const campi = LeggiFrammento(frammento);
+    if (campi.lingua !== null) ScegliLingua(campi.lingua);
     this.pannello.Prevedi(campi.prevedi);
     this.Avvia(campi, frammento);
   }
@@ -122,15 +124,15 @@ export class Sessioni {
   Fine(stato) {
     this.nuova.hidden = false;
     if (stato === 0) {
-      this.Mostra("Sessione terminata.");
+      this.Mostra(t("sessione.terminata"));
     } else if (!this.riga.classList.contains("errore")) {
-      this.Mostra("Sessione terminata con un errore (stato " + stato + ").", true);
+      this.Mostra(t("sessione.errore", { stato }), true);
     }
     this.nuova.focus();
   }
 
   Guasto(testo) {
-    this.Mostra("Il programma si è fermato: " + testo, true);
+    this.Mostra(t("sessione.guasto", { testo }), true);
     if (this.ponte !== null) this.ponte.finita(1);
   }
 
@@ -139,7 +141,15 @@ export class Sessioni {
   // for every session started within it).
   Nuova() {
     this.Avvia(
-      { seme: null, tasti: null, voce: null, prevedi: false, atti: null, errori: [] },
+      {
+        seme: null,
+        tasti: null,
+        voce: null,
+        prevedi: false,
+        atti: null,
+        compito: null,
+        errori: [],
+      },
       this.frammento,
     );
   }
@@ -175,6 +185,8 @@ export class Sessioni {
     );
     this.ponte = questo;
     this.ricordo = ricordo;
+    ricordo.compito = campi.compito ?? "";
+    ricordo.prevedi = this.pannello.prevedi;
     const stato = this.pannello.NuovaSessione(ricordo.atti);
     const avvisi = stato.Avvisi();
     terminale.write(new Uint8Array(0), () => {
@@ -210,7 +222,25 @@ export class Sessioni {
   // are typed the page says how far it is, and the person may stop it, the
   // session going on from there.
   async Riapertura(campi, questo) {
-    const righe = campi.errori.map((e) => "Nel collegamento " + e + ".");
+    const righe = campi.errori.map((errore) => t("sessione.nelCollegamento", { errore }));
+    // The exercise of the link, shown before its keys are typed, so that
+    // what they and the acts do is ticked.
+    this.pannello.MostraCompito(null);
+    if (campi.compito !== null) {
+      try {
+        const compito = ScorniciaCompito(
+          await Decomprimi(campi.compito, 64 * 1024, t("collegamento.datiCompito")),
+        );
+        if (this.ponte !== questo) return "";
+        this.pannello.MostraCompito(compito);
+      } catch (errore) {
+        righe.push(
+          t("sessione.compitoNonSiLegge", {
+            errore: errore instanceof Error ? errore.message : String(errore),
+          }),
+        );
+      }
+    }
     if (campi.tasti !== null || campi.atti !== null) {
       try {
         const scritture = campi.tasti === null ? [] : await DecodificaTasti(campi.tasti);
@@ -220,43 +250,41 @@ export class Sessioni {
         let apri = true;
         if (possibili > kAeroportiSenzaChiedere) {
           apri = await this.Chiedi(
-            "I tasti di questo collegamento possono aggiungere fino a " +
-              Numero(possibili) +
-              " aeroporti ai " +
-              kAeroportiIniziali +
-              " di partenza (uno per ogni comando a o b). Oltre " +
-              kAeroportiSenzaChiedere +
-              " aggiunti ogni controllo dei percorsi dura più del precedente, " +
-              "e ridigitarli può prendere minuti.",
-            "Ridigita i tasti",
-            "Parti solo dal seme",
+            t("sessione.molti", {
+              n: possibili,
+              iniziali: kAeroportiIniziali,
+              soglia: kAeroportiSenzaChiedere,
+            }),
+            t("sessione.ridigita"),
+            t("sessione.soloSeme"),
           );
           if (this.ponte !== questo) return "";
         }
         if (apri) {
           righe.push(...(await this.Ridigita(scritture, questo, atti)));
         } else {
-          righe.push(
-            "I tasti del collegamento non sono stati ridigitati: la sessione parte dal suo seme.",
-          );
+          righe.push(t("sessione.nonRidigitati"));
         }
       } catch (errore) {
         righe.push(
-          "Il collegamento non si legge (" +
-            (errore instanceof Error ? errore.message : String(errore)) +
-            "): la sessione parte dal suo seme.",
+          t("sessione.nonSiLegge", {
+            errore: errore instanceof Error ? errore.message : String(errore),
+          }),
         );
       }
     }
     if (this.ponte !== questo) return "";
     if (campi.voce !== null && !this.pannello.Scegli(campi.voce)) {
       righe.push(
-        "Nel collegamento il passo " +
-          campi.voce +
-          " non c'è: la sessione ne ha " +
-          this.pannello.Passi().length +
-          ", dallo 0; si vede l'ultimo.",
+        t("sessione.passoAssente", { passo: campi.voce, n: this.pannello.Passi().length }),
       );
+    }
+    // An exercise is done with the predictions on, from where its own
+    // commands end: turned on then, as a student would, so that the link
+    // of the student's session turns them on there too.
+    if (this.pannello.compito !== null && !this.pannello.prevedi) {
+      this.ricordo.atti.registra("prevedi", [1]);
+      this.pannello.Prevedi(true);
     }
     const riga = righe.join(" ");
     if (riga) this.Mostra(riga, true);
@@ -269,12 +297,12 @@ export class Sessioni {
     if (testo === null) return [];
     try {
       // An act takes three bytes at least, and seldom more than ten.
-      return ScorniciaAtti(await Decomprimi(testo, 16 * kMassimoAtti, "gli atti"));
+      return ScorniciaAtti(await Decomprimi(testo, 16 * kMassimoAtti, t("collegamento.atti")));
     } catch (errore) {
       righe.push(
-        "Il collegamento non dice cosa è stato fatto nel pannello (" +
-          (errore instanceof Error ? errore.message : String(errore)) +
-          "): il punteggio riparte da zero.",
+        t("sessione.attiNonSiLeggono", {
+          errore: errore instanceof Error ? errore.message : String(errore),
+        }),
       );
       return [];
     }
@@ -289,8 +317,7 @@ export class Sessioni {
     this.avanzamento.hidden = false;
     const totale = Numero(scritture.length);
     const avanza = (k) => {
-      this.testoAvanzamento.textContent =
-        "Il collegamento si ridigita: tasto " + Numero(k) + " di " + totale + ".";
+      this.testoAvanzamento.textContent = t("sessione.avanzamento", { k: Numero(k), totale });
     };
     avanza(0);
     const sessione = {
@@ -298,6 +325,10 @@ export class Sessioni {
       attesa: () => questo.inAttesa(),
       finita: () => questo.stato !== null,
     };
+    // The picture waits while the keys are typed, unless the panel's acts
+    // are made again with them (they may take the picture of their step).
+    const trattieni = atti.length === 0;
+    if (trattieni) this.pannello.Trattieni(true);
     let fatti = 0;
     const prima = (n) => {
       if (this.ponte !== questo) return;
@@ -315,30 +346,21 @@ export class Sessioni {
       registro.ripetendo = false;
     }
     if (this.ponte !== questo) return [];
+    if (trattieni) this.pannello.Trattieni(false);
     this.fermo = null;
     this.avanzamento.hidden = true;
     if (fermo.signal.aborted) {
-      return [
-        "Ridigitati " +
-          Numero(scritte) +
-          " tasti del collegamento su " +
-          totale +
-          ", poi fermati: la sessione va avanti da lì.",
-      ];
+      return [t("sessione.fermati", { n: scritte, totale })];
     }
     if (questo.stato !== null) {
       return [
-        "La sessione di questo collegamento è terminata" +
-          (scritte < scritture.length ? " (il resto dei tasti non è stato usato)" : "") +
-          ": «Nuova sessione» ne apre un'altra.",
+        t("sessione.finita", {
+          resto: scritte < scritture.length ? t("sessione.resto") : "",
+        }),
       ];
     }
     if (questo.inAttesa() === "riga" && questo.rigaInCorso() !== "") {
-      return [
-        "Il collegamento finisce a metà di una risposta: " +
-          Cita(questo.rigaInCorso()) +
-          " attende il resto e Invio.",
-      ];
+      return [t("sessione.aMeta", { citato: Cita(questo.rigaInCorso()) })];
     }
     return [];
   }

@@ -18,6 +18,8 @@
 //   togliSegni()             the question's marks taken off the picture
 //   nascondiDomanda()        the question's place hidden
 //   disegna(indice, prima, dati)  an entry's picture and reasons drawn
+import { TitoloPasso } from "./frasi.js";
+import { t } from "./parole.js";
 import { DomandaRete, Punteggio } from "./previsione.js";
 
 // The least time between two steps shown while commands come one after another.
@@ -73,13 +75,12 @@ export class StatoPannello {
           this.vista.riga(j);
           // Its command has ended: told to a screen reader.
           this.vista.annuncia(
-            "Passo " +
-              j +
-              ": " +
-              titolo +
-              (messaggio ? ", " + messaggio : "") +
-              (aggiunte > 0 ? "; tratte aggiunte dal controllo: " + aggiunte : "") +
-              ".",
+            t("annuncio.passo", { j, titolo: TitoloPasso(j, titolo) }) +
+              (messaggio ? t("annuncio.messaggio", { messaggio }) : "") +
+              (aggiunte > 0 && this.chiesta?.indice !== j
+                ? t("annuncio.aggiunte", { n: aggiunte })
+                : "") +
+              t("annuncio.fine"),
           );
         }
       },
@@ -104,28 +105,32 @@ export class StatoPannello {
   }
 
   // Shows the network as the command left it, before its check, and asks
-  // which airports are now more than four legs from some other.
+  // which hubs the check will link to the anchor.
   Chiedi(indice) {
     this.Mostra(indice, true);
     this.chiesta = new DomandaRete(this.punteggio, indice, this.vista.limite());
     this.vista.chiedi(this.chiesta, this.DatiDi(indice, true).aeroporti);
-    this.ScriviPasso(indice);
+    this.ScriviVoce(indice);
   }
 
-  // The student's marks against the airports that really were far on that
-  // network (the program's answer), then the check's links and reasons.
+  // The student's marks against the hubs the check linked (the program's
+  // answer), then the check's links and reasons.
   Conferma() {
     const chiesta = this.chiesta;
     if (chiesta === null) return;
     const indice = chiesta.indice;
     const nomi = this.DatiDi(indice, true).aeroporti.map((a) => a.id);
-    const lontani = (this.accesso.lontani(indice) ?? []).map((a) => a.id);
+    // The hubs the check linked to the anchor, as the program tells its
+    // reasons, in the order met.
+    const collegati = (this.DatiDi(indice, false)?.ragioni ?? [])
+      .filter((r) => r.sorte === "aggiunta" && r.hub !== null)
+      .map((r) => r.hub);
     const label = new Map(this.DatiDi(indice, true).aeroporti.map((a) => [a.id, a.label]));
-    const { confronto, testo } = chiesta.Conferma(lontani, nomi, (id) => label.get(id));
+    const { confronto, testo } = chiesta.Conferma(collegati, nomi, (id) => label.get(id));
     this.Chiuso();
     this.vista.risposta(confronto, testo);
     this.Mostra(indice);
-    this.ScriviPasso(indice);
+    this.ScriviVoce(indice);
   }
 
   // The question left unanswered: a command came first.
@@ -133,7 +138,7 @@ export class StatoPannello {
     const { indice } = this.chiesta;
     this.Chiuso();
     this.vista.nascondiDomanda();
-    this.ScriviPasso(indice);
+    this.ScriviVoce(indice);
   }
 
   Chiuso() {
@@ -146,10 +151,11 @@ export class StatoPannello {
   QuesitoCorsa(indice, { domanda, risposta, giusta, testo }) {
     const voce = this.punteggio.Chiedi(indice, "corsa", domanda);
     if (risposta !== null) this.punteggio.Rispondi(voce, risposta, giusta, testo);
-    this.ScriviPasso(indice);
+    this.ScriviVoce(indice);
   }
 
-  ScriviPasso(indice) {
+  // Entry `indice`'s row written again, and the score.
+  ScriviVoce(indice) {
     this.vista.riga(indice);
     this.vista.punteggio();
   }

@@ -157,7 +157,10 @@ test("with predictions on, a command's check waits for the guess, then is scored
   assert.deepEqual(stato.punteggio.DelPasso(1), { chieste: 1, risposte: 1, giuste: 1 });
   const [, confronto, testo] = fatti.find(([n]) => n === "risposta");
   assert.deepEqual(confronto, { colpiti: ["a2"], mancati: [], falsi: [] });
-  assert.equal(testo, "Esatto. Presi: 121. Mancati: nessuno. Falsi allarmi: nessuno.");
+  assert.equal(
+    testo,
+    "Esatto. Presi: 121. Mancati: nessuno. Falsi allarmi: nessuno. Segni giusti: 1 su 1.",
+  );
   // Then the check's own network, its red link and reason.
   orologio.avanza(250);
   assert.deepEqual(disegni().at(-1), [1, false]);

@@ -3,10 +3,11 @@
 // same marks and the same pictures; its link stays small.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, test } from "node:test";
+import { pathToFileURL } from "node:url";
 
 import AxeBuilder from "@axe-core/playwright";
 
@@ -123,6 +124,8 @@ const Mostrato = (pagina) =>
       punteggio: document.querySelector("#punteggio").textContent,
       risultato: window.cielovia.risultato(),
       domanda: document.querySelector("#domanda").textContent,
+      simula: document.querySelector(".segui-conto-simula")?.textContent ?? null,
+      contatore: document.querySelector(".segui-contatore")?.textContent ?? null,
       passo: window.cielovia.rete().voce,
       centri,
       segni,
@@ -172,8 +175,15 @@ describe("a session's link holds what was done in the panel", () => {
       await Rispondi(pagina, seconda.tipo, sbagliata);
       assert.match(await pagina.textContent(".segui-domanda"), /^No/);
       await pagina.click(".segui button[aria-label='Alla fine']");
+      // "Simula tu": a few acts, right and wrong as they come.
+      await pagina.click(".segui button[aria-label='Simula tu']");
+      const Cella = (pos) => `.segui-cella:nth-child(${pos + 1}) .segui-tasto`;
+      for (const pos of [0, 3, 1, 0, 2, 5, 4, 1]) await pagina.click(Cella(pos));
       const sessione = await Mostrato(pagina);
-      assert.match(sessione.punteggio, /4 risposte su \d+, 1 giusta/);
+      assert.match(sessione.simula, /^Simula tu: \d+ atti giusti al primo tentativo su [1-9]/);
+      // Right: the prediction of a 170 (the check links that hub alone), and
+      // the run's first question.
+      assert.match(sessione.punteggio, /4 risposte su \d+, 2 giuste/);
       const collegamento = await pagina.evaluate(() => window.cielovia.collegamento());
       assert.match(collegamento, /&atti=[A-Za-z0-9_-]+&prevedi=1$/);
 
@@ -373,5 +383,141 @@ describe("handing in, and the teacher's register", () => {
           );
         });
       });
+    }));
+
+  test("a task made by link in the register, done by a student, handed in and read back with its parts", () =>
+    ConPagina({ frammento: "#seme=9" }, async (maestra) => {
+      // The task's commands, typed in a session of its own: f 100 101.
+      for (const r of ["f\r", "100\r", "101\r", " "]) await Scrivi(maestra, r);
+      const sessione = await maestra.evaluate(() => window.cielovia.collegamento());
+      await ConPagina({ frammento: "#docente" }, async (docente) => {
+        await docente.fill("#compito-nome", "Compito 1");
+        await docente.fill("#compito-sessione", sessione);
+        await docente.selectOption("#compito-tipo", "lontani");
+        await docente.fill("#compito-passo", "2");
+        await docente.click("#compito-aggiungi");
+        await docente.selectOption("#compito-tipo", "corsa");
+        await docente.fill("#compito-aeroporto", "100");
+        await docente.click("#compito-aggiungi");
+        await docente.click("#compito-copia");
+        await docente.waitForFunction(() =>
+          /#seme=9&tasti=/.test(document.querySelector("#compito-collegamento").textContent),
+        );
+        const compito = await docente.textContent("#compito-collegamento");
+        assert.match(compito, /#seme=9&tasti=[A-Za-z0-9_-]+&compito=[A-Za-z0-9_-]+$/);
+        await ConPagina({ frammento: Frammento(compito) }, async (studente) => {
+          assert.equal(await studente.evaluate(() => window.cielovia.riaperta()), "");
+          assert.equal(
+            await studente.textContent("#compito"),
+            "Compito: Compito 1" +
+              "○ Rispondi alla domanda sugli aeroporti lontani del passo 2 (da fare) Vai" +
+              "○ Segui fino alla fine la corsa di Dijkstra da 100 al passo 2 (da fare) Vai",
+          );
+          assert.deepEqual(await studente.evaluate(() => window.cielovia.parti()), [false, false]);
+          const axe = await new AxeBuilder({ page: studente }).withTags(kWcag).analyze();
+          assert.deepEqual(axe.violations.map(Violazione), []);
+          // The question of step 2, marked and confirmed; the run from 100
+          // to its end.
+          await studente.click("#compito li:nth-child(1) button");
+          await studente.waitForSelector("#conferma");
+          await studente.click("#domanda .scelte button:nth-child(1)");
+          await studente.click("#conferma");
+          assert.deepEqual(await studente.evaluate(() => window.cielovia.parti()), [true, false]);
+          await studente.click("#compito li:nth-child(2) button");
+          await studente.click(".segui button[aria-label='Alla fine']");
+          assert.deepEqual(await studente.evaluate(() => window.cielovia.parti()), [true, true]);
+          assert.equal(await studente.locator("#compito li.fatta").count(), 2);
+          await studente.screenshot({ path: join(kCartellaBuild, "compito.png") });
+          const consegna = await studente.evaluate(() => window.cielovia.consegna("Carla"));
+          assert.match(consegna, /\nCompito: Compito 1\n/);
+          const [riga] = await docente.evaluate((t) => window.cielovia.registro(t), [consegna]);
+          assert.equal(riga.nome, "Carla");
+          assert.equal(riga.parti, "2 di 2");
+          assert.equal(riga.valido, true);
+          assert.match(
+            await docente.textContent("#registro-sommario"),
+            /parte 1, 1 su 1; parte 2, 1 su 1/,
+          );
+        });
+      });
+    }));
+
+  test("the story holds the runs followed and the legend, prints a step a page dark on white, and its address follows the step", () =>
+    ConPagina({ frammento: "#seme=42&prevedi=1" }, async (pagina) => {
+      let f = await Fatti(pagina);
+      for (const r of ["f\r", "100\r", "101\r"]) await Scrivi(pagina, r);
+      await AttendiDisegno(pagina, f);
+      const rete = await pagina.evaluate(() => window.cielovia.rete());
+      await pagina.click(Nodo(rete, 101));
+      f = await Fatti(pagina);
+      await pagina.click("#conferma");
+      await AttendiDisegno(pagina, f);
+      await pagina.click(Nodo(rete, 100));
+      await pagina.click("#segui-da-qui");
+      // No questions in this run: the story's steps each keep to a page.
+      await pagina.selectOption(".segui-quante", "0");
+      await pagina.click(".segui button[aria-label='Alla fine']");
+      await Scrivi(pagina, " ");
+      for (const r of ["e\r", "100\r", "101\r", " "]) await Scrivi(pagina, r);
+      const passi = (await pagina.evaluate(() => window.cielovia.passi())).length;
+      const storia = await pagina.evaluate(() => window.cielovia.storia());
+      assert.match(storia, /<h2>Legenda delle immagini<\/h2>/);
+      assert.match(
+        storia,
+        /<h3>Corse di Dijkstra seguite<\/h3><ul><li>Dijkstra da 100, seguita fino alla fine<\/li>/,
+      );
+      const cartella = mkdtempSync(join(tmpdir(), "cielovia-storia-"));
+      try {
+        const file = join(cartella, "storia.html");
+        writeFileSync(file, storia);
+        const letta = await pagina.context().newPage();
+        await letta.goto(pathToFileURL(file).href);
+        // The address follows the step shown.
+        await letta.click("nav button:last-of-type");
+        assert.equal(await letta.evaluate(() => location.hash), "#passo-1");
+        await letta.keyboard.press("ArrowRight");
+        assert.equal(await letta.evaluate(() => location.hash), "#passo-2");
+        // Printed, with no background graphics: the header, then a page a
+        // step, the terminal's text black on white.
+        await letta.emulateMedia({ media: "print" });
+        assert.deepEqual(
+          await letta.evaluate(() => {
+            const s = getComputedStyle(document.querySelector("pre"));
+            return [s.color, s.backgroundColor];
+          }),
+          ["rgb(0, 0, 0)", "rgb(255, 255, 255)"],
+        );
+        const pdf = join(cartella, "storia.pdf");
+        await letta.pdf({ path: pdf, format: "A4" });
+        execFileSync("pdftoppm", ["-png", "-r", "50", pdf, join(kCartellaBuild, "storia-stampa")]);
+        const info = execFileSync("pdfinfo", [pdf], { encoding: "utf8" });
+        // Each step on a page of its own, after the header's pages: a page
+        // holds one step's heading, and its terminal whole.
+        const pagine = Number(/^Pages:\s+(\d+)/m.exec(info)[1]);
+        const Pagina = (i) =>
+          execFileSync("pdftotext", ["-layout", "-f", String(i), "-l", String(i), pdf, "-"], {
+            encoding: "utf8",
+          });
+        const prima = [...Array(pagine).keys()].find((i) => /Passo 0: /.test(Pagina(i + 1))) + 1;
+        assert.equal(pagine - prima + 1, passi, `${pagine} pages, the first step on page ${prima}`);
+        for (let k = 0; k < passi; ++k) {
+          const testo = Pagina(prima + k);
+          assert.match(testo, new RegExp(`Passo ${k}: `), `page ${prima + k}`);
+          assert.match(testo, /Il terminale alla fine del passo/, `page ${prima + k}`);
+        }
+        execFileSync("pdftoppm", [
+          "-png",
+          "-r",
+          "60",
+          "-f",
+          "2",
+          "-l",
+          "2",
+          pdf,
+          join(kCartellaBuild, "storia-stampa"),
+        ]);
+      } finally {
+        rmSync(cartella, { recursive: true, force: true });
+      }
     }));
 });

@@ -346,6 +346,23 @@ describe("a long link, and links one after another", () => {
       },
     ));
 
+  test("in the teacher's register, where no one is asked, such a hand-in is not typed and says why", () =>
+    ConPagina({ frammento: "#docente" }, async (pagina) => {
+      const consegna =
+        "CIELOVIA: consegna\nNome: X\nData: 2027-01-04 10:00\nCollegamento: file:///x/cielovia.html" +
+        FrammentoDi(9, Array(300).fill(["a\r", "500\r", " "]).flat()) +
+        "\nPunteggio: 0 risposte su 0, 0 giuste\n";
+      const [riga] = await Entro(
+        pagina,
+        "window.cielovia.registro([" + JSON.stringify(consegna) + "])",
+      );
+      assert.equal(riga.valido, false);
+      assert.match(
+        await pagina.textContent("#registro-tabella"),
+        /non sono stati ridigitati: la sessione parte dal suo seme/,
+      );
+    }));
+
   test("keys that could add 240 airports, or their letters in other answers, are typed without asking", () =>
     ConPagina(
       { frammento: FrammentoDi(9, [...Array(240).fill(["a\r", "500\r", " "]).flat(), "s\r", " "]) },
@@ -609,6 +626,7 @@ describe("a page for a course", () => {
         const browser = pagina.context().browser();
         const contesto = await browser.newContext({
           offline: true,
+          locale: "it-IT",
           viewport: { width: 1000, height: 800 },
         });
         try {
@@ -691,6 +709,7 @@ describe("the story of a session", () => {
         // With JavaScript on, one step at a time: axe-core finds nothing.
         const contesto2 = await browser.newContext({
           offline: true,
+          locale: "it-IT",
           viewport: { width: 1200, height: 900 },
         });
         try {

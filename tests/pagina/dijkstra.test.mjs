@@ -5,8 +5,10 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
+import AxeBuilder from "@axe-core/playwright";
+
 import { AttendiDisegno, PaginaDisegnataDeiTest, Scrivi, Uscita } from "./pagina.mjs";
-import { Ampiezza, ListeDelListato, ModelloCorsa, VerificaReplay } from "./modello.mjs";
+import { Ampiezza, HeapDopo, ListeDelListato, ModelloCorsa, VerificaReplay } from "./modello.mjs";
 
 const kFrammento = "#seme=1";
 
@@ -75,6 +77,55 @@ async function VerificaCorse(pagina, sorgenti, liste, senza = []) {
   }
   return rete;
 }
+
+// The acts a student makes to perform `corsa`, worked out here from its
+// events: the root taken, each swap's partner (the child going down, the
+// parent going up, the end of the heap after GetMin), the sift's end, each
+// lookup's position, each new dist or none.
+function AttiAttesi(corsa) {
+  const atti = [];
+  let sift = false;
+  let vicino = null; // the entry of the neighbour just looked up, its done
+  let ultimo = null;
+  let estratto = null;
+  corsa.eventi.forEach((ev, k) => {
+    if (sift && ev.tipo !== "scambio") {
+      atti.push({ k, tipo: "fermo" });
+      sift = false;
+    }
+    if (vicino !== null && ev.tipo !== "abbassa") atti.push({ k, tipo: "nessuno", done: vicino });
+    vicino = null;
+    if (ev.tipo === "estratto") {
+      atti.push({ k, tipo: "radice", pos: 0 });
+      estratto = Chiave(ev);
+    } else if (ev.tipo === "scambio") {
+      const sali = ultimo === "abbassa";
+      atti.push({
+        k,
+        tipo: "scambio",
+        pos: sali ? Math.min(ev.i, ev.j) : Math.max(ev.i, ev.j),
+        parcheggio: ultimo === "estratto",
+        sift: ultimo !== null && ultimo !== "estratto",
+      });
+      if (ultimo !== null) sift = true;
+    } else if (ev.tipo === "cerca") {
+      atti.push({ k, tipo: "cerca", pos: ev.posizione });
+      if (estratto !== null && Chiave(ev) !== estratto) {
+        vicino = HeapDopo(corsa, k).voci[ev.posizione].done;
+      }
+    } else if (ev.tipo === "abbassa") {
+      atti.push({ k, tipo: "dist", valore: ev.a });
+      sift = true;
+    }
+    if (ev.tipo !== "scambio") ultimo = ev.tipo;
+  });
+  const fine = corsa.eventi.length;
+  if (sift) atti.push({ k: fine, tipo: "fermo" });
+  if (vicino !== null) atti.push({ k: fine, tipo: "nessuno", done: vicino });
+  return atti;
+}
+
+const Chiave = (v) => (v.id !== undefined && v.id !== null ? v.id : v.label);
 
 describe("a Dijkstra run in the page", () => {
   test("every airport of the start-up network: the run is the model's on the lists `s` prints, event by event", () =>
@@ -324,6 +375,99 @@ describe("a Dijkstra run in the page", () => {
       // Taken away with the colours.
       await pagina.click("#disegno g.node:has(title:text-is('HUB 100'))");
       assert.equal(await pagina.$$eval("#disegno title.tratte", (t) => t.length), 0);
+    }));
+
+  test("Simula tu: the student makes the run by mouse and by keys, wrong acts named and undone, the score", () =>
+    ConPagina({ frammento: kFrammento, larghezza: 1366, altezza: 768 }, async (pagina) => {
+      await pagina.click("#disegno g.node:has(title:text-is('Locale 125'))");
+      await pagina.click("#segui-da-qui");
+      const corsa = await Dijkstra(pagina, 125);
+      const atti = AttiAttesi(corsa);
+      await pagina.click(".segui button[aria-label='Simula tu']");
+      const Testo = () => pagina.textContent(".segui-simula");
+      const Contatore = () => pagina.textContent(".segui-contatore");
+      const Cella = (pos) => `.segui-cella:nth-child(${pos + 1}) .segui-tasto`;
+      const Fai = async (atto, tastiera) => {
+        const premi = async (selettore) => {
+          if (tastiera) {
+            await pagina.focus(selettore);
+            await pagina.keyboard.press("Enter");
+          } else {
+            await pagina.click(selettore);
+          }
+        };
+        if (atto.pos !== undefined) await premi(Cella(atto.pos));
+        if (atto.tipo === "fermo") await premi(".segui button[aria-label='Si ferma']");
+        if (atto.tipo === "nessuno") await premi(".segui button[aria-label='Nessun cambio']");
+        if (atto.tipo === "dist") {
+          await pagina.fill(".segui input[aria-label='La nuova dist']", String(atto.valore));
+          await pagina.press(".segui input[aria-label='La nuova dist']", "Enter");
+        }
+      };
+      const nominati = new Set();
+      // Once each, a known mistake before the right act: it is named, and
+      // the run stays where it was.
+      const Sbaglia = async (atto) => {
+        let mossa = null;
+        let nome = null;
+        if (atto.tipo === "scambio" && atto.parcheggio && atto.pos !== corsa.iniziale.length - 1) {
+          mossa = () => pagina.click(Cella(corsa.iniziale.length - 1));
+          nome = "credere che la voce della radice esca dall'array";
+        } else if (atto.tipo === "scambio" && atto.sift) {
+          mossa = () => pagina.click(".segui button[aria-label='Si ferma']");
+          nome = "fermare la discesa o la salita un livello prima";
+        } else if (atto.tipo === "nessuno" && atto.done === 1) {
+          mossa = async () => {
+            await pagina.fill(".segui input[aria-label='La nuova dist']", "1");
+            await pagina.press(".segui input[aria-label='La nuova dist']", "Enter");
+          };
+          nome = "abbassare la dist di una voce già estratta";
+        }
+        if (mossa === null || nominati.has(nome)) return false;
+        const prima = await Contatore();
+        await mossa();
+        assert.ok((await Testo()).startsWith(`No, è l'errore di ${nome}`), await Testo());
+        assert.equal(await Contatore(), prima);
+        nominati.add(nome);
+        return true;
+      };
+      const quanti = 90;
+      let sbagliati = 0;
+      for (const [n, atto] of atti.slice(0, quanti).entries()) {
+        if (await Sbaglia(atto)) sbagliati += 1;
+        await Fai(atto, n % 2 === 1);
+        assert.match(await Testo(), /^Giusto/, `act ${n} ${JSON.stringify(atto)}`);
+        assert.equal(
+          await Contatore(),
+          `${atto.tipo === "fermo" || atto.tipo === "nessuno" ? atto.k : atto.k + 1} / ${corsa.eventi.length}`,
+          `act ${n}`,
+        );
+      }
+      assert.equal(nominati.size, 3);
+      assert.match(
+        await pagina.textContent(".segui-conto-simula"),
+        new RegExp(
+          `^Simula tu: ${quanti - sbagliati} atti giusti al primo tentativo su ${quanti} \\(${atti.length} in tutto\\); errori: `,
+        ),
+      );
+      await pagina.screenshot({ path: "build/web/simula-1366x768.png" });
+      // Accessible while the student acts, and after a wrong act.
+      const Axe = async (stato) => {
+        const esito = await new AxeBuilder({ page: pagina })
+          .withTags(["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"])
+          .analyze();
+        assert.deepEqual(
+          esito.violations.map(
+            (v) => v.id + ": " + v.nodes.map((x) => x.target.join(" ")).join(", "),
+          ),
+          [],
+          stato,
+        );
+      };
+      await Axe("Simula tu half way");
+      const atto = atti[quanti];
+      await pagina.click(Cella(atto.pos === 0 ? 1 : 0));
+      await Axe("Simula tu after a wrong act");
     }));
 
   // A projector's sizes: what a class reads from its seats.

@@ -15,22 +15,39 @@ const ConPagina = PaginaDisegnataDeiTest();
 const Fatti = (pagina) => pagina.evaluate(() => window.cielovia.disegni().fatti);
 const Rosse = (pagina) => pagina.$$eval("#disegno g.edge path[stroke='#d62728']", (e) => e.length);
 
-// The airports more than four legs from some other (or unreachable from
-// one) on the links `tratte`, by label.
-function Lontani(aeroporti, tratte) {
-  const vicini = new Map(aeroporti.map((a) => [a.label, []]));
+// The hubs the route check links to the anchor on the network of
+// `aeroporti` (in slot order) and `tratte`, by label, in the order it links
+// them: from each airport in turn, by a breadth-first search on the network
+// as that source's scan begins, every airport more than four legs away or
+// unreachable has its hub linked to the anchor (the first airport, or its
+// hub), unless the two are one or already linked.
+function Collegati(aeroporti, tratte) {
+  const indice = new Map(aeroporti.map((a, i) => [a.label, i]));
+  const vicini = new Map(aeroporti.map((_, i) => [i, new Set()]));
   for (const t of tratte) {
-    vicini.get(t.da).push(t.a);
-    vicini.get(t.a).push(t.da);
+    vicini.get(indice.get(t.da)).add(indice.get(t.a));
+    vicini.get(indice.get(t.a)).add(indice.get(t.da));
   }
-  const lontani = new Set();
-  for (const a of aeroporti) {
-    const d = Ampiezza(vicini, a.label);
-    for (const b of aeroporti) {
-      if (!d.has(b.label) || d.get(b.label) > 4) lontani.add(a.label).add(b.label);
-    }
-  }
-  return aeroporti.map((a) => a.label).filter((l) => lontani.has(l));
+  const Hub = (i) =>
+    aeroporti[i].tipo === "HUB"
+      ? i
+      : ([...vicini.get(i)].find((j) => aeroporti[j].tipo === "HUB") ?? -1);
+  let ancora = -1;
+  const collegati = [];
+  aeroporti.forEach((_, i) => {
+    const d = Ampiezza(vicini, i);
+    if (ancora === -1) ancora = i;
+    aeroporti.forEach((__, j) => {
+      if (d.has(j) && d.get(j) <= 4) return;
+      if (aeroporti[ancora].tipo !== "HUB") ancora = Hub(ancora);
+      const b = Hub(j);
+      if (b < 0 || b === ancora || vicini.get(ancora).has(b)) return;
+      vicini.get(ancora).add(b);
+      vicini.get(b).add(ancora);
+      collegati.push(aeroporti[b].label);
+    });
+  });
+  return collegati;
 }
 
 // An airport's tooltip in the picture, as the tests name it to click it.
@@ -127,45 +144,61 @@ describe("predictions", () => {
       assert.match(await pagina.textContent("#domanda"), /più di 4 tratte/);
       assert.equal(await Rosse(pagina), 0);
       assert.equal(await pagina.$$eval("#lista-ragioni li", (l) => l.length), 0);
+      // Nor does the step's row or what a screen reader is told.
+      assert.doesNotMatch(await pagina.textContent("#lista-passi li:last-child"), /in rosso/);
+      assert.doesNotMatch(await pagina.textContent("#annuncio"), /^Passo 2: .*tratte aggiunte/);
       const rete = await pagina.evaluate(() => window.cielovia.rete());
       const prima = rete.tratte.filter((t) => !t.aggiunta);
       assert.ok(
         rete.tratte.some((t) => t.aggiunta),
         "the check added no link",
       );
-      const lontani = Lontani(rete.aeroporti, prima);
-      const vicini = rete.aeroporti.map((a) => a.label).filter((l) => !lontani.includes(l));
-      assert.ok(lontani.length >= 2 && vicini.length >= 1);
-      // Two hits, one false alarm; the rest of the far ones missed. A mark
-      // clicked twice is taken back.
-      const marcati = [lontani[0], lontani[1], vicini[0]];
-      for (const l of [...marcati, vicini[vicini.length - 1]]) {
+      const collegati = Collegati(rete.aeroporti, prima);
+      // The test's search against the links the program added.
+      const ancora = rete.aeroporti[0].label;
+      assert.deepEqual(
+        [...collegati].sort(),
+        rete.tratte
+          .filter((t) => t.aggiunta)
+          .map((t) => (t.da === ancora ? t.a : t.da))
+          .sort(),
+      );
+      const altri = rete.aeroporti
+        .filter((a) => a.tipo === "HUB" && a.label !== ancora && !collegati.includes(a.label))
+        .map((a) => a.label);
+      assert.ok(collegati.length >= 1 && altri.length >= 2);
+      // Hits, one false alarm; the rest missed. A mark clicked twice is taken back.
+      const presi = collegati.slice(0, 2);
+      const marcati = [...presi, altri[0]];
+      for (const l of [...marcati, altri[1]]) {
         await pagina.click(`#disegno g.node:has(title:text-is('${Nome(rete, l)}'))`);
       }
-      if (vicini.length > 1) {
-        await pagina.click(
-          `#disegno g.node:has(title:text-is('${Nome(rete, vicini[vicini.length - 1])}'))`,
-        );
-      }
-      assert.equal(await pagina.$$eval("#disegno g.node.previsto", (n) => n.length), 3);
+      await pagina.click(`#disegno g.node:has(title:text-is('${Nome(rete, altri[1])}'))`);
+      assert.equal(
+        await pagina.$$eval("#disegno g.node.previsto", (n) => n.length),
+        marcati.length,
+      );
       assert.equal(await Rosse(pagina), 0);
       const f1 = await Fatti(pagina);
       await pagina.click("#conferma");
       await AttendiDisegno(pagina, f1);
       const elenco = (l) => (l.length === 0 ? "nessuno" : l.join(", "));
+      // The answer lists airports in slot order.
+      const InOrdine = (l) => rete.aeroporti.map((a) => a.label).filter((x) => l.includes(x));
       assert.equal(
         (await pagina.textContent("#domanda")).split(". Contorno")[0],
-        `Risposta: Presi: ${elenco(lontani.slice(0, 2))}. Mancati: ${elenco(lontani.slice(2))}. ` +
-          `Falsi allarmi: ${vicini[0]}`,
+        `Risposta: Presi: ${elenco(InOrdine(presi))}. Mancati: ${elenco(InOrdine(collegati.slice(2)))}. ` +
+          `Falsi allarmi: ${altri[0]}. Segni giusti: ${presi.length} su ${collegati.length + 1}`,
       );
       const Segnati = (classe) =>
         pagina.$$eval(`#disegno g.node.${classe} title`, (t) =>
           t.map((x) => Number(x.textContent.replace(/^(HUB|Locale) /, ""))).sort(),
         );
-      assert.deepEqual(await Segnati("colpito"), lontani.slice(0, 2).sort());
-      assert.deepEqual(await Segnati("mancato"), lontani.slice(2).sort());
-      assert.deepEqual(await Segnati("falso"), [vicini[0]]);
-      // Now the check's answer: its links in red, its reasons.
+      assert.deepEqual(await Segnati("colpito"), [...presi].sort());
+      assert.deepEqual(await Segnati("mancato"), collegati.slice(2).sort());
+      assert.deepEqual(await Segnati("falso"), [altri[0]]);
+      // Now the check's answer: its links in red, its reasons, its count.
+      assert.match(await pagina.textContent("#lista-passi li:last-child"), /in rosso/);
       assert.equal(await Rosse(pagina), rete.tratte.filter((t) => t.aggiunta).length);
       assert.ok((await pagina.$$eval("#lista-ragioni li", (l) => l.length)) > 0);
       assert.match(await pagina.textContent("#punteggio"), /1 risposta su 1, 0 giuste/);
@@ -175,6 +208,28 @@ describe("predictions", () => {
         await pagina.textContent("#lista-passi li:last-child"),
         /2 giuste su 3 risposte/,
       );
+      await Scrivi(pagina, " ");
+    }));
+
+  test("after a 170, a hub with no links: the check links it alone, and marking it alone is right", () =>
+    ConPagina({ frammento: "#seme=1&prevedi=1" }, async (pagina) => {
+      const f0 = await Fatti(pagina);
+      for (const r of ["a\r", "170\r"]) await Scrivi(pagina, r);
+      await AttendiDisegno(pagina, f0);
+      const rete = await pagina.evaluate(() => window.cielovia.rete());
+      assert.deepEqual(
+        Collegati(
+          rete.aeroporti,
+          rete.tratte.filter((t) => !t.aggiunta),
+        ),
+        [170],
+      );
+      await pagina.click(`#disegno g.node:has(title:text-is('${Nome(rete, 170)}'))`);
+      const f1 = await Fatti(pagina);
+      await pagina.click("#conferma");
+      await AttendiDisegno(pagina, f1);
+      assert.match(await pagina.textContent("#domanda"), /^Risposta: Esatto\. Presi: 170\./);
+      assert.match(await pagina.textContent("#punteggio"), /1 risposta su 1, 1 giusta/);
       await Scrivi(pagina, " ");
     }));
 
@@ -220,6 +275,12 @@ describe("predictions", () => {
         const { tipo, k } = q;
         const [giusta, tastiera] = modi[(volte.get(tipo) ?? 0) % modi.length];
         volte.set(tipo, (volte.get(tipo) ?? 0) + 1);
+        // Nothing marks the next event's cells while the question is open.
+        assert.equal(
+          await pagina.$$eval(".segui-cella.prossima", (c) => c.length),
+          0,
+          `${tipo} at ${k}`,
+        );
         const heap = HeapDopo(corsa, k);
         const vera = RispostaGiusta(corsa, k, tipo);
         const data = giusta ? vera : Sbagliata(tipo, vera, heap);
@@ -302,7 +363,8 @@ describe("predictions", () => {
       for (const r of ["f\r", "100\r", "101\r"]) await Scrivi(pagina, r);
       await AttendiDisegno(pagina, f0);
       const rete = await pagina.evaluate(() => window.cielovia.rete());
-      const lontani = Lontani(
+      // The hubs the check links, by the test's own search.
+      const lontani = Collegati(
         rete.aeroporti,
         rete.tratte.filter((t) => !t.aggiunta),
       );
@@ -320,10 +382,23 @@ describe("predictions", () => {
       await pagina.focus("#conferma");
       await pagina.keyboard.press("Enter");
       await AttendiDisegno(pagina, f1);
+      // "Conferma" gone, the keys stay in the panel: s reaches no terminal.
+      const scritto = await pagina.evaluate(() => window.cielovia.uscita().length);
+      assert.equal(await pagina.evaluate(() => document.activeElement.id), "domanda");
+      await pagina.keyboard.press("s");
+      assert.equal(await pagina.evaluate(() => window.cielovia.uscita().length), scritto);
       assert.match(await pagina.textContent("#domanda"), new RegExp(`Presi: ${lontani[0]}\\.`));
-      assert.match(await pagina.textContent("#punteggio"), /1 risposta su 1, 0 giuste/);
+      // Right when that hub is the only one the check links.
+      const esatta = lontani.length === 1 ? 1 : 0;
+      assert.match(
+        await pagina.textContent("#punteggio"),
+        esatta ? /1 risposta su 1, 1 giusta/ : /1 risposta su 1, 0 giuste/,
+      );
       await RispondiGiuste(pagina, rete, 100, 2);
-      assert.match(await pagina.textContent("#punteggio"), /3 risposte su 3, 2 giuste/);
+      assert.match(
+        await pagina.textContent("#punteggio"),
+        new RegExp(`3 risposte su 3, ${2 + esatta} giuste`),
+      );
     }));
   test("axe-core finds nothing in the player: each kind of question open, each answered, at the end", () =>
     ConPagina({ frammento: "#seme=1&prevedi=1" }, async (pagina) => {

@@ -23,19 +23,22 @@ async function TratteDelListato(pagina) {
   return tratte;
 }
 
+// The stroke of a link the step's check added.
+const ROSSO = "#d62728";
+
 // The links drawn, by key, as their tooltips name them, and the red ones.
 const Disegnate = (pagina) =>
-  pagina.evaluate(() => {
+  pagina.evaluate((rosso) => {
     const tutte = [];
     const rosse = [];
     for (const g of document.querySelectorAll("#disegno g.edge")) {
       const [da, a] = g.querySelector("title").textContent.split(" - ").map(Number);
       const chiave = da < a ? da + "-" + a : a + "-" + da;
       tutte.push(chiave);
-      if (g.querySelector("path").getAttribute("stroke") === "#d62728") rosse.push(chiave);
+      if (g.querySelector("path").getAttribute("stroke") === rosso) rosse.push(chiave);
     }
     return { tutte: tutte.sort(), rosse: rosse.sort() };
-  });
+  }, ROSSO);
 
 // Checks every line of the reasons shown against a replay: the network less
 // the check's red links, each airport in slot order a source, its far
@@ -130,6 +133,14 @@ describe("the reasons and the pictures of a check", () => {
       const f1 = await Fatti(pagina);
       await pagina.click("#conferma");
       await AttendiDisegno(pagina, f1);
+      // A drawing of the step before its check may still end after the
+      // click, and count as one: the one after it is the one with a red link
+      // (a page that never draws it fails here, by the wait's deadline).
+      await pagina.waitForFunction(
+        (rosso) => document.querySelector(`#disegno g.edge path[stroke="${rosso}"]`) !== null,
+        ROSSO,
+        { polling: 10, timeout: 30000 },
+      );
       const disegnata = await Disegnate(pagina);
       await Scrivi(pagina, " ");
       const dopo = await TratteDelListato(pagina);

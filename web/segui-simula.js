@@ -1,0 +1,190 @@
+// "Simula tu" in the player (web/segui.js): the student makes each act of
+// the run (web/simula.js) with clicks on the cells, the buttons "Si ferma"
+// and "Nessun cambio", and a number; a right act is made, a wrong one is
+// explained and undone; the score of the run is kept: acts right at the
+// first try, and the mistakes made by name.
+import { Elemento } from "./elemento.js";
+import { Atti, ERRORI, Valuta } from "./simula.js";
+import { Testo } from "./segui-heap.js";
+
+export class SimulaCorsa {
+  // `opzioni`: { vista() (the state shown), vai(k) (shows the state after k
+  // events), mostra(), atto(valori) (the student's act, for the record of
+  // the panel's acts: [0, on] the mode switched, [1, pos] a cell, [2] "Si
+  // ferma", [3] "Nessun cambio", [4, n] a dist), esito(primo, giusta,
+  // errore) (an act tried: whether it is its first try, whether right, the
+  // mistake's key or null) }.
+  constructor(corsa, opzioni) {
+    this.corsa = corsa;
+    this.opzioni = opzioni;
+    this.attivo = false;
+    this.atti = [];
+    this.i = 0; // the act waited for
+    this.primi = new Map(); // act's index -> right at the first try
+    this.errori = new Map(); // mistake's key -> times made
+    this.esito = ""; // the words on the last act tried
+
+    const bottone = (testo, azione) => {
+      const b = Elemento("button", { type: "button", "aria-label": testo, title: testo }, testo);
+      b.addEventListener("click", azione);
+      return b;
+    };
+    this.bottone = Elemento(
+      "button",
+      { type: "button", "aria-pressed": "false", "aria-label": "Simula tu", title: "Simula tu" },
+      "Simula tu",
+    );
+    this.bottone.addEventListener("click", () => this.Attiva(!this.attivo));
+    this.bFermo = bottone("Si ferma", () => this.Mossa({ fermo: true }));
+    this.bNessuno = bottone("Nessun cambio", () => this.Mossa({ nessuno: true }));
+    this.numero = Elemento("input", {
+      type: "number",
+      min: "0",
+      inputmode: "numeric",
+      "aria-label": "La nuova dist",
+    });
+    const conferma = bottone("Conferma la dist", () => this.#dist());
+    this.numero.addEventListener("keydown", (e) => {
+      if (e.key === "Enter") {
+        e.preventDefault();
+        this.#dist();
+      }
+    });
+    this.testo = Elemento("p", { class: "segui-simula", "aria-live": "polite" });
+    this.zona = Elemento(
+      "p",
+      { class: "segui-simula-atti" },
+      this.bFermo,
+      this.bNessuno,
+      this.numero,
+      conferma,
+    );
+    this.conto = Elemento("p", { class: "segui-conto-simula" });
+  }
+
+  // Turns the mode on (the run from its start) or off.
+  Attiva(si) {
+    this.opzioni.atto?.([0, si ? 1 : 0]);
+    this.attivo = si;
+    this.bottone.setAttribute("aria-pressed", si ? "true" : "false");
+    if (si) {
+      if (this.atti.length === 0) this.atti = Atti(this.corsa);
+      this.i = 0;
+      this.primi.clear();
+      this.errori.clear();
+      this.esito = "";
+      this.opzioni.vai(0);
+    } else {
+      this.opzioni.mostra();
+    }
+  }
+
+  get atto() {
+    return this.attivo && this.i < this.atti.length ? this.atti[this.i] : null;
+  }
+
+  Posizione(pos) {
+    if (this.atto !== null && pos >= 0) this.Mossa({ pos });
+  }
+
+  #dist() {
+    const n = Number(this.numero.value);
+    if (this.numero.value.trim() === "" || !Number.isInteger(n) || n < 0) {
+      this.esito = "Serve un numero intero, 0 o più.";
+      this.opzioni.mostra();
+      return;
+    }
+    this.Mossa({ dist: n });
+  }
+
+  // The student's act: made when it is the run's, else explained and undone.
+  Mossa(mossa) {
+    const atto = this.atto;
+    if (atto === null) return;
+    this.opzioni.atto?.(
+      mossa.pos !== undefined
+        ? [1, mossa.pos]
+        : mossa.fermo
+          ? [2]
+          : mossa.nessuno
+            ? [3]
+            : [4, mossa.dist],
+    );
+    const esito = Valuta(atto, mossa, this.opzioni.vista());
+    this.opzioni.esito?.(!this.primi.has(this.i), esito.giusta, esito.errore);
+    if (!this.primi.has(this.i)) this.primi.set(this.i, esito.giusta);
+    if (esito.errore !== null)
+      this.errori.set(esito.errore, (this.errori.get(esito.errore) ?? 0) + 1);
+    this.esito = esito.testo;
+    if (!esito.giusta) {
+      this.opzioni.mostra();
+      return;
+    }
+    this.i += 1;
+    this.numero.value = "";
+    // An act of an event makes it; the others only say what comes.
+    const k = atto.tipo === "fermo" || atto.tipo === "nessuno" ? atto.k : atto.k + 1;
+    this.opzioni.vai(this.i < this.atti.length ? k : this.corsa.lunghezza);
+  }
+
+  // An act of the record made again (a link reopened), as atto() gave it.
+  Ripeti(valori) {
+    const [tipo, valore] = valori;
+    if (tipo === 0) this.Attiva(valore === 1);
+    else if (tipo === 1) this.Posizione(valore);
+    else if (tipo === 2) this.Mossa({ fermo: true });
+    else if (tipo === 3) this.Mossa({ nessuno: true });
+    else if (tipo === 4 && valore >= 0) this.Mossa({ dist: valore });
+  }
+
+  // What to do now, in words.
+  #consegna() {
+    const a = this.atto;
+    if (a === null) return "Corsa finita.";
+    switch (a.tipo) {
+      case "radice":
+        return "GetMin: quale voce prende? Un clic sulla sua cella.";
+      case "cerca":
+        return `TrovaCorr cerca ${a.label}: a quale posizione si ferma? Un clic sulla cella.`;
+      case "dist":
+      case "nessuno":
+        return "La voce è trovata: scrivi la sua nuova dist, o «Nessun cambio».";
+      default:
+        if (a.tipo === "scambio" && a.fase === "parcheggio") {
+          return "GetMin ha preso la radice: con quale posizione si scambia? Un clic sulla cella.";
+        }
+        if (a.tipo === "scambio" && a.fase === "costruisci") {
+          return "BuildHeap: in quale posizione scende ora una voce? Un clic sulla cella.";
+        }
+        return (
+          `La voce alla posizione ${a.tipo === "fermo" ? a.pos : a.da.pos}: con quale posizione ` +
+          "si scambia? Un clic sulla cella, o «Si ferma»."
+        );
+    }
+  }
+
+  Scrivi() {
+    this.testo.hidden = !this.attivo;
+    this.zona.hidden = !this.attivo;
+    this.conto.hidden = !this.attivo;
+    if (!this.attivo) return;
+    const a = this.atto;
+    const sift =
+      a !== null &&
+      (a.tipo === "fermo" ||
+        (a.tipo === "scambio" && a.fase !== "parcheggio" && a.fase !== "costruisci"));
+    const dist = a !== null && (a.tipo === "dist" || a.tipo === "nessuno");
+    this.bFermo.hidden = !sift;
+    this.bNessuno.hidden = !dist;
+    this.numero.hidden = !dist;
+    this.numero.nextElementSibling.hidden = !dist;
+    Testo(this.testo, (this.esito ? this.esito + " " : "") + this.#consegna());
+    const giusti = [...this.primi.values()].filter(Boolean).length;
+    const errori = [...this.errori].map(([e, n]) => `${ERRORI[e]} (${n})`);
+    Testo(
+      this.conto,
+      `Simula tu: ${giusti} atti giusti al primo tentativo su ${this.primi.size} (${this.atti.length} in tutto)` +
+        (errori.length > 0 ? `; errori: ${errori.join(", ")}.` : "."),
+    );
+  }
+}
