@@ -70,9 +70,6 @@ inline std::unique_ptr<int[]> Calcola(const Grafo* g, int src, const std::atomic
 // The computation no recorder follows, one for each form of the scan, each
 // built whole for that form's vectors with every step inline.
 
-// Below this count of entries the AVX-512 form computes as the AVX2 one.
-constexpr int kVociAVX512 = 64;
-
 __attribute__((flatten)) std::unique_ptr<int[]> CalcolaSemplice(const Grafo* g, int src,
                                                                 const std::atomic<bool>* smetti) {
   Silenzio s;
@@ -80,6 +77,9 @@ __attribute__((flatten)) std::unique_ptr<int[]> CalcolaSemplice(const Grafo* g, 
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Below this count of entries the AVX-512 form computes as the AVX2 one.
+constexpr int kVociAVX512 = 64;
+
 __attribute__((flatten)) std::unique_ptr<int[]> CalcolaSSE2(const Grafo* g, int src,
                                                             const std::atomic<bool>* smetti) {
   Silenzio s;
