@@ -6,20 +6,16 @@
 // by the SVG ids the program gives them. It also marks what the other
 // modules ask for: the two airports and the path of a reason, and the hop
 // distances from an airport on a click, which the program computes.
-import codiceDisegnatore from "disegnatore"; // web/disegnatore.js, as bundled
-
+import { Disegnatore } from "./graphviz.js";
+import { Capi, Posizioni } from "./letturasvg.js";
 import { DidascaliaDistanze } from "./parole.js";
-import { CentroEllisse, CentroPoligono, PostiDelDot, TestoPosti } from "./posti.js";
+import { PostiDelDot, TestoPosti } from "./posti.js";
+import { kSegniCorsa, SegniCorsa } from "./segnicorsa.js";
+import { ColoreTratte, TabellaTratte, Tratte } from "./tratte.js";
 
 // Of the places after each entry's check, those of every this many entries
 // are kept, so that a step chosen far back is placed again in a few calls.
 const kOgniQuanti = 16;
-
-// Fills by number of legs from 0 up to the limit (the last one again for
-// any more there are than fills); beyond the limit, and unreachable.
-const kColoriTratte = ["#ffd54f", "#c5e1a5", "#81c784", "#4db6ac", "#4fc3f7"];
-const kColoreOltre = "#f06292";
-const kColoreIrraggiungibile = "#bdbdbd";
 
 export class Immagine {
   // `contenitore` holds the picture, `didascalia` says what is marked.
@@ -284,14 +280,7 @@ export class Immagine {
         g.classList.add("oltre");
         oltre += 1;
       }
-      forma.setAttribute(
-        "fill",
-        d === null
-          ? kColoreIrraggiungibile
-          : d > this.limite
-            ? kColoreOltre
-            : kColoriTratte[Math.min(d, kColoriTratte.length - 1)],
-      );
+      forma.setAttribute("fill", ColoreTratte(d, this.limite));
     }
     this.nodi.get(id).classList.add("sorgente");
     const etichetta = this.aeroporti.get(id).label;
@@ -319,7 +308,6 @@ export class Immagine {
   #tratteInParole(id, distanze, etichetta) {
     // A drawing made again shows them again: the table it had goes.
     this.tabellaTratte?.remove();
-    const Tratte = (d) => (d === null ? "irraggiungibile" : d === 1 ? "1 tratta" : `${d} tratte`);
     const righe = [];
     for (const [altro, g] of this.nodi) {
       if (!(altro in distanze)) continue;
@@ -336,53 +324,18 @@ export class Immagine {
       }
       righe.push([aeroporto.titolo, Tratte(distanze[altro])]);
     }
-    const tabella = document.createElement("table");
-    tabella.className = "tratte";
-    const testa = tabella.createTHead().insertRow();
-    for (const t of ["Aeroporto", "Tratte da " + etichetta]) {
-      const th = document.createElement("th");
-      th.scope = "col";
-      th.textContent = t;
-      testa.append(th);
-    }
-    const corpo = tabella.createTBody();
-    for (const [nome, tratte] of righe) {
-      const r = corpo.insertRow();
-      r.insertCell().textContent = nome;
-      r.insertCell().textContent = tratte;
-    }
-    const sommario = document.createElement("summary");
-    sommario.textContent = "Tabella delle tratte";
-    // Scrolled by the keyboard too, once it has the focus.
-    const posto = document.createElement("div");
-    posto.className = "tratte-posto";
-    posto.tabIndex = 0;
-    posto.setAttribute("role", "region");
-    posto.setAttribute("aria-label", "Tratte da " + etichetta);
-    posto.append(tabella);
-    this.tabellaTratte = document.createElement("details");
-    this.tabellaTratte.id = "tabella-tratte";
-    this.tabellaTratte.append(sommario, posto);
+    this.tabellaTratte = TabellaTratte(etichetta, righe);
   }
 
   // Marks a run's state (web/segui.js): the source, the settled airports,
   // the one whose links are relaxed and the link being looked at, each named
   // by its airport's id.
   SegnaCorsa(vista, dati) {
-    const segni = new Map(); // airport id -> its classes
-    const aggiungi = (id, classe) => {
-      if (!segni.has(id)) segni.set(id, new Set());
-      segni.get(id).add(classe);
-    };
-    const sorgente = dati.iniziale.find((v) => v.done === 1);
-    if (sorgente !== undefined) aggiungi(sorgente.id, "sorgente");
-    for (const t of vista.tabella) if (t.fissata) aggiungi(t.chiave, "corsa-fissato");
-    if (vista.corrente !== null) aggiungi(vista.corrente.id, "corsa-corrente");
-    let tratta = null;
-    if (vista.vicino !== null) {
-      aggiungi(vista.vicino.id, "corsa-vicino");
-      tratta = this.lineaTra.get(Capi(vista.corrente.id, vista.vicino.id)) ?? null;
-    }
+    const segni = SegniCorsa(vista, dati);
+    const tratta =
+      vista.vicino === null
+        ? null
+        : (this.lineaTra.get(Capi(vista.corrente.id, vista.vicino.id)) ?? null);
     // Only the marks that changed are set or taken off: a step changes one
     // or two, and each costs the picture its style.
     for (const [id, g] of this.nodi) {
@@ -426,66 +379,5 @@ export class Immagine {
       g.classList.remove("con-distanza", "oltre", "irraggiungibile", "sorgente");
     }
     this.didascalia.textContent = "";
-  }
-}
-
-// Where each node of a drawing went: node name -> {x, y}.
-function Posizioni(svg) {
-  const posizioni = new Map();
-  for (const g of svg.querySelectorAll("g.node")) {
-    const p = Centro(g);
-    if (p !== null) posizioni.set(g.querySelector("title").textContent, p);
-  }
-  return posizioni;
-}
-
-// The marks of a run on the airports.
-const kSegniCorsa = ["sorgente", "corsa-fissato", "corsa-corrente", "corsa-vicino"];
-
-// The key of a link by the ids of its two ends, whichever comes first.
-function Capi(a, b) {
-  return a < b ? a + " " + b : b + " " + a;
-}
-
-// The centre of a node in Graphviz's own coordinates, or null for a node
-// with no shape.
-function Centro(g) {
-  const ellisse = g.querySelector("ellipse");
-  if (ellisse !== null)
-    return CentroEllisse(ellisse.getAttribute("cx"), ellisse.getAttribute("cy"));
-  const poligono = g.querySelector("polygon");
-  return poligono === null ? null : CentroPoligono(poligono.getAttribute("points"));
-}
-
-// Graphviz in its worker (web/disegnatore.js): the SVG's text of a DOT, as a
-// promise; Graphviz's refusal of a DOT is the promise's.
-class Disegnatore {
-  constructor() {
-    const codice = new Blob([codiceDisegnatore], { type: "text/javascript" });
-    this.lavoratore = new Worker(URL.createObjectURL(codice));
-    this.attese = new Map(); // id -> { risolvi, rifiuta }
-    this.prossimo = 0;
-    this.lavoratore.onmessage = (evento) => {
-      const { id, svg, errore } = evento.data;
-      const attesa = this.attese.get(id);
-      this.attese.delete(id);
-      if (errore === undefined) {
-        attesa.risolvi(svg);
-      } else {
-        attesa.rifiuta(new Error(errore));
-      }
-    };
-    this.lavoratore.onerror = (evento) => {
-      for (const attesa of this.attese.values()) attesa.rifiuta(new Error(evento.message));
-      this.attese.clear();
-    };
-  }
-
-  Svg(dot) {
-    return new Promise((risolvi, rifiuta) => {
-      const id = this.prossimo++;
-      this.attese.set(id, { risolvi, rifiuta });
-      this.lavoratore.postMessage({ id, dot });
-    });
   }
 }
