@@ -50,6 +50,7 @@ const browser = await ApriBrowser();
 try {
   const contesto = await browser.newContext({
     offline: true,
+    locale: "it-IT",
     viewport: { width: 1280, height: 800 },
   });
   await contesto.addInitScript(kConta);

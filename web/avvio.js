@@ -5,13 +5,15 @@
 // (README). The first session comes from the address: "#seme=N" its seed,
 // "&tasti=..." the keys typed into it, typed again as a person would
 // (web/collegamento.js), "&passo=K" the step shown, "&prevedi=1" the
-// panel's predictions on.
+// panel's predictions on, "&lingua=en" the page's language (else the
+// browser's).
 import { Terminal } from "@xterm/xterm";
 import CieloviaProgramma from "cielovia";
 import testiStoria from "testi-storia"; // web/storia.css and web/navigazione.js, as the build minified them
 
 import { AdattaTerminale } from "./adatta.js";
 import { LeggiFrammento } from "./collegamento.js";
+import { AlCambioLingua, Lingua, LinguaDelBrowser, ScegliLingua, Traduci } from "./parole.js";
 import { Condividi } from "./condividi.js";
 import { InoltroTasti } from "./inoltro.js";
 import { Pannello } from "./pannello.js";
@@ -20,7 +22,15 @@ import { kColonne, kRighe } from "./schermo.js";
 import { Uscito } from "./programma.js";
 import { Sessioni } from "./sessione.js";
 
+// The page's words in its language: the browser's, or the link's.
+ScegliLingua(LinguaDelBrowser(navigator.languages ?? [navigator.language]), false);
 const campi = LeggiFrammento(window.location.hash);
+if (campi.lingua !== null) ScegliLingua(campi.lingua);
+const Lingue = () => {
+  document.documentElement.lang = Lingua();
+  Traduci(document);
+};
+Lingue();
 const elementoTerminale = document.getElementById("terminale");
 const pannello = new Pannello(document.getElementById("pannello"), campi.prevedi);
 
@@ -43,6 +53,10 @@ const sessioni = new Sessioni({
   riga: document.getElementById("stato"),
   nuova: document.getElementById("nuova"),
   fabbrica: CieloviaProgramma,
+});
+AlCambioLingua(() => {
+  Lingue();
+  pannello.Lingua();
 });
 // "Consegna" sits by the score it hands in, in the picture's bar.
 document.querySelector("#immagine .barra").append(document.getElementById("consegna"));
@@ -124,6 +138,8 @@ window.cielovia = {
   // A promise of the end of typing the address's keys: the line the page
   // then showed of what could not be done, or "".
   riaperta: () => sessioni.riapertura,
+  // The page's language ("it", "en").
+  lingua: () => Lingua(),
   // Whether the panel's predictions are on ("&prevedi=1" in the link).
   prevedi: () => pannello.prevedi,
   // The steps so far, { titolo, messaggio } each, in the list's order.

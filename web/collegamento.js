@@ -1,4 +1,5 @@
-// The address that holds a session: "#seme=N&tasti=...&passo=K&prevedi=1".
+// The address that holds a session:
+// "#seme=N&tasti=...&passo=K&prevedi=1&lingua=en".
 // The seed gives the start-up network; the keys are every write the page's
 // terminal made into the session (what a person typed, or pasted), in order,
 // each kept whole so that the session can be typed again as it was: a lone
@@ -9,7 +10,7 @@
 // Before compression the keys are one version byte, then every write as its
 // length (LEB128: seven bits a byte, low first) and its bytes.
 
-import { ControlliVisibili } from "./parole.js";
+import { ControlliVisibili, EUnaLingua, kLingue, Lingua, t } from "./parole.js";
 import { TestoDeiByte } from "./ricevuto.js";
 
 const kVersione = 1;
@@ -57,7 +58,7 @@ function Incornicia(scritture) {
 
 function Scornicia(byte) {
   if (byte.length === 0 || byte[0] !== kVersione) {
-    throw new ErroreCollegamento("i tasti del collegamento sono di una versione sconosciuta");
+    throw new ErroreCollegamento(t("collegamento.versione"));
   }
   const scritture = [];
   let n = 1;
@@ -66,7 +67,7 @@ function Scornicia(byte) {
     let peso = 1;
     for (;;) {
       if (n >= byte.length || peso > 2 ** 28) {
-        throw new ErroreCollegamento("i tasti del collegamento sono troncati");
+        throw new ErroreCollegamento(t("collegamento.troncati"));
       }
       const b = byte[n++];
       lunghezza += (b & 0x7f) * peso;
@@ -74,15 +75,13 @@ function Scornicia(byte) {
       if ((b & 0x80) === 0) break;
     }
     if (lunghezza === 0 || n + lunghezza > byte.length) {
-      throw new ErroreCollegamento("i tasti del collegamento sono troncati");
+      throw new ErroreCollegamento(t("collegamento.troncati"));
     }
     scritture.push(byte.slice(n, n + lunghezza));
     n += lunghezza;
   }
   return scritture;
 }
-
-const kTroppi = "i tasti del collegamento sono troppi (oltre " + kMassimoTasti + " byte, 8 MiB)";
 
 function Unisci(pezzi, totale) {
   const byte = new Uint8Array(totale);
@@ -134,7 +133,7 @@ export async function Gonfia(compressi, limite) {
       totale += value.length;
       if (totale > limite) {
         fermo = true;
-        throw new ErroreCollegamento(kTroppi);
+        throw new ErroreCollegamento(t("collegamento.troppi", { massimo: kMassimoTasti }));
       }
       pezzi.push(value);
     }
@@ -155,7 +154,7 @@ function Base64url(byte) {
 
 function DaBase64url(testo) {
   if (!/^[A-Za-z0-9_-]*$/.test(testo) || testo.length % 4 === 1) {
-    throw new ErroreCollegamento("i tasti del collegamento non sono in base64url");
+    throw new ErroreCollegamento(t("collegamento.base64"));
   }
   const binario = atob(testo.replace(/-/g, "+").replace(/_/g, "/"));
   const byte = new Uint8Array(binario.length);
@@ -179,22 +178,10 @@ export function ByteDeiTasti(scritture) {
 // could not be opened again, in the page's words; "" when it can.
 export function NonRiapribile(lunghezza, byte) {
   if (byte > kMassimoTasti) {
-    return (
-      "i suoi tasti sono " +
-      byte +
-      " byte, oltre gli " +
-      kMassimoTasti +
-      " (8 MiB) che la pagina rilegge"
-    );
+    return t("collegamento.tastiOltre", { byte, massimo: kMassimoTasti });
   }
   if (lunghezza > kMassimoIndirizzo) {
-    return (
-      "è di " +
-      lunghezza +
-      " caratteri, oltre i " +
-      kMassimoIndirizzo +
-      " (2 MiB) di un indirizzo che il browser apre"
-    );
+    return t("collegamento.indirizzoOltre", { n: lunghezza, massimo: kMassimoIndirizzo });
   }
   return "";
 }
@@ -226,13 +213,13 @@ export async function Comprimi(byte) {
 // it is not such a text.
 export async function Decomprimi(testo, limite, cosa) {
   if (!/^[A-Za-z0-9_-]*$/.test(testo) || testo.length % 4 === 1) {
-    throw new ErroreCollegamento(cosa + " del collegamento non sono in base64url");
+    throw new ErroreCollegamento(t("collegamento.nonBase64", { cosa }));
   }
   try {
     return await Gonfia(DaBase64url(testo), limite);
   } catch (errore) {
     if (errore instanceof ErroreCollegamento) throw errore;
-    throw new ErroreCollegamento(cosa + " del collegamento sono guasti (non si decomprimono)");
+    throw new ErroreCollegamento(t("collegamento.guastiDi", { cosa }));
   }
 }
 
@@ -250,7 +237,7 @@ export async function DecodificaTasti(testo) {
     byte = await Gonfia(compressi, kMassimoTasti);
   } catch (errore) {
     if (errore instanceof ErroreCollegamento) throw errore;
-    throw new ErroreCollegamento("i tasti del collegamento sono guasti (non si decomprimono)");
+    throw new ErroreCollegamento(t("collegamento.guasti"));
   }
   return Scornicia(byte);
 }
@@ -258,28 +245,31 @@ export async function DecodificaTasti(testo) {
 // A value from someone else as a message quotes it: whole when short, else
 // its start and how long it is.
 // Controls of the text's direction in it are shown by their code.
-export function Cita(valore) {
-  if (valore.length <= kCitazione) return "«" + ControlliVisibili(valore) + "»";
-  return (
-    "«" + ControlliVisibili(valore.slice(0, kCitazione)) + "…» (" + valore.length + " caratteri)"
-  );
+// In `lingua`, the page's unless given.
+export function Cita(valore, lingua = Lingua()) {
+  if (valore.length <= kCitazione) {
+    return t("collegamento.cita", { valore: ControlliVisibili(valore) }, lingua);
+  }
+  const inizio = ControlliVisibili(valore.slice(0, kCitazione));
+  return t("collegamento.citaLungo", { inizio, n: valore.length }, lingua);
 }
 
-// What is wrong with `valore` as a whole number from 0 to `massimo`: "" when
-// nothing is.
-function ErroreNumero(valore, massimo) {
-  if (!/^[+-]?[0-9]+$/.test(valore)) return "non è un numero";
-  if (valore.startsWith("-") && /[1-9]/.test(valore)) return "è negativo";
-  if (valore.startsWith("+") || valore.startsWith("-")) return "non è un numero senza segno";
-  if (valore.length > 12 || Number(valore) > massimo) return "è oltre " + massimo;
+// What is wrong with `valore` as a whole number from 0 to `massimo`, in
+// `lingua`: "" when nothing is.
+function ErroreNumero(valore, massimo, lingua) {
+  if (!/^[+-]?[0-9]+$/.test(valore)) return t("numero.non", {}, lingua);
+  if (valore.startsWith("-") && /[1-9]/.test(valore)) return t("numero.negativo", {}, lingua);
+  if (valore.startsWith("+") || valore.startsWith("-")) return t("numero.segno", {}, lingua);
+  if (valore.length > 12 || Number(valore) > massimo) return t("numero.oltre", { massimo }, lingua);
   return "";
 }
 
 // The fields of an address's fragment ("#..." or without '#'). `seme` is the
 // seed (0 to 4294967295) or null, `tasti` the text of the keys or null,
 // `voce` the entry asked for (its "passo") or null, `prevedi` whether
-// predictions are on, `atti` the text of the panel's acts (web/atti.js) or
-// null, `compito` the text of an exercise (web/compito.js) or null;
+// predictions are on, `lingua` the page's language chosen ("it", "en") or
+// null, `atti` the text of the panel's acts (web/atti.js) or null, `compito`
+// the text of an exercise (web/compito.js) or null;
 // `errori` says, in the page's words, what could not be read (and was left
 // out), and what the page does instead. A field not named here is left
 // alone.
@@ -289,29 +279,31 @@ export function LeggiFrammento(frammento) {
     tasti: null,
     voce: null,
     prevedi: false,
+    lingua: null,
     atti: null,
     compito: null,
     errori: [],
   };
   const testo = frammento.startsWith("#") ? frammento.slice(1) : frammento;
-  for (const campo of testo.split("&")) {
+  const letti = testo.split("&").map((campo) => {
     const uguale = campo.indexOf("=");
-    const nome = uguale < 0 ? campo : campo.slice(0, uguale);
-    const valore = uguale < 0 ? "" : campo.slice(uguale + 1);
+    return uguale < 0 ? [campo, ""] : [campo.slice(0, uguale), campo.slice(uguale + 1)];
+  });
+  // The language first: what could not be read is said in the one the page
+  // will speak.
+  for (const [nome, valore] of letti) {
+    if (nome === "lingua" && EUnaLingua(valore)) campi.lingua = valore;
+  }
+  const lingua = campi.lingua ?? Lingua();
+  const Di = (chiave, valore, errore, valori = {}) =>
+    t(chiave, { citato: Cita(valore, lingua), errore, ...valori }, lingua);
+  for (const [nome, valore] of letti) {
     if (nome === "seme") {
-      const errore = ErroreNumero(valore, kSemeMassimo);
+      const errore = ErroreNumero(valore, kSemeMassimo, lingua);
       if (errore === "") {
         campi.seme = Number(valore);
       } else {
-        campi.errori.push(
-          "il seme " +
-            Cita(valore) +
-            " " +
-            errore +
-            " (va da 0 a " +
-            kSemeMassimo +
-            "): la sessione parte da un seme estratto a caso",
-        );
+        campi.errori.push(Di("collegamento.seme", valore, errore, { massimo: kSemeMassimo }));
       }
     } else if (nome === "tasti") {
       campi.tasti = valore;
@@ -320,14 +312,16 @@ export function LeggiFrammento(frammento) {
     } else if (nome === "compito") {
       campi.compito = valore;
     } else if (nome === "passo") {
-      const errore = ErroreNumero(valore, kVoceMassima);
+      const errore = ErroreNumero(valore, kVoceMassima, lingua);
       if (errore === "") {
         campi.voce = Number(valore);
       } else {
-        campi.errori.push("il passo " + Cita(valore) + " " + errore + ": si vede l'ultimo");
+        campi.errori.push(Di("collegamento.passo", valore, errore));
       }
     } else if (nome === "prevedi") {
       campi.prevedi = valore === "1";
+    } else if (nome === "lingua" && !EUnaLingua(valore)) {
+      campi.errori.push(Di("collegamento.lingua", valore, "", { lingue: kLingue.join(", ") }));
     }
   }
   return campi;
@@ -335,7 +329,8 @@ export function LeggiFrammento(frammento) {
 
 // The fragment of a session: `seme` always; `tasti` (the text CodificaTasti
 // made), `atti` (the panel's acts, compressed), `voce` (the entry shown, as
-// "passo"), `prevedi` and `compito` (an exercise, compressed) when given.
+// "passo"), `prevedi`, `compito` (an exercise, compressed) and `lingua` when
+// given.
 export function Frammento({
   seme,
   tasti = "",
@@ -343,6 +338,7 @@ export function Frammento({
   voce = null,
   prevedi = false,
   compito = "",
+  lingua = null,
 }) {
   let testo = "#seme=" + seme;
   if (tasti) testo += "&tasti=" + tasti;
@@ -350,5 +346,6 @@ export function Frammento({
   if (voce !== null) testo += "&passo=" + voce;
   if (prevedi) testo += "&prevedi=1";
   if (compito) testo += "&compito=" + compito;
+  if (lingua !== null) testo += "&lingua=" + lingua;
   return testo;
 }

@@ -124,21 +124,21 @@ test("a deflate bomb is inflated only up to the cap", async () => {
 
 test("the fields of a fragment, and what could not be read", () => {
   const casi = [
-    ["", { seme: null, tasti: null, voce: null, prevedi: false }, []],
-    ["#seme=42", { seme: 42, tasti: null, voce: null, prevedi: false }, []],
+    ["", { seme: null, tasti: null, voce: null, prevedi: false, lingua: null }, []],
+    ["#seme=42", { seme: 42, tasti: null, voce: null, prevedi: false, lingua: null }, []],
     [
       "seme=0&tasti=AbC-_&passo=7&prevedi=1",
-      { seme: 0, tasti: "AbC-_", voce: 7, prevedi: true },
+      { seme: 0, tasti: "AbC-_", voce: 7, prevedi: true, lingua: null },
       [],
     ],
     [
       "#prevedi=0&altro=3&seme=4294967295&passo=999999999",
-      { seme: 4294967295, tasti: null, voce: 999999999, prevedi: false },
+      { seme: 4294967295, tasti: null, voce: 999999999, prevedi: false, lingua: null },
       [],
     ],
     [
       "#seme=4294967296&passo=-1",
-      { seme: null, tasti: null, voce: null, prevedi: false },
+      { seme: null, tasti: null, voce: null, prevedi: false, lingua: null },
       [
         /^il seme «4294967296» è oltre 4294967295 \(va da 0 a 4294967295\): la sessione parte da un seme estratto a caso$/,
         /^il passo «-1» è negativo: si vede l'ultimo$/,
@@ -146,33 +146,40 @@ test("the fields of a fragment, and what could not be read", () => {
     ],
     [
       "#seme=-1&passo=1000000000",
-      { seme: null, tasti: null, voce: null, prevedi: false },
+      { seme: null, tasti: null, voce: null, prevedi: false, lingua: null },
       [/^il seme «-1» è negativo .*estratto a caso$/, /^il passo «1000000000» è oltre 999999999/],
     ],
     [
       "#seme=12a&passo=",
-      { seme: null, tasti: null, voce: null, prevedi: false },
+      { seme: null, tasti: null, voce: null, prevedi: false, lingua: null },
       [/^il seme «12a» non è un numero .*estratto a caso$/, /^il passo «» non è un numero/],
     ],
     [
       "#seme=+5&passo=000000000000000000000000000001",
-      { seme: null, tasti: null, voce: null, prevedi: false },
+      { seme: null, tasti: null, voce: null, prevedi: false, lingua: null },
       [/^il seme «\+5» non è un numero senza segno/, /^il passo «0{24}…» \(30 caratteri\) è oltre/],
+    ],
+    // The page's language, and one it does not speak.
+    ["#seme=3&lingua=en", { seme: 3, tasti: null, voce: null, prevedi: false, lingua: "en" }, []],
+    [
+      "#lingua=it&lingua=fr",
+      { seme: null, tasti: null, voce: null, prevedi: false, lingua: "it" },
+      [/^la lingua «fr» non è tra quelle della pagina \(it, en\)$/],
     ],
     // A long value is quoted by its start, with its length.
     [
       "#passo=" + "7".repeat(300),
-      { seme: null, tasti: null, voce: null, prevedi: false },
+      { seme: null, tasti: null, voce: null, prevedi: false, lingua: null },
       [/^il passo «7{24}…» \(300 caratteri\) è oltre 999999999: si vede l'ultimo$/],
     ],
     [
       "#seme=" + "\u202e".repeat(2000),
-      { seme: null, tasti: null, voce: null, prevedi: false },
+      { seme: null, tasti: null, voce: null, prevedi: false, lingua: null },
       [/^il seme «(‹U\+202E›){24}…» \(2000 caratteri\) non è un numero/],
     ],
     [
       "#seme=3&tasti=QQ&atti=Ab_&prevedi=1",
-      { seme: 3, tasti: "QQ", voce: null, prevedi: true, atti: "Ab_" },
+      { seme: 3, tasti: "QQ", voce: null, prevedi: true, lingua: null, atti: "Ab_" },
       [],
     ],
   ];
@@ -219,6 +226,7 @@ test("a fragment written is read back the same", () => {
     [{ seme: 9 }, "#seme=9"],
     [{ seme: 9, tasti: "QQ" }, "#seme=9&tasti=QQ"],
     [{ seme: 0, tasti: "QQ", voce: 0, prevedi: true }, "#seme=0&tasti=QQ&passo=0&prevedi=1"],
+    [{ seme: 5, lingua: "en" }, "#seme=5&lingua=en"],
     [{ seme: 5, tasti: "QQ", atti: "A-", prevedi: true }, "#seme=5&tasti=QQ&atti=A-&prevedi=1"],
   ];
   for (const [campi, frammento] of casi) {
@@ -226,6 +234,7 @@ test("a fragment written is read back the same", () => {
     const letti = LeggiFrammento(frammento);
     assert.equal(letti.seme, campi.seme);
     assert.equal(letti.voce, campi.voce ?? null);
+    assert.equal(letti.lingua, campi.lingua ?? null);
   }
 });
 

@@ -6,6 +6,8 @@
 // panel shows.
 import { NomeFile, TestoConsegna } from "./consegna.js";
 import { NonRiapribile } from "./collegamento.js";
+import { TestoRagione, TitoloPasso } from "./frasi.js";
+import { Lingua, LinguaScelta, t } from "./parole.js";
 import { Sommario } from "./ragioni.js";
 import { Storia } from "./storia.js";
 
@@ -33,13 +35,14 @@ export class Condividi {
   }
 
   // The address of the session so far, and of the step shown when it is
-  // not the last.
+  // not the last; the page's language when the person chose it.
   async Collegamento() {
     const pannello = this.pannello;
     const scelto = pannello.Scelto();
     const voce = scelto >= 0 && scelto < pannello.Passi().length - 1 ? scelto : null;
     const indirizzo = window.location.href.split("#")[0];
-    return indirizzo + (await this.sessioni.ricordo.Frammento({ voce }));
+    const lingua = LinguaScelta() ? Lingua() : null;
+    return indirizzo + (await this.sessioni.ricordo.Frammento({ voce, lingua }));
   }
 
   // Why the link `indirizzo` of the session would not open again ("" when
@@ -56,20 +59,14 @@ export class Condividi {
     const indirizzo = await this.Collegamento();
     const perche = this.NonRiapribile(indirizzo);
     if (perche !== "") {
-      this.testo.textContent =
-        "Il collegamento di questa sessione non si riaprirebbe: " +
-        perche +
-        ". La storia la conserva tutta: «Scarica la storia».";
+      this.testo.textContent = t("condividi.nonRiapribile", { perche });
       this.storia?.focus();
       return;
     }
     if (incorpora) {
-      await this.Copia(
-        Incorporato(indirizzo),
-        "Codice copiato: va incollato nell'HTML della pagina del corso.",
-      );
+      await this.Copia(Incorporato(indirizzo), t("condividi.codiceCopiato"));
     } else {
-      await this.Copia(indirizzo, "Collegamento copiato: chi lo apre ritrova questa sessione.");
+      await this.Copia(indirizzo, t("condividi.collegamentoCopiato"));
     }
   }
 
@@ -153,21 +150,24 @@ export class Condividi {
     const ricordo = this.sessioni.ricordo;
     const passi = pannello.Passi(true);
     const svg = await pannello.immagine.SvgDeiPassi(passi.length, avanza);
+    const limite = pannello.immagine.limite;
     const dati = [];
     for (const [i, p] of passi.entries()) {
       dati.push({
-        titolo: p.titolo,
+        titolo: TitoloPasso(i, p.titolo),
         messaggio: p.messaggio,
-        sommario: Sommario(p.dati),
+        sommario: Sommario(p.dati, limite),
         svg: svg[i],
-        ragioni: p.dati.ragioni.filter((r) => r.sorte === "aggiunta").map((r) => r.testo),
+        ragioni: p.dati.ragioni
+          .filter((r) => r.sorte === "aggiunta")
+          .map((r) => TestoRagione(p.dati, r, limite)),
         previsioni: pannello.Previsioni(i),
         schermo: ricordo.Schermo(i),
       });
     }
     return Storia({
       ...this.testiStoria,
-      titolo: "CIELOVIA: storia della sessione del seme " + ricordo.seme,
+      titolo: t("condividi.titoloStoria", { seme: ricordo.seme }),
       collegamento: await this.Collegamento(),
       passi: dati,
       risultato: this.Risultato(),
@@ -181,16 +181,15 @@ export class Condividi {
       await navigator.clipboard.writeText(testo);
       this.testo.textContent = fatto;
     } catch {
-      this.testo.textContent = "Da copiare a mano: " + testo;
+      this.testo.textContent = t("condividi.aMano", { testo });
     }
   }
 
   // Saves the story as a file.
   async Scarica() {
-    this.testo.textContent = "Preparazione della storia…";
+    this.testo.textContent = t("condividi.preparazione");
     const testo = await this.Storia((k, n) => {
-      this.testo.textContent =
-        "Preparazione della storia: il disegno del passo " + k + " di " + n + "…";
+      this.testo.textContent = t("condividi.disegnoDelPasso", { k, n });
     });
     const a = document.createElement("a");
     a.href = URL.createObjectURL(new Blob([testo], { type: "text/html" }));
@@ -199,7 +198,7 @@ export class Condividi {
     a.click();
     a.remove();
     setTimeout(() => URL.revokeObjectURL(a.href), 60000);
-    this.testo.textContent = "Storia scaricata: " + a.download + ", da aprire anche senza rete.";
+    this.testo.textContent = t("condividi.scaricata", { file: a.download });
   }
 
   // The four buttons of `documento` given their work.
@@ -211,9 +210,9 @@ export class Condividi {
     Clic("copia-risultato", () => {
       const righe = this.Risultato();
       if (righe.length === 0) {
-        this.testo.textContent = "Nessuna previsione in questa sessione: «Prevedi» le raccoglie.";
+        this.testo.textContent = t("condividi.nessunaPrevisione");
       } else {
-        this.Copia(righe.join("\n"), "Risultato copiato.");
+        this.Copia(righe.join("\n"), t("condividi.risultatoCopiato"));
       }
     });
     Clic("scarica-storia", () => this.Scarica());

@@ -62,8 +62,9 @@ export class Ricordo {
     return ByteDeiTasti(this.scritture);
   }
 
-  // The fragment of the session so far, and of entry `voce` when given.
-  async Frammento({ voce = null } = {}) {
+  // The fragment of the session so far, and of entry `voce` when given;
+  // `lingua`, the page's language when one was chosen.
+  async Frammento({ voce = null, lingua = null } = {}) {
     return Frammento({
       seme: this.seme,
       tasti: this.scritture.length > 0 ? await CodificaTasti(this.scritture) : "",
@@ -71,6 +72,7 @@ export class Ricordo {
       voce,
       prevedi: this.prevedi,
       compito: this.compito,
+      lingua,
     });
   }
 }

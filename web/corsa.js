@@ -7,22 +7,14 @@
 // whole, an extraction marks the root done and shrinks the heap, a lowering
 // sets the dist of the entry the lookup before it found. Nothing is decided
 // here that the program did not decide.
+import { t } from "./parole.js";
 
 // The computation as numbered lines, as the panel writes them out beside
-// the operation; each event belongs to one of them.
-export const PASSI_ALGORITMO = [
-  "Riempi le voci in ordine di slot: la sorgente con dist 0 e done 1, le altre con dist ∞ e done 0.",
-  "BuildHeap: per i da size/2 a 0, la voce in i scende finché un figlio ha dist minore (a pari dist resta; tra figli pari, il sinistro).",
-  "Finché size > 0, GetMin: la radice u prende done 1, size cala di 1, si scambiano le posizioni 0 e size, la nuova radice scende.",
-  "TrovaCorr(u) scorre l'array da 0 e trova u: du è la sua dist.",
-  "Se du è ∞, nessuna tratta si guarda: le voci rimaste sono irraggiungibili.",
-  "Per ogni vicino w nella lista di u, in ordine: TrovaCorr(w); se w ha done 0 e du + 1 è minore della dist di w, questa diventa du + 1 e w sale finché il padre ha dist maggiore.",
-  "Heap vuoto: le dist vanno nella tabella delle distanze.",
-];
+// the operation, in the page's words; each event belongs to one of them.
+export const PassiAlgoritmo = () => [0, 1, 2, 3, 4, 5, 6].map((i) => t("algoritmo." + i));
 
 // Why the distances are counts of links.
-export const PERCHE_TRATTE =
-  "Ogni tratta pesa 1: la distanza di un aeroporto è il numero di tratte del cammino più corto.";
+export const PercheTratte = () => t("algoritmo.perche");
 
 export const PASSO_RIEMPI = 0;
 export const PASSO_COSTRUISCI = 1;

@@ -4,6 +4,7 @@
 // does, "Conferma", and then the answer, with the hits, misses and false
 // alarms marked on the picture.
 import { Elemento } from "./elemento.js";
+import { t } from "./parole.js";
 
 const kSegni = ["previsto", "colpito", "mancato", "falso"];
 
@@ -30,7 +31,7 @@ export class VistaDomanda {
     const scelte = Elemento("div", {
       class: "scelte",
       role: "group",
-      "aria-label": "HUB da segnare",
+      "aria-label": t("domanda.scelte"),
     });
     const segna = (nome) => {
       segnato?.(nome);
@@ -44,7 +45,11 @@ export class VistaDomanda {
     for (const a of aeroporti.filter((x) => x.tipo === "HUB")) {
       const b = Elemento(
         "button",
-        { type: "button", "aria-pressed": "false", "aria-label": "Segna " + a.label },
+        {
+          type: "button",
+          "aria-pressed": "false",
+          "aria-label": t("domanda.segna", { label: a.label }),
+        },
         String(a.label),
       );
       b.addEventListener("click", () => segna(a.id));
@@ -53,11 +58,11 @@ export class VistaDomanda {
     }
     immagine.scegli = segna;
     immagine.ridisegnata = () => immagine.Segna("previsto", [...domanda.marcati]);
-    const bottone = Elemento("button", { type: "button", id: "conferma" }, "Conferma");
+    const bottone = Elemento("button", { type: "button", id: "conferma" }, t("domanda.conferma"));
     bottone.addEventListener("click", conferma);
     this.elemento.replaceChildren(
       Elemento("strong", {}, domanda.testo + " "),
-      "La rete come l'ha lasciata il comando, prima del controllo: segna gli HUB con un clic sull'immagine o qui sotto, poi ",
+      t("domanda.istruzioni"),
       bottone,
       scelte,
     );
@@ -73,12 +78,17 @@ export class VistaDomanda {
       immagine.Segna("mancato", c.mancati);
       immagine.Segna("falso", c.falsi);
     };
+    // "Conferma" goes: the keys it had stay here, not with the terminal.
+    const fuoco = this.elemento.contains(document.activeElement);
     this.elemento.replaceChildren(
-      Elemento("strong", {}, "Risposta: "),
-      testo +
-        " Contorno verde: presi; arancio: mancati; viola: falsi allarmi. In rosso le tratte aggiunte dal controllo.",
+      Elemento("strong", {}, t("domanda.risposta")),
+      testo + t("domanda.segni"),
     );
     this.elemento.hidden = false;
+    if (fuoco) {
+      this.elemento.tabIndex = -1;
+      this.elemento.focus();
+    }
   }
 
   // The question's marks off the picture, which takes clicks as before.

@@ -6,16 +6,14 @@
 // by the SVG ids the program gives them. It also marks what the other
 // modules ask for: the two airports and the path of a reason, and the hop
 // distances from an airport on a click, which the program computes.
+import { Catena } from "./catena.js";
+import { TitoloAeroporto } from "./frasi.js";
 import { Disegnatore } from "./graphviz.js";
 import { Capi, Posizioni } from "./letturasvg.js";
-import { DidascaliaDistanze } from "./parole.js";
-import { PostiDelDot, TestoPosti } from "./posti.js";
+import { DidascaliaDistanze, t } from "./parole.js";
+import { TestoPosti } from "./posti.js";
 import { kSegniCorsa, SegniCorsa } from "./segnicorsa.js";
 import { ColoreTratte, TabellaTratte, Tratte } from "./tratte.js";
-
-// Of the places after each entry's check, those of every this many entries
-// are kept, so that a step chosen far back is placed again in a few calls.
-const kOgniQuanti = 16;
 
 export class Immagine {
   // `contenitore` holds the picture, `didascalia` says what is marked.
@@ -23,14 +21,10 @@ export class Immagine {
     this.contenitore = contenitore;
     this.didascalia = didascalia;
     this.disegnatore = new Disegnatore();
+    // The places each entry is drawn on.
+    this.catena = new Catena(this.disegnatore);
     /** @type {import("./programma.js").Programma} */
     this.accesso = null; // the program's calls (web/programma.js)
-    // Node name -> {x, y}, points: the places after the check of entry j,
-    // for some j. Entry j is drawn on those of entry j - 1, whichever
-    // drawings were made before (a session typed fast draws few of its
-    // steps; one reopened from its link, fewer still): so a step's picture
-    // is the same in every session that made it.
-    this.catena = new Map();
     // The hop distances from an airport (its id) on the network of the step
     // shown, as the program counts them (the panel's state knows which).
     /** @type {(id: string) => Object<string, number|null>|null} */
@@ -59,7 +53,7 @@ export class Immagine {
   // A new session: nothing of the last one's places is kept.
   Azzera(accesso) {
     this.accesso = accesso;
-    this.catena = new Map();
+    this.catena.Azzera(accesso);
     this.sorgente = null;
     this.contenitore.textContent = "";
     this.didascalia.textContent = "";
@@ -90,57 +84,11 @@ export class Immagine {
         this.tempi.push(performance.now() - inizio);
         this.disegnate += 1;
       } catch (errore) {
-        this.didascalia.textContent = "Disegno non riuscito: " + String(errore);
+        this.didascalia.textContent = t("immagine.nonRiuscito", { errore: String(errore) });
         console.error(errore);
       }
     }
     this.inCorso = null;
-  }
-
-  // The places after the check of entry j (none before the first entry):
-  // read from the DOT drawn on those of the entry before it, in which the
-  // program pins every node, or, where there were none to pin, laid out by
-  // Graphviz.
-  async Dopo(j, prima) {
-    const dot = this.accesso.dot(j, false, TestoPosti(prima));
-    if (prima.size > 0) return PostiDelDot(dot);
-    const testo = await this.disegnatore.Svg(dot);
-    return Posizioni(new DOMParser().parseFromString(testo, "image/svg+xml").documentElement);
-  }
-
-  // The places entry j is drawn on. The start-up's two entries come
-  // together: the network after its first check (entry 1) is laid out
-  // afresh, and the random network before it (entry 0) drawn on its places;
-  // every later entry is drawn on the places after the entry before it.
-  async Base(j) {
-    if (j === 1) return new Map();
-    return this.Posti(Math.max(1, j - 1));
-  }
-
-  // The places after the check of entry i (1 or more), worked out from the
-  // nearest entry before it whose places are kept.
-  async Posti(i) {
-    const accesso = this.accesso;
-    let k = i;
-    while (k > 1 && !this.catena.has(k)) --k;
-    if (!this.catena.has(k)) {
-      const posizioni = await this.Dopo(1, new Map());
-      if (this.accesso !== accesso) return posizioni;
-      this.catena.set(1, posizioni);
-    }
-    let posizioni = this.catena.get(k);
-    for (let m = k + 1; m <= i; ++m) {
-      // A long paste's steps are many: the page has its turns meanwhile.
-      if ((m - k) % 32 === 0) await new Promise((risolvi) => setTimeout(risolvi, 0));
-      posizioni = await this.Dopo(m, posizioni);
-      if (this.accesso !== accesso) return posizioni;
-      if (m % kOgniQuanti === 0 || m === i) this.catena.set(m, posizioni);
-    }
-    // Only a few of those of the newest entries stay.
-    for (const c of this.catena.keys()) {
-      if (c !== 1 && c % kOgniQuanti !== 0 && c < i - 1) this.catena.delete(c);
-    }
-    return posizioni;
   }
 
   // Graphviz's SVG text of each of the first `n` entries, each drawn on the
@@ -153,7 +101,7 @@ export class Immagine {
   async SvgDeiPassi(n, avanza = () => {}) {
     const testi = [];
     for (let j = 0; j < n; ++j) {
-      const dot = this.accesso.dot(j, false, TestoPosti(await this.Base(j)));
+      const dot = this.accesso.dot(j, false, TestoPosti(await this.catena.Base(j)));
       testi.push(await this.disegnatore.Svg(dot.replace(/\bsplines=true\b/, "splines=false")));
       avanza(j + 1, n);
     }
@@ -163,7 +111,7 @@ export class Immagine {
   /** @param {import("./tipi.js").Voce} dati */
   async Fai(j, prima, dati) {
     const accesso = this.accesso;
-    const base = await this.Base(j);
+    const base = await this.catena.Base(j);
     if (this.accesso !== accesso) return;
     const dot = accesso.dot(j, prima, TestoPosti(base));
     const testo = await this.disegnatore.Svg(dot);
@@ -172,8 +120,8 @@ export class Immagine {
     const svg = new DOMParser().parseFromString(testo, "image/svg+xml").documentElement;
     // The start-up's network after its check, laid out afresh: the places
     // every later step is drawn from.
-    if (j === 1 && !prima && base.size === 0 && !this.catena.has(1)) {
-      this.catena.set(1, Posizioni(svg));
+    if (j === 1 && !prima && base.size === 0 && !this.catena.posti.has(1)) {
+      this.catena.posti.set(1, Posizioni(svg));
     }
     svg.removeAttribute("width");
     svg.removeAttribute("height");
@@ -202,7 +150,7 @@ export class Immagine {
         titolo.remove();
         continue;
       }
-      titolo.textContent = aeroporto.titolo;
+      titolo.textContent = TitoloAeroporto(aeroporto);
       g.dataset.aeroporto = g.id;
       this.nodi.set(g.id, g);
     }
@@ -214,6 +162,16 @@ export class Immagine {
       this.linee.set(g.id, g);
       this.lineaTra.set(Capi(tratta.da, tratta.a), g);
     }
+  }
+
+  // The airports' tooltips written again, in the page's language, on the
+  // picture of entry `dati`, if it is the one drawn.
+  Titoli(dati) {
+    for (const a of dati.aeroporti) {
+      const titolo = this.nodi.get(a.id)?.querySelector("title");
+      if (titolo) titolo.textContent = TitoloAeroporto(a);
+    }
+    if (this.sorgente !== null) this.MostraDistanze(this.sorgente);
   }
 
   // Marks the airports `aeroporti` of a reason, and its path: the airports
@@ -296,7 +254,7 @@ export class Immagine {
       const bottone = document.createElement("button");
       bottone.type = "button";
       bottone.id = "segui-da-qui";
-      bottone.textContent = "Segui Dijkstra da qui";
+      bottone.textContent = t("immagine.seguiDaQui");
       bottone.addEventListener("click", () => this.segui(id));
       this.didascalia.append(bottone);
     }
@@ -312,7 +270,8 @@ export class Immagine {
     for (const [altro, g] of this.nodi) {
       if (!(altro in distanze)) continue;
       const aeroporto = this.aeroporti.get(altro);
-      const testo = `${aeroporto.titolo}: ${Tratte(distanze[altro])} da ${etichetta}`;
+      const nome = TitoloAeroporto(aeroporto);
+      const testo = t("tratte.titolo", { nome, tratte: Tratte(distanze[altro]), da: etichetta });
       // The shape's own title is the tooltip shown over it; the node's stays
       // its name.
       const forma = g.querySelector("polygon, ellipse");
@@ -322,7 +281,7 @@ export class Immagine {
         titolo.textContent = testo;
         forma.append(titolo);
       }
-      righe.push([aeroporto.titolo, Tratte(distanze[altro])]);
+      righe.push([nome, Tratte(distanze[altro])]);
     }
     this.tabellaTratte = TabellaTratte(etichetta, righe);
   }

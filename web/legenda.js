@@ -1,5 +1,6 @@
 // The picture's legend: what the shapes of airports and each kind of link
 // mean.
+import { t } from "./parole.js";
 
 // Each kind of link with a sample of its line: they differ by width and
 // dots as well as by colour.
@@ -13,19 +14,34 @@ const Segno = (colore, larghezza, tratto = "") =>
   (tratto ? ' stroke-dasharray="' + tratto + '"' : "") +
   "/></svg>";
 
-const kLegenda = [
-  "Riquadri: HUB; ellissi: locali; anello: un HUB collegato a se stesso.",
-  Segno("#202020", 1) + "tra HUB; " + Segno("#202020", 1, "5,2") + "con un locale",
+// The legend's lines, as HTML, in the page's language (whose words hold no
+// markup).
+const Legenda = () => [
+  t("legenda.forme"),
+  Segno("#202020", 1) + t("legenda.traHub") + Segno("#202020", 1, "5,2") + t("legenda.conLocale"),
   Segno("var(--colore-nuova)", 3) +
-    '<span class="rossa">rossa</span>, la più spessa: dal controllo di questo passo',
-  Segno("var(--colore-utente)", 2) + '<span class="blu">blu</span>, spessa: dell\'utente',
+    '<span class="rossa">' +
+    t("legenda.rossa") +
+    "</span>" +
+    t("legenda.rossaDetto"),
+  Segno("var(--colore-utente)", 2) +
+    '<span class="blu">' +
+    t("legenda.blu") +
+    "</span>" +
+    t("legenda.bluDetto"),
   Segno("var(--colore-controllo)", 2, "1,3") +
-    '<span class="viola">viola</span>, a puntini: da un controllo precedente',
-  Segno("#202020", 1) + "nera, sottile: della rete iniziale",
-  "Un clic su un aeroporto mostra le sue distanze.",
+    '<span class="viola">' +
+    t("legenda.viola") +
+    "</span>" +
+    t("legenda.violaDetto"),
+  Segno("#202020", 1) + t("legenda.nera"),
+  t("legenda.clic"),
 ];
 
-// The legend's lines, as the items of a list in `legenda`.
+// The legend's lines, in the page's language, as the items of a list in
+// `legenda`.
 export function ScriviLegenda(legenda) {
-  legenda.innerHTML = kLegenda.map((voce) => "<li>" + voce + "</li>").join("");
+  legenda.innerHTML = Legenda()
+    .map((voce) => "<li>" + voce + "</li>")
+    .join("");
 }

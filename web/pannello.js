@@ -14,12 +14,13 @@ import { Elemento } from "./elemento.js";
 import { Immagine } from "./immagine.js";
 import { ScriviLegenda } from "./legenda.js";
 import { ListaPassi } from "./passi.js";
-import { Quanti } from "./parole.js";
+import { Lingua, ScegliLingua, t, Traduci } from "./parole.js";
 import { Ragioni } from "./ragioni.js";
+import { RigheRisultato } from "./risultato.js";
 import { RipetiAtto } from "./ripeti.js";
 import { SceltaDistanze } from "./sceltadistanze.js";
-import { Lettore } from "./segui.js";
-import { Simulati, Simulato, SimulaTu } from "./simulati.js";
+import { ApriLettore, ChiudiLettore } from "./lettorepannello.js";
+import { Simulati, SimulaTu } from "./simulati.js";
 import { StatoPannello } from "./statopannello.js";
 import { Trattenuta } from "./trattenuta.js";
 import { VistaCompito } from "./vistacompito.js";
@@ -42,13 +43,13 @@ export class Pannello {
     const notaRagioni = Elemento("p", { id: "nota-ragioni", class: "nota" });
     const listaRagioni = Elemento("ol", { id: "lista-ragioni" });
     this.listaPassi = Elemento("ol", { id: "lista-passi" });
-    const legenda = Elemento("ul", { id: "legenda" });
-    ScriviLegenda(legenda);
+    this.legenda = Elemento("ul", { id: "legenda" });
     this.immagine = new Immagine(disegno, didascalia);
-    const distanze = new SceltaDistanze(this.immagine, () => {
+    this.sceltaDistanze = new SceltaDistanze(this.immagine, () => {
       const stato = this.stato;
       return stato !== null && stato.scelta >= 0 ? stato.DatiDi(stato.scelta) : null;
-    }).elemento;
+    });
+    const distanze = this.sceltaDistanze.elemento;
     // New steps and what their checks did, told to a screen reader.
     this.annuncio = Elemento("p", { id: "annuncio", class: "solo-lettori", "aria-live": "polite" });
     // Predictions: the switch, the question and its answer, the score.
@@ -58,6 +59,14 @@ export class Pannello {
       this.atti.registra("prevedi", [this.prevedi ? 0 : 1]);
       this.Prevedi(!this.prevedi);
     });
+    // The page's language, the other at a click.
+    this.bLingua = Elemento("button", {
+      type: "button",
+      id: "lingua",
+      "data-parola": "lingua.bottone",
+      "data-parola-attributi": "title=lingua.titolo",
+    });
+    this.bLingua.addEventListener("click", () => ScegliLingua(Lingua() === "it" ? "en" : "it"));
     const domanda = Elemento("div", { id: "domanda", "aria-live": "polite" });
     this.punteggio = Elemento("p", { id: "punteggio" });
     // Where a Dijkstra run is followed, in the place of the lists.
@@ -67,13 +76,13 @@ export class Pannello {
     elemento.append(
       Elemento(
         "section",
-        { id: "immagine", "aria-label": "Immagine della rete" },
-        Elemento("div", { class: "barra" }, this.bPrevedi, this.punteggio),
+        { id: "immagine", "data-parola-attributi": "aria-label=pannello.immagine" },
+        Elemento("div", { class: "barra" }, this.bPrevedi, this.punteggio, this.bLingua),
         disegno,
         domanda,
         didascalia,
         distanze,
-        legenda,
+        this.legenda,
         this.annuncio,
       ),
       this.posto,
@@ -83,14 +92,14 @@ export class Pannello {
       Elemento(
         "section",
         { id: "ragioni" },
-        Elemento("h2", {}, "Tratte aggiunte, e perché"),
+        Elemento("h2", { "data-parola": "pannello.ragioni" }),
         notaRagioni,
         listaRagioni,
       ),
       Elemento(
         "section",
         { id: "passi" },
-        Elemento("h2", {}, "Passi della sessione"),
+        Elemento("h2", { "data-parola": "pannello.passi" }),
         this.listaPassi,
       ),
     );
@@ -100,7 +109,7 @@ export class Pannello {
     this.stato = null;
     // The drawings, held while a link's keys are typed again.
     this.trattenuta = new Trattenuta((indice, prima, dati) => {
-      this.ragioni.Mostra(dati);
+      this.ragioni.Mostra(dati, prima);
       this.immagine.Disegna(indice, prima, dati);
     });
     /** @type {ListaPassi} */
@@ -114,6 +123,7 @@ export class Pannello {
     this.immagine.segui = (nome) => this.SeguiDa(nome);
     this.immagine.distanze = (nome) => this.stato?.Distanze(nome) ?? null;
     this.Prevedi(this.prevedi);
+    this.Lingua();
     this.ragioni.segui = (indice) => this.SeguiRagione(indice);
   }
 
@@ -121,8 +131,27 @@ export class Pannello {
   Prevedi(si) {
     this.prevedi = si;
     this.bPrevedi.setAttribute("aria-pressed", si ? "true" : "false");
-    this.bPrevedi.textContent = "Prevedi: " + (si ? "sì" : "no");
+    this.bPrevedi.textContent = t(si ? "pannello.prevediSi" : "pannello.prevediNo");
     this.ScriviPunteggio();
+  }
+
+  // The panel's words written again in the page's language (web/parole.js):
+  // its own, the list of steps, the reasons and picture of the step shown.
+  // A run followed, a question asked and words already given (a line under
+  // the terminal) keep theirs until they are shown anew.
+  Lingua() {
+    Traduci(this.elemento);
+    ScriviLegenda(this.legenda);
+    this.sceltaDistanze.Lingua();
+    this.Prevedi(this.prevedi);
+    if (this.stato === null) return;
+    this.lista.Disegna();
+    const { scelta, primaScelta } = this.stato;
+    const dati = scelta >= 0 ? this.stato.DatiDi(scelta, primaScelta) : null;
+    if (dati !== null) {
+      this.ragioni.Mostra(dati, primaScelta);
+      this.immagine.Titoli(dati);
+    }
   }
 
   ScriviPunteggio() {
@@ -136,7 +165,7 @@ export class Pannello {
     if (dati === null) return;
     const { scelta, primaScelta } = this.stato;
     this.atti.registra("segui", [scelta, primaScelta ? 1 : 0, NumeroAeroporto(nome)]);
-    this.Segui(dati, "Dijkstra da " + dati.sorgente + " su questa rete");
+    this.Segui(dati, t("pannello.seguiRete", { sorgente: dati.sorgente }));
   }
 
   // Opens the run from the source of reason `indice` of the step shown, on
@@ -145,77 +174,18 @@ export class Pannello {
     const dati = this.stato?.DijkstraRagione(indice) ?? null;
     if (dati !== null) {
       this.atti.registra("ragione", [this.stato.scelta, indice]);
-      this.Segui(
-        dati,
-        "Dijkstra da " + dati.sorgente + ", come quando il controllo l'ha esaminato",
-      );
+      this.Segui(dati, t("pannello.seguiRagione", { sorgente: dati.sorgente }));
     }
   }
 
+  // Opens the run `dati` under `titolo`, in the place of the lists
+  // (web/lettorepannello.js).
   Segui(dati, titolo) {
-    // What the focus goes back to when the student closes the run: the
-    // control that opened it or, when it went with the distances' caption,
-    // that caption's button once the distances are shown again.
-    const apritore = document.activeElement;
-    const sorgente = this.immagine.sorgente;
-    const ritorno = () => {
-      if (apritore instanceof HTMLElement && apritore.isConnected) return apritore;
-      if (sorgente === null) return null;
-      this.immagine.MostraDistanze(sorgente);
-      return document.getElementById("segui-da-qui");
-    };
-    this.ChiudiSegui();
-    const nomi = this.stato.Nomi();
-    this.immagine.TogliDistanze();
-    this.liste.hidden = true;
-    this.posto.hidden = false;
-    this.elemento.classList.add("con-segui");
-    const voce = this.stato.scelta;
-    this.lettore = new Lettore(this.posto, dati, {
-      titolo,
-      prevedi: this.prevedi,
-      punteggio: (esito) => {
-        this.stato.QuesitoCorsa(voce, esito);
-        if (esito.risposta !== null && /BuildHeap/.test(esito.domanda)) {
-          this.fatto.heapCostruiti.add(voce + " " + dati.sorgente);
-          this.ScriviCompito();
-        }
-      },
-      // A run names each airport by its id, as the picture does.
-      nome: (chiave) => chiave,
-      segna: (vista) => {
-        this.immagine.SegnaCorsa(vista, dati);
-        const lettore = this.lettore;
-        if (lettore === null || lettore.k < lettore.corsa.lunghezza) return;
-        const chiave = voce + " " + dati.sorgente;
-        if (this.fatto.corseFinite.has(chiave)) return;
-        this.atti.registra("finita");
-        this.fatto.corseFinite.add(chiave);
-        this.ScriviCompito();
-      },
-      atto: (tipo, valori) => this.atti.registra(tipo, valori),
-      simulato: (primo, giusta, errore) => Simulato(this.simulati, primo, giusta, errore),
-      chiudi: () => {
-        // Closed by the student (the panel's own closing has let it go first).
-        if (this.lettore !== null) this.atti.registra("chiudi");
-        this.ChiudiSegui();
-      },
-      ritorno,
-    });
-    this.immagine.scegli = (nome) => nomi.includes(nome) && this.lettore.Rispondi(nome) !== null;
-    this.lettore.radice.focus();
+    ApriLettore(this, dati, titolo);
   }
 
   ChiudiSegui() {
-    if (this.lettore === null) return;
-    const lettore = this.lettore;
-    this.lettore = null;
-    this.immagine.scegli = null;
-    this.immagine.TogliCorsa();
-    lettore.Chiudi();
-    this.posto.hidden = true;
-    this.liste.hidden = false;
-    this.elemento.classList.remove("con-segui");
+    ChiudiLettore(this);
   }
 
   // The lines of the predictions asked at entry `indice` of the steps, as
@@ -227,16 +197,7 @@ export class Pannello {
   // The session's predictions as a few lines of text: the score, then each
   // question with its step's title and what became of it.
   Risultato() {
-    if (this.stato === null || this.stato.punteggio.voci.length === 0) return [];
-    const { punteggio, voci } = this.stato;
-    const righe = [
-      `Previsioni: ${Quanti(punteggio.risposte, "risposta", "risposte")} su ` +
-        `${punteggio.voci.length}, ${Quanti(punteggio.giuste, "giusta", "giuste")}.`,
-    ];
-    voci.forEach((voce, indice) => {
-      for (const riga of punteggio.Righe(indice)) righe.push(`${voce.titolo}: ${riga}`);
-    });
-    return righe;
+    return this.stato === null ? [] : RigheRisultato(this.stato.punteggio, this.stato.voci);
   }
 
   // The run from the airport labelled `label` on the network shown, as

@@ -7,7 +7,8 @@
 // that brings the chosen one into view, are worked out with no page
 // (Scorrimento, Righe).
 import { Elemento } from "./elemento.js";
-import { ContoAggiunte, ControlliVisibili, Quanti } from "./parole.js";
+import { TitoloPasso } from "./frasi.js";
+import { ContoAggiunte, ControlliVisibili, t } from "./parole.js";
 
 // Rows drawn beyond those in view, above and below.
 export const kRigheDiScorta = 8;
@@ -41,10 +42,11 @@ function PunteggioPasso({ chieste, risposte, giuste }) {
   return Elemento(
     "span",
     { class: "previsioni" },
-    ` [previsioni: ${Quanti(giuste, "giusta", "giuste")} su ` +
-      Quanti(risposte, "risposta", "risposte") +
-      (chieste > risposte ? `, ${chieste - risposte} senza risposta` : "") +
-      "]",
+    t("passi.previsioni", {
+      giuste: t("conto.giuste", { n: giuste }),
+      risposte: t("conto.risposte", { n: risposte }),
+      senza: chieste > risposte ? t("passi.senzaRisposta", { n: chieste - risposte }) : "",
+    }),
   );
 }
 
@@ -128,7 +130,7 @@ export class ListaPassi {
     const bottone = Elemento(
       "button",
       { type: "button" },
-      Elemento("span", { class: "comando" }, ControlliVisibili(voce.titolo)),
+      Elemento("span", { class: "comando" }, ControlliVisibili(TitoloPasso(indice, voce.titolo))),
       voce.messaggio
         ? Elemento("span", { class: "messaggio" }, " " + ControlliVisibili(voce.messaggio))
         : "",

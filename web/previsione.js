@@ -3,6 +3,7 @@
 // against those the check linked, the flow of that question at a step (asked, marked,
 // confirmed or left; its view is web/domanda.js), and the questions of a
 // Dijkstra run. Each is kept by the step of the session it was asked at.
+import { t } from "./parole.js";
 
 // The marks set against the right ones: hits, misses (right, not marked)
 // and false alarms (marked, not right), each in the order of
@@ -61,24 +62,32 @@ export class Punteggio {
   Righe(passo) {
     return this.voci
       .filter((x) => x.passo === passo)
-      .map((x) => (x.risposta === null ? x.domanda + ": senza risposta" : x.testo));
+      .map((x) =>
+        x.risposta === null ? t("previsione.senzaRisposta", { domanda: x.domanda }) : x.testo,
+      );
   }
 }
 
-// The question, in Italian; `limite` is a route's most legs.
+// The question, in the page's language; `limite` is a route's most legs.
 export const Domanda = (tipo, limite) =>
-  tipo === "rete"
-    ? `Quali HUB collegherà il controllo all'ancora, per gli aeroporti a più di ${limite} tratte?`
-    : "Quale aeroporto esce ora dallo heap?";
+  tipo === "rete" ? t("previsione.rete", { limite }) : t("previsione.heap");
 
-// What the comparison says, in Italian; `nome` gives an airport's label.
+// What the comparison says, in the page's language; `nome` gives an
+// airport's label.
 export function Esito(c, nome) {
-  const elenco = (k) => (k.length === 0 ? "nessuno" : k.map(nome).join(", "));
+  const elenco = (k) => (k.length === 0 ? t("previsione.nessuno") : k.map(nome).join(", "));
   return (
-    (Esatta(c) ? "Esatto. " : "") +
-    `Presi: ${elenco(c.colpiti)}. Mancati: ${elenco(c.mancati)}. Falsi allarmi: ${elenco(c.falsi)}. ` +
+    (Esatta(c) ? t("previsione.esatto") : "") +
+    t("previsione.esito", {
+      colpiti: elenco(c.colpiti),
+      mancati: elenco(c.mancati),
+      falsi: elenco(c.falsi),
+    }) +
     // Scored mark by mark: each hit, each miss and each false alarm is a mark.
-    `Segni giusti: ${c.colpiti.length} su ${c.colpiti.length + c.mancati.length + c.falsi.length}.`
+    t("previsione.segni", {
+      giusti: c.colpiti.length,
+      n: c.colpiti.length + c.mancati.length + c.falsi.length,
+    })
   );
 }
 

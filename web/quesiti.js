@@ -13,14 +13,16 @@
 //   "sale": after a lowering, at which position the entry stops climbing;
 //   "scorre": how many positions TrovaCorr scans to find an entry.
 import { Chiave, Dist, PASSO_CERCA_ESTRATTO } from "./corsa.js";
+import { t } from "./parole.js";
 
-// The setting of how many questions a run asks: its choices, and the first one.
+// The setting of how many questions a run asks: its choices (each named in
+// the page's words by `nome()`), and the first one.
 export const QUANTE = [
-  { valore: 0, nome: "nessuna" },
-  { valore: 10, nome: "poche (10)" },
-  { valore: 25, nome: "alcune (25)" },
-  { valore: 50, nome: "molte (50)" },
-  { valore: Infinity, nome: "tutte" },
+  { valore: 0, nome: () => t("quante.nessuna") },
+  { valore: 10, nome: () => t("quante.poche") },
+  { valore: 25, nome: () => t("quante.alcune") },
+  { valore: 50, nome: () => t("quante.molte") },
+  { valore: Infinity, nome: () => t("quante.tutte") },
 ];
 export const QUANTE_INIZIO = 2;
 
@@ -143,24 +145,15 @@ export function Domande(corsa) {
 function Testo(d) {
   switch (d.tipo) {
     case "costruisci":
-      return "Quali voci sposterà BuildHeap? Segna le celle (o gli aeroporti sull'immagine), poi Conferma.";
+      return t("quesito.costruisci");
     case "radice":
-      return (
-        `${d.estratta.label} è uscita e ${d.ultima.label} è salita alla radice: quale voce sarà ` +
-        `alla radice quando lo heap sarà di nuovo in ordine? Un clic sulla cella.`
-      );
+      return t("quesito.radice", { estratta: d.estratta.label, ultima: d.ultima.label });
     case "cadono":
-      return (
-        `Si guardano ora le tratte di ${d.estratta.label} (du = ${d.du}): quali dist ` +
-        `scenderanno? Segna le celle (anche nessuna), poi Conferma.`
-      );
+      return t("quesito.cadono", { estratta: d.estratta.label, du: d.du });
     case "sale":
-      return (
-        `La dist di ${d.voce.label}, alla posizione ${d.da}, è scesa a ${d.dist}: a quale ` +
-        `posizione si fermerà salendo? Un clic sulla cella.`
-      );
+      return t("quesito.sale", { voce: d.voce.label, da: d.da, dist: d.dist });
     default:
-      return `Quante posizioni scorrerà TrovaCorr per trovare ${d.voce.label}? Scrivi il numero, poi Conferma.`;
+      return t("quesito.scorre", { voce: d.voce.label });
   }
 }
 
@@ -198,7 +191,9 @@ function UnaPerMomento(scelte) {
   return scelte.filter((d, i) => i === 0 || d.k !== scelte[i - 1].k);
 }
 
-const Elenco = (voci) => (voci.length === 0 ? "nessuna" : voci.map((x) => x.label).join(", "));
+const Elenco = (voci) =>
+  voci.length === 0 ? t("quesito.nessuna") : voci.map((x) => x.label).join(", ");
+const Giusto = (giusta) => t(giusta ? "quesito.giusto" : "quesito.no");
 
 // An answer set against the right set, airport by airport.
 function Insieme(marcate, giuste) {
@@ -224,15 +219,17 @@ export function Valuta(d, risposta, vista) {
       const giuste = d.tipo === "costruisci" ? d.mosse : d.vicini.filter((x) => x.cade);
       const c = Insieme(risposta, giuste);
       const giusta = c.mancate.length === 0 && c.inPiu.length === 0;
-      const conto =
-        `Prese: ${Elenco(c.prese)}. Mancate: ${Elenco(c.mancate)}. ` +
-        `In più: ${c.inPiu.length === 0 ? "nessuna" : c.inPiu.map(label).join(", ")}.`;
+      const conto = t("quesito.conto", {
+        prese: Elenco(c.prese),
+        mancate: Elenco(c.mancate),
+        inPiu: c.inPiu.length === 0 ? t("quesito.nessuna") : c.inPiu.map(label).join(", "),
+      });
       const perche =
         d.tipo === "costruisci" ? PercheCostruisci(d) : PercheCadono(d, c.inPiu, cella);
       return {
         giusta,
-        testo: `${giusta ? "Giusto" : "No"}. ${conto} ${perche}`,
-        scritta: risposta.length === 0 ? "nessuna" : risposta.map(label).join(", "),
+        testo: `${Giusto(giusta)}. ${conto} ${perche}`,
+        scritta: risposta.length === 0 ? t("quesito.nessuna") : risposta.map(label).join(", "),
       };
     }
     case "radice": {
@@ -241,19 +238,23 @@ export function Valuta(d, risposta, vista) {
       const giusta = risposta === r.chiave;
       let perche;
       if (giusta && r.chiave === d.ultima.chiave) {
-        perche = `${r.label} resta alla radice: nessun figlio ha dist strettamente minore.`;
+        perche = t("quesito.radiceResta", { r: r.label });
       } else if (giusta) {
-        perche = `${d.ultima.label} scende, scambiata ogni volta con il figlio di dist minore, e ${r.label} (dist ${Dist(r.dist)}) sale.`;
+        perche = t("quesito.radiceSale", {
+          ultima: d.ultima.label,
+          r: r.label,
+          dist: Dist(r.dist),
+        });
       } else if (scelta !== undefined && !scelta.nelloHeap) {
-        perche = `${scelta.label} è già estratta, oltre size: non è più nello heap.`;
+        perche = t("quesito.radiceEstratta", { scelta: scelta.label });
       } else if (scelta !== undefined && scelta.dist === r.dist) {
-        perche = `${scelta.label} ha la stessa dist di ${r.label}, ma a pari dist Heapify non sposta una voce, e tra due figli pari prende il sinistro.`;
+        perche = t("quesito.radicePari", { scelta: scelta.label, r: r.label });
       } else {
-        perche = `Alla radice va la voce che Heapify trova seguendo i figli di dist minore: ${r.label}, dist ${Dist(r.dist)}.`;
+        perche = t("quesito.radiceVa", { r: r.label, dist: Dist(r.dist) });
       }
       return {
         giusta,
-        testo: `${giusta ? "Giusto" : "No"}: alla radice va ${r.label}. ${perche}`,
+        testo: t("quesito.radice.esito", { giusto: Giusto(giusta), r: r.label, perche }),
         scritta: label(risposta),
       };
     }
@@ -261,23 +262,28 @@ export function Valuta(d, risposta, vista) {
       const giusta = risposta === d.risposta;
       const ferma =
         d.padre === null
-          ? "arriva alla radice"
-          : `si ferma lì: il padre ${d.padre.label} ha dist ${Dist(d.padre.dist)}, non maggiore di ${d.dist}`;
+          ? t("quesito.saleRadice")
+          : t("quesito.saleFerma", { padre: d.padre.label, dist: Dist(d.padre.dist), sua: d.dist });
       return {
         giusta,
-        testo: `${giusta ? "Giusto" : "No"}: ${d.voce.label} sale fino alla posizione ${d.risposta} e ${ferma}.`,
-        scritta: `posizione ${risposta}`,
+        testo: t("quesito.sale.esito", {
+          giusto: Giusto(giusta),
+          voce: d.voce.label,
+          posizione: d.risposta,
+          ferma,
+        }),
+        scritta: t("quesito.posizione", { posizione: risposta }),
       };
     }
     default: {
       const giusta = risposta === d.risposta;
       const dove =
         d.posizione === null
-          ? `non trova ${d.voce.label}: scorre tutte le ${d.risposta} posizioni`
-          : `scorre dalla posizione 0 alla ${d.posizione}, dove sta ${d.voce.label}: ${d.risposta} posizioni, quelle oltre size comprese`;
+          ? t("quesito.scorreTutte", { voce: d.voce.label, n: d.risposta })
+          : t("quesito.scorreFino", { posizione: d.posizione, voce: d.voce.label, n: d.risposta });
       return {
         giusta,
-        testo: `${giusta ? "Giusto" : "No"}: TrovaCorr ${dove}.`,
+        testo: t("quesito.scorre.esito", { giusto: Giusto(giusta), dove }),
         scritta: String(risposta),
       };
     }
@@ -285,12 +291,7 @@ export function Valuta(d, risposta, vista) {
 }
 
 function PercheCostruisci(d) {
-  if (d.mosse.length === 0)
-    return "BuildHeap non sposta nessuna voce: la sorgente è già alla radice.";
-  return (
-    "BuildHeap fa scendere ogni voce che ha un figlio di dist minore: solo la sorgente ha dist 0, " +
-    "così sale alla radice e chi stava sul suo cammino scende di un livello; le altre restano."
-  );
+  return t(d.mosse.length === 0 ? "quesito.costruisciNessuna" : "quesito.costruisciPerche");
 }
 
 function PercheCadono(d, inPiu, cella) {
@@ -299,18 +300,25 @@ function PercheCadono(d, inPiu, cella) {
   for (const x of d.vicini.filter((v) => !v.cade)) {
     parti.push(
       x.done === 1
-        ? `${x.label} ha done 1: una voce già estratta non cambia mai.`
-        : `${x.label} ha dist ${Dist(x.dist)}, non maggiore di du + 1 = ${piu}.`,
+        ? t("quesito.cadonoDone", { voce: x.label })
+        : t("quesito.cadonoDist", { voce: x.label, dist: Dist(x.dist), piu }),
     );
   }
   for (const c of inPiu) {
     if (!d.vicini.some((x) => x.chiave === c))
-      parti.push(`${cella(c)?.label ?? c} non è un vicino di ${d.estratta.label}.`);
+      parti.push(
+        t("quesito.nonVicino", { voce: cella(c)?.label ?? c, estratta: d.estratta.label }),
+      );
   }
   const cadono = d.vicini.filter((x) => x.cade);
   const testa =
     cadono.length === 0
-      ? `Nessuna dist scende.`
-      : `Scende a ${piu} la dist di ${cadono.map((x) => `${x.label} (era ${Dist(x.dist)})`).join(", ")}.`;
+      ? t("quesito.nessunaScende")
+      : t("quesito.scende", {
+          piu,
+          voci: cadono
+            .map((x) => t("quesito.era", { voce: x.label, dist: Dist(x.dist) }))
+            .join(", "),
+        });
   return [testa, ...parti].join(" ");
 }

@@ -4,6 +4,9 @@
 // (or giving it the focus) marks on the picture the two airports that were
 // too far apart and the shortest path between them then, or says that no
 // path joined them.
+import { DidascaliaRagione, Sommario as SommarioDi, Nota, TestoRagione } from "./frasi.js";
+import { t } from "./parole.js";
+
 export class Ragioni {
   constructor(nota, lista, immagine, didascalia) {
     this.nota = nota;
@@ -14,24 +17,28 @@ export class Ragioni {
   }
 
   // The reasons of entry `dati` (its JSON, the Voce of web/tipi.js), under
-  // the note the program words for them (none before its check).
-  Mostra(dati) {
+  // their note (none before its check: `prima`), in the page's words.
+  Mostra(dati, prima = false) {
     this.lista.replaceChildren();
-    this.nota.textContent = dati.nota;
+    const limite = this.immagine.limite;
+    this.nota.textContent = Nota(dati, limite, prima);
     const label = new Map(dati.aeroporti.map((a) => [a.id, a.label]));
     // Every far airport the check met, also where it added nothing.
     for (const [indice, ragione] of dati.ragioni.entries()) {
       const voce = document.createElement("li");
-      voce.textContent = ragione.testo + " ";
+      voce.textContent = TestoRagione(dati, ragione, limite) + " ";
       const segui = document.createElement("button");
       segui.type = "button";
       segui.className = "segui-ragione";
-      segui.textContent = "Segui Dijkstra";
-      segui.setAttribute("aria-label", "Segui Dijkstra da " + label.get(ragione.sorgente));
+      segui.textContent = t("ragioni.segui");
+      segui.setAttribute(
+        "aria-label",
+        t("ragioni.seguiDa", { label: label.get(ragione.sorgente) }),
+      );
       segui.addEventListener("click", () => this.segui?.(indice));
       voce.append(segui);
       voce.tabIndex = 0;
-      const mostra = () => this.Evidenzia(ragione);
+      const mostra = () => this.Evidenzia(dati, ragione);
       const togli = () => {
         this.immagine.TogliEvidenza();
         this.didascalia.textContent = "";
@@ -44,17 +51,16 @@ export class Ragioni {
     }
   }
 
-  Evidenzia(ragione) {
+  Evidenzia(dati, ragione) {
     this.immagine.Evidenzia(
       [ragione.sorgente, ragione.lontano],
       ragione.percorso ?? [],
       ragione.percorsoTratte ?? [],
     );
-    this.didascalia.textContent = ragione.didascalia;
+    this.didascalia.textContent = DidascaliaRagione(dati, ragione);
   }
 }
 
-// What a step's check did, in a line, as the program words it (its note
-// without the hint for the mouse): for the story's pictures and the
-// announcement of a step.
-export const Sommario = (dati) => dati.sommario;
+// What a step's check did, in a line (its note without the hint for the
+// mouse): for the story's pictures. `limite` is a route's most legs.
+export const Sommario = (dati, limite) => SommarioDi(dati, limite);

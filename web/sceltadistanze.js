@@ -2,6 +2,7 @@
 // the picture, where an airport of the step shown is chosen and its legs'
 // table goes.
 import { Elemento } from "./elemento.js";
+import { t } from "./parole.js";
 
 export class SceltaDistanze {
   // `immagine` (web/immagine.js) shows the distances; `dati()` answers the
@@ -11,7 +12,7 @@ export class SceltaDistanze {
     this.distanze = Elemento(
       "select",
       { id: "distanze-da" },
-      Elemento("option", { value: "" }, "(un aeroporto)"),
+      Elemento("option", { value: "" }, t("pannello.unAeroporto")),
     );
     // Its airports, those of the step shown, filled when it is reached
     // (not at every step: a paste makes thousands).
@@ -33,7 +34,7 @@ export class SceltaDistanze {
     this.elemento = Elemento(
       "p",
       { id: "distanze" },
-      Elemento("label", { for: "distanze-da" }, "Distanze da "),
+      Elemento("label", { for: "distanze-da", "data-parola": "pannello.distanzeDa" }),
       this.distanze,
       " ",
     );
@@ -41,12 +42,21 @@ export class SceltaDistanze {
     immagine.postoTabella = this.elemento;
   }
 
+  // Its words in the page's language: those of its first choice.
+  Lingua() {
+    this.distanze.options[0].textContent = t("pannello.unAeroporto");
+  }
+
   // The airports of the step shown, to choose one for its distances.
   Aeroporti(dati) {
     this.distanze.replaceChildren(
-      Elemento("option", { value: "" }, "(un aeroporto)"),
+      Elemento("option", { value: "" }, t("pannello.unAeroporto")),
       ...dati.aeroporti.map((a) =>
-        Elemento("option", { value: a.id }, (a.tipo === "HUB" ? "HUB " : "locale ") + a.label),
+        Elemento(
+          "option",
+          { value: a.id },
+          t(a.tipo === "HUB" ? "pannello.hub" : "pannello.locale", { label: a.label }),
+        ),
       ),
     );
     this.distanze.value = this.immagine.sorgente ?? "";

@@ -5,6 +5,7 @@
 // buttons (`Scegli` is told of the position chosen).
 import { Dist } from "./corsa.js";
 import { Elemento } from "./elemento.js";
+import { t } from "./parole.js";
 
 const kSvg = "http://www.w3.org/2000/svg";
 function Svg(tipo, attributi = {}) {
@@ -35,7 +36,7 @@ export class VistaHeap {
   constructor(n, scegli) {
     this.n = n;
     this.celle = [];
-    this.riga = Elemento("ol", { class: "segui-celle", "aria-label": "L'array dello heap" });
+    this.riga = Elemento("ol", { class: "segui-celle", "aria-label": t("heap.array") });
     for (let pos = 0; pos < n; ++pos) {
       const tasto = Elemento("span", { class: "segui-tasto" });
       const parti = {
@@ -45,15 +46,15 @@ export class VistaHeap {
         segni: Elemento("span", { class: "solo-lettori" }),
       };
       tasto.append(
-        Elemento("span", { class: "posizione" }, Nascosto("posizione "), String(pos)),
+        Elemento("span", { class: "posizione" }, Nascosto(t("heap.posizione")), String(pos)),
         Nascosto(": "),
         parti.label,
         Elemento(
           "span",
           { class: "dist-done" },
-          Nascosto(", dist "),
+          Nascosto(t("heap.dist")),
           parti.dist,
-          Nascosto(", done "),
+          Nascosto(t("heap.done")),
           parti.done,
         ),
         parti.segni,
@@ -79,7 +80,7 @@ export class VistaHeap {
       class: "segui-albero",
       viewBox: `0 0 ${larghezza} ${altezza}`,
       role: "img",
-      "aria-label": "Lo heap come albero: le stesse voci delle celle, posizione per posizione",
+      "aria-label": t("heap.albero"),
     });
     this.albero.style.setProperty("--larghezza", String(larghezza));
     const centro = (pos) => {
@@ -127,11 +128,11 @@ export class VistaHeap {
       const prossima = Coinvolta(v.prossimo, pos);
       const marcata = domanda === "insieme" && marcati.has(c.chiave);
       const segni = [
-        c.nelloHeap ? "" : ", estratta",
-        pos === v.confine ? ", la prima dopo lo heap" : "",
-        mossa ? ", appena mossa" : "",
-        prossima ? ", nel prossimo evento" : "",
-        pos < scorse ? ", scorsa da TrovaCorr" : "",
+        c.nelloHeap ? "" : t("heap.estratta"),
+        pos === v.confine ? t("heap.confine") : "",
+        mossa ? t("heap.mossa") : "",
+        prossima ? t("heap.prossima") : "",
+        pos < scorse ? t("heap.scorsa") : "",
       ].join("");
       Testo(parti.segni, segni);
       Attributo(

@@ -65,7 +65,7 @@ export class QuesitiCorsa {
   #sceltaQuante() {
     const scelta = Elemento("select", { class: "segui-quante" });
     QUANTE.forEach((q, i) => {
-      const o = Elemento("option", { value: String(i) }, q.nome);
+      const o = Elemento("option", { value: String(i) }, q.nome());
       if (i === this.quante) o.selected = true;
       scelta.append(o);
     });

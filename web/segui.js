@@ -10,7 +10,7 @@
 // (web/quesiti.js) and waits for an answer: cells, nodes of the tree or of
 // the picture, a number; each is scored once, and a question passed by
 // "Fine", by a step's jump or by closing is scored as unanswered.
-import { Corsa, PASSI_ALGORITMO, PERCHE_TRATTE } from "./corsa.js";
+import { Corsa, PassiAlgoritmo, PercheTratte } from "./corsa.js";
 import { Descrivi } from "./racconto.js";
 import { QuesitiCorsa } from "./segui-quesiti.js";
 import { SimulaCorsa } from "./segui-simula.js";
@@ -110,7 +110,7 @@ export class Lettore {
     this.operazione = Elemento("p", { class: "segui-operazione", "aria-live": "polite" });
     this.costi = Elemento("p", { class: "segui-costi" });
     this.passiAlgoritmo = Elemento("ol", { class: "segui-algoritmo", "aria-label": "L'algoritmo" });
-    this.vociAlgoritmo = PASSI_ALGORITMO.map((t) => {
+    this.vociAlgoritmo = PassiAlgoritmo().map((t) => {
       const li = Elemento("li", {}, t);
       this.passiAlgoritmo.append(li);
       return li;
@@ -152,7 +152,7 @@ export class Lettore {
           "div",
           { class: "segui-passi" },
           this.passiAlgoritmo,
-          Elemento("p", { class: "segui-nota" }, PERCHE_TRATTE),
+          Elemento("p", { class: "segui-nota" }, PercheTratte()),
         ),
       ),
       Elemento(

@@ -19,6 +19,7 @@ import {
 import { ScorniciaAtti, kMassimoAtti } from "./atti.js";
 import { ScorniciaCompito } from "./compito.js";
 import { Riapri, Ricordo } from "./condivisione.js";
+import { ScegliLingua, t } from "./parole.js";
 import { Ponte } from "./ponte.js";
 import { AvviaProgramma } from "./programma.js";
 import { Ricevuto } from "./ricevuto.js";
@@ -98,13 +99,9 @@ export class Sessioni {
     if (propri > 0 && this.ponte !== null && this.ponte.stato === null) {
       const questo = this.ponte;
       const apri = await this.Chiedi(
-        "L'indirizzo ora è di un altro collegamento. Aprirlo lascia questa sessione, " +
-          (propri === 1
-            ? "con il tasto digitato qui"
-            : "con i " + Numero(propri) + " tasti digitati qui") +
-          " («Copia collegamento» la conserva).",
-        "Apri il nuovo collegamento",
-        "Resta in questa sessione",
+        t("sessione.cambia", { tasti: t("sessione.tasti", { n: propri }) }),
+        t("sessione.apri"),
+        t("sessione.resta"),
       );
       if (this.ponte !== questo) return;
       if (!apri) {
@@ -114,6 +111,7 @@ export class Sessioni {
       }
     }
     const campi = LeggiFrammento(frammento);
+    if (campi.lingua !== null) ScegliLingua(campi.lingua);
     this.pannello.Prevedi(campi.prevedi);
     this.Avvia(campi, frammento);
   }
@@ -126,15 +124,15 @@ export class Sessioni {
   Fine(stato) {
     this.nuova.hidden = false;
     if (stato === 0) {
-      this.Mostra("Sessione terminata.");
+      this.Mostra(t("sessione.terminata"));
     } else if (!this.riga.classList.contains("errore")) {
-      this.Mostra("Sessione terminata con un errore (stato " + stato + ").", true);
+      this.Mostra(t("sessione.errore", { stato }), true);
     }
     this.nuova.focus();
   }
 
   Guasto(testo) {
-    this.Mostra("Il programma si è fermato: " + testo, true);
+    this.Mostra(t("sessione.guasto", { testo }), true);
     if (this.ponte !== null) this.ponte.finita(1);
   }
 
@@ -224,22 +222,22 @@ export class Sessioni {
   // are typed the page says how far it is, and the person may stop it, the
   // session going on from there.
   async Riapertura(campi, questo) {
-    const righe = campi.errori.map((e) => "Nel collegamento " + e + ".");
+    const righe = campi.errori.map((errore) => t("sessione.nelCollegamento", { errore }));
     // The exercise of the link, shown before its keys are typed, so that
     // what they and the acts do is ticked.
     this.pannello.MostraCompito(null);
     if (campi.compito !== null) {
       try {
         const compito = ScorniciaCompito(
-          await Decomprimi(campi.compito, 64 * 1024, "i dati del compito"),
+          await Decomprimi(campi.compito, 64 * 1024, t("collegamento.datiCompito")),
         );
         if (this.ponte !== questo) return "";
         this.pannello.MostraCompito(compito);
       } catch (errore) {
         righe.push(
-          "Il compito del collegamento non si legge (" +
-            (errore instanceof Error ? errore.message : String(errore)) +
-            ").",
+          t("sessione.compitoNonSiLegge", {
+            errore: errore instanceof Error ? errore.message : String(errore),
+          }),
         );
       }
     }
@@ -252,42 +250,33 @@ export class Sessioni {
         let apri = true;
         if (possibili > kAeroportiSenzaChiedere) {
           apri = await this.Chiedi(
-            "I tasti di questo collegamento possono aggiungere fino a " +
-              Numero(possibili) +
-              " aeroporti ai " +
-              kAeroportiIniziali +
-              " di partenza (uno per ogni comando a o b). Oltre " +
-              kAeroportiSenzaChiedere +
-              " aggiunti ogni controllo dei percorsi dura più del precedente, " +
-              "e ridigitarli può prendere minuti.",
-            "Ridigita i tasti",
-            "Parti solo dal seme",
+            t("sessione.molti", {
+              n: possibili,
+              iniziali: kAeroportiIniziali,
+              soglia: kAeroportiSenzaChiedere,
+            }),
+            t("sessione.ridigita"),
+            t("sessione.soloSeme"),
           );
           if (this.ponte !== questo) return "";
         }
         if (apri) {
           righe.push(...(await this.Ridigita(scritture, questo, atti)));
         } else {
-          righe.push(
-            "I tasti del collegamento non sono stati ridigitati: la sessione parte dal suo seme.",
-          );
+          righe.push(t("sessione.nonRidigitati"));
         }
       } catch (errore) {
         righe.push(
-          "Il collegamento non si legge (" +
-            (errore instanceof Error ? errore.message : String(errore)) +
-            "): la sessione parte dal suo seme.",
+          t("sessione.nonSiLegge", {
+            errore: errore instanceof Error ? errore.message : String(errore),
+          }),
         );
       }
     }
     if (this.ponte !== questo) return "";
     if (campi.voce !== null && !this.pannello.Scegli(campi.voce)) {
       righe.push(
-        "Nel collegamento il passo " +
-          campi.voce +
-          " non c'è: la sessione ne ha " +
-          this.pannello.Passi().length +
-          ", dallo 0; si vede l'ultimo.",
+        t("sessione.passoAssente", { passo: campi.voce, n: this.pannello.Passi().length }),
       );
     }
     // An exercise is done with the predictions on, from where its own
@@ -308,12 +297,12 @@ export class Sessioni {
     if (testo === null) return [];
     try {
       // An act takes three bytes at least, and seldom more than ten.
-      return ScorniciaAtti(await Decomprimi(testo, 16 * kMassimoAtti, "gli atti"));
+      return ScorniciaAtti(await Decomprimi(testo, 16 * kMassimoAtti, t("collegamento.atti")));
     } catch (errore) {
       righe.push(
-        "Il collegamento non dice cosa è stato fatto nel pannello (" +
-          (errore instanceof Error ? errore.message : String(errore)) +
-          "): il punteggio riparte da zero.",
+        t("sessione.attiNonSiLeggono", {
+          errore: errore instanceof Error ? errore.message : String(errore),
+        }),
       );
       return [];
     }
@@ -328,8 +317,7 @@ export class Sessioni {
     this.avanzamento.hidden = false;
     const totale = Numero(scritture.length);
     const avanza = (k) => {
-      this.testoAvanzamento.textContent =
-        "Il collegamento si ridigita: tasto " + Numero(k) + " di " + totale + ".";
+      this.testoAvanzamento.textContent = t("sessione.avanzamento", { k: Numero(k), totale });
     };
     avanza(0);
     const sessione = {
@@ -362,27 +350,17 @@ export class Sessioni {
     this.fermo = null;
     this.avanzamento.hidden = true;
     if (fermo.signal.aborted) {
-      return [
-        "Ridigitati " +
-          Numero(scritte) +
-          " tasti del collegamento su " +
-          totale +
-          ", poi fermati: la sessione va avanti da lì.",
-      ];
+      return [t("sessione.fermati", { n: scritte, totale })];
     }
     if (questo.stato !== null) {
       return [
-        "La sessione di questo collegamento è terminata" +
-          (scritte < scritture.length ? " (il resto dei tasti non è stato usato)" : "") +
-          ": «Nuova sessione» ne apre un'altra.",
+        t("sessione.finita", {
+          resto: scritte < scritture.length ? t("sessione.resto") : "",
+        }),
       ];
     }
     if (questo.inAttesa() === "riga" && questo.rigaInCorso() !== "") {
-      return [
-        "Il collegamento finisce a metà di una risposta: " +
-          Cita(questo.rigaInCorso()) +
-          " attende il resto e Invio.",
-      ];
+      return [t("sessione.aMeta", { citato: Cita(questo.rigaInCorso()) })];
     }
     return [];
   }

@@ -18,6 +18,8 @@
 //   togliSegni()             the question's marks taken off the picture
 //   nascondiDomanda()        the question's place hidden
 //   disegna(indice, prima, dati)  an entry's picture and reasons drawn
+import { TitoloPasso } from "./frasi.js";
+import { t } from "./parole.js";
 import { DomandaRete, Punteggio } from "./previsione.js";
 
 // The least time between two steps shown while commands come one after another.
@@ -73,15 +75,12 @@ export class StatoPannello {
           this.vista.riga(j);
           // Its command has ended: told to a screen reader.
           this.vista.annuncia(
-            "Passo " +
-              j +
-              ": " +
-              titolo +
-              (messaggio ? ", " + messaggio : "") +
+            t("annuncio.passo", { j, titolo: TitoloPasso(j, titolo) }) +
+              (messaggio ? t("annuncio.messaggio", { messaggio }) : "") +
               (aggiunte > 0 && this.chiesta?.indice !== j
-                ? "; tratte aggiunte dal controllo: " + aggiunte
+                ? t("annuncio.aggiunte", { n: aggiunte })
                 : "") +
-              ".",
+              t("annuncio.fine"),
           );
         }
       },

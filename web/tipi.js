@@ -48,6 +48,8 @@
  * @property {string|null} hub the id of the airport the anchor was to be linked to
  * @property {string|null} ancora the id of the anchor hub
  * @property {"aggiunta"|"presente"|"rifiutata"|"nessuna"} sorte what became of the link
+ * @property {string|null} giaPer for a link there already, the id of the far airport it was made
+ *   for earlier in the same scan; null when it was there as the scan began
  * @property {string} testo the reason, in words
  * @property {string} didascalia what the caption says while the reason is pointed at
  * @property {string[]|null} percorso a shortest path then, by ids, source first

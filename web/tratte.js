@@ -1,5 +1,6 @@
 // The hop distances from an airport as the picture shows them: each
 // airport's fill by its legs, the legs in words, and their table.
+import { t } from "./parole.js";
 
 // Fills by number of legs from 0 up to the limit (the last one again for
 // any more there are than fills); beyond the limit, and unreachable.
@@ -18,8 +19,7 @@ export function ColoreTratte(d, limite) {
 }
 
 // `d` legs in words (null: unreachable).
-export const Tratte = (d) =>
-  d === null ? "irraggiungibile" : d === 1 ? "1 tratta" : `${d} tratte`;
+export const Tratte = (d) => (d === null ? t("tratte.irraggiungibile") : t("tratte.n", { n: d }));
 
 // The table of the legs from the airport labelled `etichetta`, one row
 // [airport, legs] each, folded under a summary.
@@ -27,10 +27,10 @@ export function TabellaTratte(etichetta, righe) {
   const tabella = document.createElement("table");
   tabella.className = "tratte";
   const testa = tabella.createTHead().insertRow();
-  for (const t of ["Aeroporto", "Tratte da " + etichetta]) {
+  for (const testo of [t("tratte.aeroporto"), t("tratte.da", { da: etichetta })]) {
     const th = document.createElement("th");
     th.scope = "col";
-    th.textContent = t;
+    th.textContent = testo;
     testa.append(th);
   }
   const corpo = tabella.createTBody();
@@ -40,13 +40,13 @@ export function TabellaTratte(etichetta, righe) {
     r.insertCell().textContent = tratte;
   }
   const sommario = document.createElement("summary");
-  sommario.textContent = "Tabella delle tratte";
+  sommario.textContent = t("tratte.tabella");
   // Scrolled by the keyboard too, once it has the focus.
   const posto = document.createElement("div");
   posto.className = "tratte-posto";
   posto.tabIndex = 0;
   posto.setAttribute("role", "region");
-  posto.setAttribute("aria-label", "Tratte da " + etichetta);
+  posto.setAttribute("aria-label", t("tratte.da", { da: etichetta }));
   posto.append(tabella);
   const dettagli = document.createElement("details");
   dettagli.id = "tabella-tratte";

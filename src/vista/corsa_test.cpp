@@ -236,7 +236,7 @@ TEST(JsonCorsa, TheNetworkAsASourcesScanBegan) {
       Mostrata({{0, 100, HUB}, {1, 101, HUB}, {2, 102, HUB}, {3, 103, HUB}},
                {{1, 2, 0}, {0, 2, 1}, {0, 3, 1}, {0, 1, 1}}, {{1, 3, 2}, {0, 2}, {0, 1}, {0}});
   auto ragione = [](int sorgente, int hub, Sorte sorte) {
-    return Ragione{sorgente, hub, 5, hub, 0, sorte, {}, "", ""};
+    return Ragione{sorgente, hub, 5, hub, 0, sorte, {}, "", "", -1};
   };
   const VoceMostrata m{r,
                        true,

@@ -160,6 +160,7 @@ std::string JsonDellaVoce(int voce, const Voce& v, const VoceMostrata& m) {
                           .Campo("didascalia", StringaJson(x.didascalia))
                           .Campo("percorso", ListaONull(percorso))
                           .Campo("percorsoTratte", ListaONull(lungo))
+                          .Campo("giaPer", NomeONull(x.giaPer))
                           .Fine());
   }
   return OggettoJson()

@@ -50,7 +50,8 @@ TEST(JsonDellaVoce, NamesEachAirportByAnIdentityOfItsOwn) {
       R"("aggiunta":true,"titolo":"1 - 1"}],)"
       R"("ragioni":[{"sorgente":"a0","lontano":"a2","tratte":null,"hub":"a2","ancora":"a0",)"
       R"("sorte":"aggiunta","testo":"1 era irraggiungibile da 1: collegato l'HUB 1 all'ancora 1",)"
-      R"("didascalia":"Nessun percorso univa 1 e 1.","percorso":null,"percorsoTratte":null}]})");
+      R"("didascalia":"Nessun percorso univa 1 e 1.","percorso":null,"percorsoTratte":null,)"
+      R"("giaPer":null}]})");
   // Before the check: no red link, no reason.
   EXPECT_EQ(
       JsonDellaVoce(0, passi.VoceN(0), passi.Mostrata(0)),

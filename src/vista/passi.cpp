@@ -181,7 +181,8 @@ void PassiDellaSessione::LontanoIncontrato(const Grafo* g, const Lontano& l) {
             l.sorte,
             {},
             TestoDellaRagione(g, l, primaPer),
-            {}};
+            {},
+            id(primaPer)};
   std::vector<int> etichette;
   if (stessaScansione) {
     for (const int v : s.Percorso(g, l.lontano)) {

@@ -385,6 +385,12 @@ TEST(PassiDellaSessione, EveryFarAirportMetInWords) {
       "Il percorso più breve da 106 a 104 era di 5 tratte: 106 - 105 - 101 - 102 - 103 - 104.",
   };
   EXPECT_EQ(didascalie, percorsi);
+  // The far airport a link there already was made for, as the words say:
+  // the first reason's, 106, for the second only.
+  const std::vector<Ragione> ragioni = passi.Mostrata(1).ragioni;
+  std::vector<int> giaPer;
+  for (const Ragione& r : ragioni) giaPer.push_back(r.giaPer);
+  EXPECT_EQ(giaPer, (std::vector<int>{-1, ragioni[0].lontano, -1, -1}));
   EXPECT_EQ(passi.Mostrata(1).nota,
             "2 tratte aggiunte (in rosso), su 4 aeroporti lontani incontrati. Puntare una riga "
             "per vederla.");

@@ -25,6 +25,8 @@ struct Ragione {
                               // empty when none was there
   std::string testo;          // the reason, as the list of reasons shows it
   std::string didascalia;     // what the picture's caption says while it is pointed at
+  int giaPer = -1;  // a link there already made for this far airport earlier in the same scan;
+                    // -1 when it was there as the scan began, or for any other fate
 };
 
 // The reason of `l` in words, with the airports' labels in `g`. For a link

@@ -626,6 +626,7 @@ describe("a page for a course", () => {
         const browser = pagina.context().browser();
         const contesto = await browser.newContext({
           offline: true,
+          locale: "it-IT",
           viewport: { width: 1000, height: 800 },
         });
         try {
@@ -708,6 +709,7 @@ describe("the story of a session", () => {
         // With JavaScript on, one step at a time: axe-core finds nothing.
         const contesto2 = await browser.newContext({
           offline: true,
+          locale: "it-IT",
           viewport: { width: 1200, height: 900 },
         });
         try {

@@ -33,15 +33,18 @@ export async function ApriBrowser(argomenti = []) {
 
 // A page of the browser on a copy of the page's file, the network off: any
 // request that is not for a file is refused, and counted in `richieste`.
+// `lingua`: the browser's language (the page speaks Italian to an Italian
+// browser, English to any other).
 export async function ApriPagina(
   browser,
-  { frammento = "", larghezza = 1280, altezza = 800 } = {},
+  { frammento = "", larghezza = 1280, altezza = 800, lingua = "it-IT" } = {},
 ) {
   const cartella = mkdtempSync(join(tmpdir(), "cielovia-pagina-"));
   const copia = join(cartella, "cielovia.html");
   copyFileSync(kPagina, copia);
   const contesto = await browser.newContext({
     offline: true,
+    locale: lingua,
     viewport: { width: larghezza, height: altezza },
   });
   const richieste = [];

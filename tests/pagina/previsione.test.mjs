@@ -376,6 +376,11 @@ describe("predictions", () => {
       await pagina.focus("#conferma");
       await pagina.keyboard.press("Enter");
       await AttendiDisegno(pagina, f1);
+      // "Conferma" gone, the keys stay in the panel: s reaches no terminal.
+      const scritto = await pagina.evaluate(() => window.cielovia.uscita().length);
+      assert.equal(await pagina.evaluate(() => document.activeElement.id), "domanda");
+      await pagina.keyboard.press("s");
+      assert.equal(await pagina.evaluate(() => window.cielovia.uscita().length), scritto);
       assert.match(await pagina.textContent("#domanda"), new RegExp(`Presi: ${lontani[0]}\\.`));
       // Right when that hub is the only one the check links.
       const esatta = lontani.length === 1 ? 1 : 0;
