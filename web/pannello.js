@@ -2,9 +2,10 @@
 // switch and score, the picture (web/immagine.js) with its legend and the
 // question of a prediction (web/domanda.js), the reasons (web/ragioni.js),
 // the steps (web/passi.js), and the player of a Dijkstra run in their place
-// when one is followed (web/segui.js). What it shows is the state of the
-// session (web/statopannello.js): choosing a step shows it while the
-// terminal stays live, and the newest is shown again as soon as one comes.
+// when one is followed (web/segui.js, opened by web/lettorepannello.js).
+// What it shows is the state of the session (web/statopannello.js):
+// choosing a step shows it while the terminal stays live, and the newest is
+// shown again as soon as one comes.
 // window.cielovia.rete() gives what is shown.
 import { ProprietaColori } from "./aspetto.js";
 import { NumeroAeroporto, RegistroAtti } from "./atti.js";
@@ -13,13 +14,13 @@ import { VistaDomanda } from "./domanda.js";
 import { Elemento } from "./elemento.js";
 import { Immagine } from "./immagine.js";
 import { ScriviLegenda } from "./legenda.js";
+import { ApriLettore, ChiudiLettore } from "./lettorepannello.js";
 import { ListaPassi } from "./passi.js";
 import { Lingua, ScegliLingua, t, Traduci } from "./parole.js";
 import { Ragioni } from "./ragioni.js";
 import { RigheRisultato } from "./risultato.js";
 import { RipetiAtto } from "./ripeti.js";
 import { SceltaDistanze } from "./sceltadistanze.js";
-import { ApriLettore, ChiudiLettore } from "./lettorepannello.js";
 import { Simulati, SimulaTu } from "./simulati.js";
 import { StatoPannello } from "./statopannello.js";
 import { Trattenuta } from "./trattenuta.js";
@@ -119,7 +120,8 @@ export class Pannello {
     this.compito = null; // the exercise the link set, { titolo, parti }, or null
     this.fatto = Fatto(); // what of an exercise the session has done
     this.simulati = Simulati(); // the acts of "Simula tu" tried in the session
-    this.vistaCompito = new VistaCompito(elemento, (p) => this.VaiAllaParte(p)); // its list above the panel
+    // Its list above the panel.
+    this.vistaCompito = new VistaCompito(elemento, (p) => this.VaiAllaParte(p));
     this.immagine.segui = (nome) => this.SeguiDa(nome);
     this.immagine.distanze = (nome) => this.stato?.Distanze(nome) ?? null;
     this.Prevedi(this.prevedi);
