@@ -264,13 +264,7 @@ class Utente : public ConsoleSimulata {
   Utente(const Utente&) = delete;
   Utente& operator=(const Utente&) = delete;
 
-  std::size_t Risposta(char* dati, std::size_t n) override {
-    const std::string* scrittura = Prossima('r');
-    if (scrittura == nullptr) return 0;
-    EXPECT_LE(scrittura->size(), n);
-    scrittura->copy(dati, n);
-    return scrittura->size();
-  }
+  std::size_t Risposta(char* dati, std::size_t n) override { return Copia('r', dati, n); }
 
   TastoPreso Tasto(std::string& ingresso, std::size_t daTasto) override {
     TastoPreso preso{1, ImpostazioniLinux()};
@@ -283,15 +277,18 @@ class Utente : public ConsoleSimulata {
     return preso;
   }
 
-  std::size_t Grezzi(char* dati, std::size_t n) override {
-    const std::string* scrittura = Prossima('g');
+  std::size_t Grezzi(char* dati, std::size_t n) override { return Copia('g', dati, n); }
+
+ private:
+  // The next write, of kind `tipo`, into `dati`; 0 once none is left.
+  std::size_t Copia(char tipo, char* dati, std::size_t n) {
+    const std::string* scrittura = Prossima(tipo);
     if (scrittura == nullptr) return 0;
     EXPECT_LE(scrittura->size(), n);
     scrittura->copy(dati, n);
     return scrittura->size();
   }
 
- private:
   // The next write, which must be of the kind the program waits for; null
   // once none is left (the terminal hung up).
   const std::string* Prossima(char tipo) {

@@ -22,6 +22,63 @@ export function Incorporato(indirizzo) {
   );
 }
 
+// The marks and colours of the story's pictures, in words.
+const kLegendaStoria = [
+  "Riquadri: HUB; ellissi: aeroporti locali; un anello: un HUB collegato a se stesso.",
+  "Linea continua: tra due HUB; tratteggiata: con un locale.",
+  "Rossa, la più spessa: aggiunta dal controllo di questo passo.",
+  "Blu, spessa: fatta dall'utente; viola, a puntini: da un controllo precedente; nera, sottile: della rete iniziale.",
+  "Nelle previsioni, il contorno: verde i presi, arancio i mancati, viola i falsi allarmi.",
+];
+
+// The runs followed at each step, in words, from the panel's acts
+// (web/atti.js): the airport each began from, how it ended, and the acts of
+// "Simula tu" made in it. `passi` are the steps with their data.
+export function CorseSeguite(atti, passi) {
+  const corse = new Map(); // step -> lines
+  let aperta = null; // { passo, testo, simula, fine }
+  const Chiudi = () => {
+    if (aperta === null) return;
+    const { passo, testo, simula, fine } = aperta;
+    if (!corse.has(passo)) corse.set(passo, []);
+    corse
+      .get(passo)
+      .push(
+        testo +
+          (fine ? ", seguita fino alla fine" : "") +
+          (simula > 0 ? `; Simula tu: ${simula} ${simula === 1 ? "atto" : "atti"}` : ""),
+      );
+    aperta = null;
+  };
+  for (const { tipo, valori } of atti) {
+    if (tipo === "segui" || tipo === "ragione") {
+      Chiudi();
+      const passo = valori[0];
+      const dati = passi[passo]?.dati;
+      let testo;
+      if (tipo === "segui") {
+        const id = "a" + valori[2];
+        const a = dati?.aeroporti.find((x) => x.id === id);
+        testo = "Dijkstra da " + (a?.label ?? id);
+      } else {
+        const r = dati?.ragioni[valori[1]];
+        const sorgente = dati?.aeroporti.find((x) => x.id === r?.sorgente);
+        testo =
+          "Dijkstra da " + (sorgente?.label ?? "?") + ", come quando il controllo l'ha esaminato";
+      }
+      aperta = { passo, testo, simula: 0, fine: false };
+    } else if (aperta !== null && tipo === "finita") {
+      aperta.fine = true;
+    } else if (aperta !== null && tipo === "simula" && valori[0] !== 0) {
+      aperta.simula += 1;
+    } else if (tipo === "chiudi") {
+      Chiudi();
+    }
+  }
+  Chiudi();
+  return corse;
+}
+
 export class Condividi {
   // `sessioni` are the page's sessions (web/sessione.js), `pannello` the
   // panel, `testo` where the buttons say what they did; `testiStoria` the
@@ -150,10 +207,12 @@ export class Condividi {
     const ricordo = this.sessioni.ricordo;
     const passi = pannello.Passi(true);
     const svg = await pannello.immagine.SvgDeiPassi(passi.length, avanza);
+    const corse = CorseSeguite(ricordo.atti.lista, passi);
     const limite = pannello.immagine.limite;
     const dati = [];
     for (const [i, p] of passi.entries()) {
       dati.push({
+        corse: corse.get(i) ?? [],
         titolo: TitoloPasso(i, p.titolo),
         messaggio: p.messaggio,
         sommario: Sommario(p.dati, limite),
@@ -171,6 +230,7 @@ export class Condividi {
       collegamento: await this.Collegamento(),
       passi: dati,
       risultato: this.Risultato(),
+      legenda: kLegendaStoria,
     });
   }
 

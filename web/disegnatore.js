@@ -7,10 +7,10 @@ import { instance } from "@viz-js/viz";
 const viz = instance();
 
 self.onmessage = async (evento) => {
-  const { id, dot } = evento.data;
+  const { numero, dot } = evento.data;
   try {
-    self.postMessage({ id, svg: (await viz).renderString(dot, { format: "svg" }) });
+    self.postMessage({ numero, svg: (await viz).renderString(dot, { format: "svg" }) });
   } catch (errore) {
-    self.postMessage({ id, errore: String(errore) });
+    self.postMessage({ numero, errore: String(errore) });
   }
 };

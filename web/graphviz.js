@@ -6,12 +6,12 @@ export class Disegnatore {
   constructor() {
     const codice = new Blob([codiceDisegnatore], { type: "text/javascript" });
     this.lavoratore = new Worker(URL.createObjectURL(codice));
-    this.attese = new Map(); // id -> { risolvi, rifiuta }
+    this.attese = new Map(); // a drawing's number -> { risolvi, rifiuta }
     this.prossimo = 0;
     this.lavoratore.onmessage = (evento) => {
-      const { id, svg, errore } = evento.data;
-      const attesa = this.attese.get(id);
-      this.attese.delete(id);
+      const { numero, svg, errore } = evento.data;
+      const attesa = this.attese.get(numero);
+      this.attese.delete(numero);
       if (errore === undefined) {
         attesa.risolvi(svg);
       } else {
@@ -26,9 +26,9 @@ export class Disegnatore {
 
   Svg(dot) {
     return new Promise((risolvi, rifiuta) => {
-      const id = this.prossimo++;
-      this.attese.set(id, { risolvi, rifiuta });
-      this.lavoratore.postMessage({ id, dot });
+      const numero = this.prossimo++;
+      this.attese.set(numero, { risolvi, rifiuta });
+      this.lavoratore.postMessage({ numero, dot });
     });
   }
 }

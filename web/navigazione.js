@@ -1,7 +1,8 @@
 // The one script of a downloaded story (web/storia.js), written into its
 // file: for a reader with JavaScript on, one step at a time, with buttons and
 // the arrow keys to go on or back; the address's fragment (#passo-K) says
-// which. Printing shows every step again. Without it the story reads whole.
+// which, and follows the step shown. Printing shows every step again.
+// Without it the story reads whole.
 (() => {
   const passi = /** @type {HTMLElement[]} */ ([...document.querySelectorAll(".passo")]);
   if (passi.length < 2) return;
@@ -30,12 +31,18 @@
     const i = passi.findIndex((p) => "#" + p.id === location.hash);
     Mostra(i < 0 ? ora : i);
   };
-  prima.addEventListener("click", () => Mostra(ora - 1));
-  dopo.addEventListener("click", () => Mostra(ora + 1));
+  // A step chosen here: the address names it, with no entry of the
+  // history for each.
+  const Vai = (k) => {
+    Mostra(k);
+    history.replaceState(null, "", "#" + passi[ora].id);
+  };
+  prima.addEventListener("click", () => Vai(ora - 1));
+  dopo.addEventListener("click", () => Vai(ora + 1));
   document.addEventListener("keydown", (e) => {
     if (e.altKey || e.ctrlKey || e.metaKey) return;
-    if (e.key === "ArrowLeft") Mostra(ora - 1);
-    else if (e.key === "ArrowRight") Mostra(ora + 1);
+    if (e.key === "ArrowLeft") Vai(ora - 1);
+    else if (e.key === "ArrowRight") Vai(ora + 1);
   });
   window.addEventListener("hashchange", DaFrammento);
   window.addEventListener("beforeprint", () => passi.forEach((p) => (p.hidden = false)));

@@ -36,8 +36,8 @@ export function Righe({ n, altezza, inizio, scorri, visibile }) {
   };
 }
 
-// A step's predictions in the list: answered and right of those asked.
-function PunteggioPasso({ chieste, risposte, giuste }) {
+// An entry's predictions in its row: answered and right of those asked.
+function PunteggioVoce({ chieste, risposte, giuste }) {
   if (chieste === 0) return "";
   return Elemento(
     "span",
@@ -140,7 +140,7 @@ export class ListaPassi {
         { class: "conto" },
         this.stato.chiesta?.indice === indice ? "" : ContoAggiunte(voce.aggiunte),
       ),
-      PunteggioPasso(this.stato.punteggio.DelPasso(indice)),
+      PunteggioVoce(this.stato.punteggio.DelPasso(indice)),
     );
     bottone.addEventListener("click", () => this.stato.Mostra(indice));
     const riga = Elemento(

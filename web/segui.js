@@ -317,8 +317,9 @@ export class Lettore {
   // Writes the state after `k` events.
   Mostra() {
     const v = this.corsa.vista(this.k);
-    // While the student makes the run, nothing tells what comes next.
-    if (this.simula.attivo) v.prossimo = undefined;
+    // While the student makes the run or answers, nothing tells what comes
+    // next (the next event's cells, a word on whether a dist falls).
+    if (this.simula.attivo || this.quesiti.aperta !== null) v.prossimo = undefined;
     this.heap.Scrivi(
       v,
       this.simula.attivo ? "posizione" : this.quesiti.forma,

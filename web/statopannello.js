@@ -110,7 +110,7 @@ export class StatoPannello {
     this.Mostra(indice, true);
     this.chiesta = new DomandaRete(this.punteggio, indice, this.vista.limite());
     this.vista.chiedi(this.chiesta, this.DatiDi(indice, true).aeroporti);
-    this.ScriviPasso(indice);
+    this.ScriviVoce(indice);
   }
 
   // The student's marks against the hubs the check linked (the program's
@@ -130,7 +130,7 @@ export class StatoPannello {
     this.Chiuso();
     this.vista.risposta(confronto, testo);
     this.Mostra(indice);
-    this.ScriviPasso(indice);
+    this.ScriviVoce(indice);
   }
 
   // The question left unanswered: a command came first.
@@ -138,7 +138,7 @@ export class StatoPannello {
     const { indice } = this.chiesta;
     this.Chiuso();
     this.vista.nascondiDomanda();
-    this.ScriviPasso(indice);
+    this.ScriviVoce(indice);
   }
 
   Chiuso() {
@@ -151,10 +151,11 @@ export class StatoPannello {
   QuesitoCorsa(indice, { domanda, risposta, giusta, testo }) {
     const voce = this.punteggio.Chiedi(indice, "corsa", domanda);
     if (risposta !== null) this.punteggio.Rispondi(voce, risposta, giusta, testo);
-    this.ScriviPasso(indice);
+    this.ScriviVoce(indice);
   }
 
-  ScriviPasso(indice) {
+  // Entry `indice`'s row written again, and the score.
+  ScriviVoce(indice) {
     this.vista.riga(indice);
     this.vista.punteggio();
   }

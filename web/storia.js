@@ -121,13 +121,16 @@ export function Schermo(byte, colonne = kColonne, righe = kRighe) {
 // The story's HTML. `storia` is { titolo, collegamento (the session's
 // address, or ""), passi: [...], risultato: [lines] }; each step is
 // { titolo, messaggio, sommario, svg (Graphviz's SVG), ragioni: [texts of the
-// links added], previsioni: [lines], schermo (the terminal's screen, text) };
+// links added], previsioni: [lines], corse: [the runs followed, in words],
+// schermo (the terminal's screen, text) }; `legenda` says the pictures'
+// marks and colours, a line each;
 // `stile` and `navigazione` are the text of the story's style and script.
 export function Storia({
   titolo,
   collegamento = "",
   passi,
   risultato = [],
+  legenda = [],
   stile = "",
   navigazione = "",
 }) {
@@ -151,6 +154,12 @@ export function Storia({
         ? ""
         : "<h3>Previsioni</h3><ul>" +
           passo.previsioni.map((r) => "<li>" + Html(r) + "</li>").join("") +
+          "</ul>";
+    const seguite =
+      (passo.corse ?? []).length === 0
+        ? ""
+        : "<h3>Corse di Dijkstra seguite</h3><ul>" +
+          passo.corse.map((r) => "<li>" + Html(r) + "</li>").join("") +
           "</ul>";
     return (
       '<section class="passo" id="passo-' +
@@ -187,6 +196,7 @@ export function Storia({
       '<div class="testi"><h3>Tratte aggiunte, e perché</h3>' +
       ragioni +
       previsioni +
+      seguite +
       '<h3>Il terminale alla fine del passo</h3><pre tabindex="0">' +
       Html(passo.schermo) +
       "</pre></div></div></section>"
@@ -220,6 +230,11 @@ export function Storia({
     (risultato.length > 0
       ? "<h2>Risultato</h2><ul>" +
         risultato.map((r) => "<li>" + Html(r) + "</li>").join("") +
+        "</ul>"
+      : "") +
+    (legenda.length > 0
+      ? '<h2>Legenda delle immagini</h2><ul class="legenda">' +
+        legenda.map((r) => "<li>" + Html(r) + "</li>").join("") +
         "</ul>"
       : "") +
     "<details><summary>Indice dei passi</summary><ul>" +

@@ -139,5 +139,5 @@ test("the story holds every step: its picture, reasons, predictions and screen",
   // No program inside: one script, the navigation, and nothing it loads.
   assert.equal(html.match(/<script/g).length, 1);
   assert.doesNotMatch(html, /WebAssembly|<script src|<link |@import|https?:/);
-  assert.match(html, /@media print\{.*\.passo\{break-after:page\}/);
+  assert.match(html, /@media print\{.*\.passo\{break-after:page[;}]/);
 });

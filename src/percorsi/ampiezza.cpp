@@ -41,7 +41,7 @@ Ricerca Avvia(const Adiacenze& a, int src, std::vector<int>& d, std::vector<int>
 }
 
 // Takes one airport off the queue and reaches its neighbours.
-inline void Passo(const int* inizio, const int* fine, Ricerca& r) {
+inline void Visita(const int* inizio, const int* fine, Ricerca& r) {
   const int u = *r.testa++;
   const int du = r.distanze[u] + 1;
   for (const int* w = fine + inizio[u]; w != fine + inizio[u + 1]; ++w) {
@@ -57,7 +57,7 @@ inline void Passo(const int* inizio, const int* fine, Ricerca& r) {
 void DistanzeAmpiezza(const Adiacenze& a, int src, std::vector<int>& d) {
   std::vector<int> coda;
   Ricerca r = Avvia(a, src, d, coda);
-  while (r.testa != r.ultimo) Passo(a.inizio.data(), a.fine.data(), r);
+  while (r.testa != r.ultimo) Visita(a.inizio.data(), a.fine.data(), r);
 }
 
 void DistanzeAmpiezza(const Adiacenze& a, int src1, int src2, std::vector<int>& d1,
@@ -71,11 +71,11 @@ void DistanzeAmpiezza(const Adiacenze& a, int src1, int src2, std::vector<int>& 
   const int* inizio = a.inizio.data();
   const int* fine = a.fine.data();
   while (r1.testa != r1.ultimo && r2.testa != r2.ultimo) {
-    Passo(inizio, fine, r1);
-    Passo(inizio, fine, r2);
+    Visita(inizio, fine, r1);
+    Visita(inizio, fine, r2);
   }
-  while (r1.testa != r1.ultimo) Passo(inizio, fine, r1);
-  while (r2.testa != r2.ultimo) Passo(inizio, fine, r2);
+  while (r1.testa != r1.ultimo) Visita(inizio, fine, r1);
+  while (r2.testa != r2.ultimo) Visita(inizio, fine, r2);
 }
 
 std::vector<int> DistanzeAmpiezza(const Grafo* g, int src) {

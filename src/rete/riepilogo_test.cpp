@@ -201,23 +201,25 @@ std::vector<std::string> Anello(int n, bool conLocali) {
 // shape: 2 (side - 1) legs across a grid, half the hubs around a ring, and
 // two legs more from a local airport to the one across.
 TEST(CalcolaDistanzaMassima, MeasuresLargeGridsAndRings) {
-  {
-    const Trascrizione t = LeggiTrascrizione(ListatoScritto(40000, Griglia(200)));
-    ASSERT_EQ(t.errore, "");
+  struct Grande {
+    int aeroporti;
+    std::vector<std::string> righe;
+    const char* riepilogo;
+  };
+  const Grande casi[] = {
+      {40000, Griglia(200),
+       "40000 aeroporti, 40000 HUB, 0 locali, 79600 collegamenti, distanza massima 398 "
+       "tratte, non tutte le coppie entro 4 tratte"},
+      {64000, Anello(64000, false),
+       "64000 aeroporti, 64000 HUB, 0 locali, 64000 collegamenti, distanza massima 32000 "
+       "tratte, non tutte le coppie entro 4 tratte"},
+  };
+  for (const Grande& c : casi) {
+    const Trascrizione t = LeggiTrascrizione(ListatoScritto(c.aeroporti, c.righe));
+    ASSERT_EQ(t.errore, "") << c.riepilogo;
     const DistanzaMassima d = CalcolaDistanzaMassima(t.ultimo);
-    ASSERT_TRUE(d.calcolata);
-    EXPECT_EQ(Riepilogo(t.ultimo, d),
-              "40000 aeroporti, 40000 HUB, 0 locali, 79600 collegamenti, distanza massima 398 "
-              "tratte, non tutte le coppie entro 4 tratte");
-  }
-  {
-    const Trascrizione t = LeggiTrascrizione(ListatoScritto(64000, Anello(64000, false)));
-    ASSERT_EQ(t.errore, "");
-    const DistanzaMassima d = CalcolaDistanzaMassima(t.ultimo);
-    ASSERT_TRUE(d.calcolata);
-    EXPECT_EQ(Riepilogo(t.ultimo, d),
-              "64000 aeroporti, 64000 HUB, 0 locali, 64000 collegamenti, distanza massima 32000 "
-              "tratte, non tutte le coppie entro 4 tratte");
+    ASSERT_TRUE(d.calcolata) << c.riepilogo;
+    EXPECT_EQ(Riepilogo(t.ultimo, d), c.riepilogo);
   }
   {
     // Measured exactly, this one would take a search from nearly every

@@ -3,10 +3,11 @@
 // same marks and the same pictures; its link stays small.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, test } from "node:test";
+import { pathToFileURL } from "node:url";
 
 import AxeBuilder from "@axe-core/playwright";
 
@@ -439,5 +440,84 @@ describe("handing in, and the teacher's register", () => {
           );
         });
       });
+    }));
+
+  test("the story holds the runs followed and the legend, prints a step a page dark on white, and its address follows the step", () =>
+    ConPagina({ frammento: "#seme=42&prevedi=1" }, async (pagina) => {
+      let f = await Fatti(pagina);
+      for (const r of ["f\r", "100\r", "101\r"]) await Scrivi(pagina, r);
+      await AttendiDisegno(pagina, f);
+      const rete = await pagina.evaluate(() => window.cielovia.rete());
+      await pagina.click(Nodo(rete, 101));
+      f = await Fatti(pagina);
+      await pagina.click("#conferma");
+      await AttendiDisegno(pagina, f);
+      await pagina.click(Nodo(rete, 100));
+      await pagina.click("#segui-da-qui");
+      // No questions in this run: the story's steps each keep to a page.
+      await pagina.selectOption(".segui-quante", "0");
+      await pagina.click(".segui button[aria-label='Alla fine']");
+      await Scrivi(pagina, " ");
+      for (const r of ["e\r", "100\r", "101\r", " "]) await Scrivi(pagina, r);
+      const passi = (await pagina.evaluate(() => window.cielovia.passi())).length;
+      const storia = await pagina.evaluate(() => window.cielovia.storia());
+      assert.match(storia, /<h2>Legenda delle immagini<\/h2>/);
+      assert.match(
+        storia,
+        /<h3>Corse di Dijkstra seguite<\/h3><ul><li>Dijkstra da 100, seguita fino alla fine<\/li>/,
+      );
+      const cartella = mkdtempSync(join(tmpdir(), "cielovia-storia-"));
+      try {
+        const file = join(cartella, "storia.html");
+        writeFileSync(file, storia);
+        const letta = await pagina.context().newPage();
+        await letta.goto(pathToFileURL(file).href);
+        // The address follows the step shown.
+        await letta.click("nav button:last-of-type");
+        assert.equal(await letta.evaluate(() => location.hash), "#passo-1");
+        await letta.keyboard.press("ArrowRight");
+        assert.equal(await letta.evaluate(() => location.hash), "#passo-2");
+        // Printed, with no background graphics: the header, then a page a
+        // step, the terminal's text black on white.
+        await letta.emulateMedia({ media: "print" });
+        assert.deepEqual(
+          await letta.evaluate(() => {
+            const s = getComputedStyle(document.querySelector("pre"));
+            return [s.color, s.backgroundColor];
+          }),
+          ["rgb(0, 0, 0)", "rgb(255, 255, 255)"],
+        );
+        const pdf = join(cartella, "storia.pdf");
+        await letta.pdf({ path: pdf, format: "A4" });
+        execFileSync("pdftoppm", ["-png", "-r", "50", pdf, join(kCartellaBuild, "storia-stampa")]);
+        const info = execFileSync("pdfinfo", [pdf], { encoding: "utf8" });
+        // Each step on a page of its own, after the header's pages: a page
+        // holds one step's heading, and its terminal whole.
+        const pagine = Number(/^Pages:\s+(\d+)/m.exec(info)[1]);
+        const Pagina = (i) =>
+          execFileSync("pdftotext", ["-layout", "-f", String(i), "-l", String(i), pdf, "-"], {
+            encoding: "utf8",
+          });
+        const prima = [...Array(pagine).keys()].find((i) => /Passo 0: /.test(Pagina(i + 1))) + 1;
+        assert.equal(pagine - prima + 1, passi, `${pagine} pages, the first step on page ${prima}`);
+        for (let k = 0; k < passi; ++k) {
+          const testo = Pagina(prima + k);
+          assert.match(testo, new RegExp(`Passo ${k}: `), `page ${prima + k}`);
+          assert.match(testo, /Il terminale alla fine del passo/, `page ${prima + k}`);
+        }
+        execFileSync("pdftoppm", [
+          "-png",
+          "-r",
+          "60",
+          "-f",
+          "2",
+          "-l",
+          "2",
+          pdf,
+          join(kCartellaBuild, "storia-stampa"),
+        ]);
+      } finally {
+        rmSync(cartella, { recursive: true, force: true });
+      }
     }));
 });

@@ -275,6 +275,12 @@ describe("predictions", () => {
         const { tipo, k } = q;
         const [giusta, tastiera] = modi[(volte.get(tipo) ?? 0) % modi.length];
         volte.set(tipo, (volte.get(tipo) ?? 0) + 1);
+        // Nothing marks the next event's cells while the question is open.
+        assert.equal(
+          await pagina.$$eval(".segui-cella.prossima", (c) => c.length),
+          0,
+          `${tipo} at ${k}`,
+        );
         const heap = HeapDopo(corsa, k);
         const vera = RispostaGiusta(corsa, k, tipo);
         const data = giusta ? vera : Sbagliata(tipo, vera, heap);

@@ -484,10 +484,10 @@ describe("the panel beside the terminal", () => {
       await Comando(pagina, ["f", "100", "101"]);
       // On the network now, and on the random one of start-up, where some
       // airports lie beyond four legs and some out of reach.
-      for (const passo of [null, 1]) {
-        if (passo !== null) {
+      for (const voce of [null, 1]) {
+        if (voce !== null) {
           await pagina.keyboard.press("Escape");
-          await Scegli(pagina, passo);
+          await Scegli(pagina, voce);
         }
         const rete = await Rete(pagina);
         const vicini = Adiacenze(rete.aeroporti, rete.tratte);
@@ -496,7 +496,7 @@ describe("the panel beside the terminal", () => {
           const d = [...Ampiezza(vicini, a.label).values()];
           return d.includes(4) && d.some((x) => x > 4) && d.length < rete.aeroporti.length;
         });
-        const sorgenti = passo === null ? [120, 100] : [...new Set([lontana.label, 100])];
+        const sorgenti = voce === null ? [120, 100] : [...new Set([lontana.label, 100])];
         await Nomina(pagina);
         for (const sorgente of sorgenti) {
           const nome = (sorgente >= 120 ? "L" : "H") + sorgente;
