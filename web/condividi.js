@@ -140,13 +140,14 @@ export class Condividi {
 
   // The hand-in of the session so far in the name `nome`: its text
   // (web/consegna.js), with the link of the whole session and the score as
-  // the panel computed it.
+  // the panel computed it. The link opens at the session's last step,
+  // whichever step the panel shows.
   async Consegna(nome) {
     const punteggio = this.pannello.stato?.punteggio;
     return TestoConsegna({
       nome,
       data: new Date().toISOString(),
-      collegamento: await this.Collegamento(),
+      collegamento: window.location.href.split("#")[0] + (await this.sessioni.ricordo.Frammento()),
       punteggio: {
         chieste: punteggio?.voci.length ?? 0,
         risposte: punteggio?.risposte ?? 0,

@@ -302,6 +302,8 @@ describe("handing in, and the teacher's register", () => {
       // Anna hands in through the panel, with a name a CSV must quote.
       const punteggioAnna = await Studente(anna, [101, 120]);
       const nomeAnna = 'Rossi, Anna "Nina"';
+      // An earlier step shown: the hand-in's link still opens at the last.
+      await anna.evaluate(() => window.cielovia.scegli(0));
       await anna.click("#consegna");
       await anna.fill("#consegna-nome", nomeAnna);
       const scaricato = anna.waitForEvent("download");
@@ -314,6 +316,7 @@ describe("handing in, and the teacher's register", () => {
         consegnaAnna,
         /\nCollegamento: file:\/\/\S+#seme=5&tasti=\S+&atti=\S+&prevedi=1\n/,
       );
+      assert.doesNotMatch(consegnaAnna, /&passo=/);
       const [, r, c, g] = /(\d+) rispost[ae] su (\d+), (\d+) giust[ae]/.exec(punteggioAnna);
       assert.ok(consegnaAnna.includes(`Punteggio: ${r} risposte su ${c}, ${g} giuste\n`));
       await ConPagina({ frammento: "#seme=6&prevedi=1" }, async (bruno) => {
