@@ -3,6 +3,7 @@
 // to it.
 import { TestoParte } from "./compito.js";
 import { Elemento } from "./elemento.js";
+import { t } from "./parole.js";
 
 export class VistaCompito {
   // The list goes first in `elemento`; `vai(p)` goes to part `p`.
@@ -20,7 +21,11 @@ export class VistaCompito {
     this.listaCompito = Elemento(
       "section",
       { id: "compito", "aria-labelledby": "compito-titolo" },
-      Elemento("h2", { id: "compito-titolo" }, "Compito: " + compito.titolo),
+      Elemento(
+        "h2",
+        { id: "compito-titolo" },
+        t("compito.intestazione", { titolo: compito.titolo }),
+      ),
       Elemento("ol", {}),
     );
     this.elemento.prepend(this.listaCompito);
@@ -33,14 +38,18 @@ export class VistaCompito {
     const lista = this.listaCompito.querySelector("ol");
     lista.replaceChildren(
       ...compito.parti.map((p, i) => {
-        const vai = Elemento("button", { type: "button" }, "Vai");
+        const vai = Elemento("button", { type: "button" }, t("compito.vai"));
         vai.addEventListener("click", () => this.vai(p));
         return Elemento(
           "li",
           { class: fatte[i] ? "fatta" : "" },
           Elemento("span", { class: "spunta", "aria-hidden": "true" }, fatte[i] ? "✓" : "○"),
           " " + TestoParte(p) + " ",
-          Elemento("span", { class: "solo-lettori" }, fatte[i] ? "(fatto)" : "(da fare)"),
+          Elemento(
+            "span",
+            { class: "solo-lettori" },
+            t(fatte[i] ? "compito.fatto" : "compito.daFare"),
+          ),
           " ",
           vai,
         );
