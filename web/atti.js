@@ -12,6 +12,7 @@
 // (LEB128, as the keys' writes are) and then, each as a zigzag LEB128
 // number, its type's code, how many writes were typed since the act before,
 // and its values; the whole is one version byte and the acts.
+import { t } from "./parole.js";
 
 export const kVersioneAtti = 1;
 
@@ -85,9 +86,9 @@ export function IncorniciaAtti(atti) {
 // pass over.
 export function ScorniciaAtti(byte) {
   if (byte.length === 0 || byte[0] !== kVersioneAtti) {
-    throw new ErroreAtti("gli atti del collegamento sono di una versione sconosciuta");
+    throw new ErroreAtti(t("atti.versione"));
   }
-  const troncati = () => new ErroreAtti("gli atti del collegamento sono troncati");
+  const troncati = () => new ErroreAtti(t("atti.troncati"));
   const atti = [];
   let n = 1;
   let dopo = 0;
@@ -106,14 +107,14 @@ export function ScorniciaAtti(byte) {
   const Zigzag = (z) => (z % 2 === 0 ? z / 2 : -(z + 1) / 2);
   while (n < byte.length) {
     if (atti.length >= kMassimoAtti) {
-      throw new ErroreAtti("gli atti del collegamento sono troppi (oltre " + kMassimoAtti + ")");
+      throw new ErroreAtti(t("atti.troppi", { massimo: kMassimoAtti }));
     }
     const lunghezza = Numero(byte.length);
     const fine = n + lunghezza;
     if (lunghezza === 0 || fine > byte.length) throw troncati();
     const codice = Zigzag(Numero(fine));
     const passati = Zigzag(Numero(fine));
-    if (passati < 0) throw new ErroreAtti("gli atti del collegamento non sono in ordine");
+    if (passati < 0) throw new ErroreAtti(t("atti.ordine"));
     dopo += passati;
     const valori = [];
     while (n < fine) {

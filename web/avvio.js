@@ -13,7 +13,7 @@ import testiStoria from "testi-storia"; // web/storia.css and web/navigazione.js
 
 import { AdattaTerminale } from "./adatta.js";
 import { LeggiFrammento } from "./collegamento.js";
-import { AlCambioLingua, Lingua, LinguaDelBrowser, ScegliLingua, Traduci } from "./parole.js";
+import { AlCambioLingua, Lingua, LinguaDelBrowser, ScegliLingua, t, Traduci } from "./parole.js";
 import { Condividi } from "./condividi.js";
 import { InoltroTasti } from "./inoltro.js";
 import { Pannello } from "./pannello.js";
@@ -172,12 +172,15 @@ if (window.location.hash === "#docente") {
     pannello.Prevedi(campiConsegna.prevedi);
     sessioni.Avvia(campiConsegna);
     const riga = await sessioni.riapertura;
-    if (/non si legge|non dice|non sono stati ridigitati/.test(riga)) throw new Error(riga);
+    if (sessioni.nonRifatta) throw new Error(riga);
     const punteggio = pannello.stato.punteggio;
     const fatte = pannello.PartiFatte();
     return {
       ...pannello.SimulaTu(),
-      parti: pannello.compito === null ? "" : `${fatte.filter(Boolean).length} di ${fatte.length}`,
+      parti:
+        pannello.compito === null
+          ? ""
+          : t("registro.partiFatte", { k: fatte.filter(Boolean).length, n: fatte.length }),
       fatte,
       passi: pannello.Passi().length,
       chieste: punteggio.voci.length,

@@ -7,22 +7,26 @@
 // each field as its length in LEB128 and its bytes: the title, then each
 // part as the words "tipo passo label") and compressed with them.
 import { ErroreCollegamento } from "./collegamento.js";
+import { t } from "./parole.js";
 
 const kVersioneCompito = 1;
 export const kMassimoParti = 100;
 const kMassimoTitolo = 200;
 
-// The kinds of part, with what the list says of each.
+// The kinds of part, each with what the list says of it, in the page's words.
 export const kTipiParte = {
-  corsa: "Segui fino alla fine la corsa di Dijkstra da",
-  lontani: "Rispondi alla domanda sugli aeroporti lontani del passo",
-  heap: "Costruisci lo heap (BuildHeap) della corsa da",
+  corsa: () => t("parte.corsa"),
+  lontani: () => t("parte.lontani"),
+  heap: () => t("parte.heap"),
 };
 
 // What part `p` asks, in words.
 export function TestoParte(p) {
-  if (p.tipo === "lontani") return `${kTipiParte.lontani} ${p.passo}`;
-  return `${kTipiParte[p.tipo]} ${p.label} al passo ${p.passo}`;
+  if (p.tipo === "lontani") return t("parte.lontaniPasso", { passo: p.passo });
+  return t(p.tipo === "heap" ? "parte.heapDa" : "parte.corsaDa", {
+    label: p.label,
+    passo: p.passo,
+  });
 }
 
 function Lunghezza(byte, n) {
@@ -50,10 +54,8 @@ export function IncorniciaCompito({ titolo, parti }) {
 // The exercise that IncorniciaCompito framed as `byte`; an
 // ErroreCollegamento, in the page's words, for anything else.
 export function ScorniciaCompito(byte) {
-  const guasto = (perche) => new ErroreCollegamento("il compito del collegamento " + perche);
-  if (byte.length === 0 || byte[0] !== kVersioneCompito) {
-    throw guasto("è di una versione sconosciuta");
-  }
+  const guasto = (chiave, valori) => new ErroreCollegamento(t(chiave, valori));
+  if (byte.length === 0 || byte[0] !== kVersioneCompito) throw guasto("compito.versione");
   const decodifica = new TextDecoder("utf-8", { fatal: true });
   const campi = [];
   let n = 1;
@@ -61,25 +63,25 @@ export function ScorniciaCompito(byte) {
     let lunghezza = 0;
     let peso = 1;
     for (;;) {
-      if (n >= byte.length || peso > 2 ** 21) throw guasto("è troncato");
+      if (n >= byte.length || peso > 2 ** 21) throw guasto("compito.troncato");
       const b = byte[n++];
       lunghezza += (b & 0x7f) * peso;
       peso *= 128;
       if ((b & 0x80) === 0) break;
     }
-    if (n + lunghezza > byte.length) throw guasto("è troncato");
-    if (campi.length > kMassimoParti) throw guasto(`ha più di ${kMassimoParti} parti`);
+    if (n + lunghezza > byte.length) throw guasto("compito.troncato");
+    if (campi.length > kMassimoParti) throw guasto("compito.troppe", { n: kMassimoParti });
     try {
       campi.push(decodifica.decode(byte.subarray(n, n + lunghezza)));
     } catch {
-      throw guasto("non è testo");
+      throw guasto("compito.nonTesto");
     }
     n += lunghezza;
   }
-  if (campi.length === 0) throw guasto("non ha titolo");
+  if (campi.length === 0) throw guasto("compito.senzaTitolo");
   const parti = campi.slice(1).map((testo) => {
     const m = /^(corsa|lontani|heap) ([0-9]{1,9}) (-?[0-9]{1,10})$/.exec(testo);
-    if (m === null) throw guasto("ha una parte che non si legge");
+    if (m === null) throw guasto("compito.parteIlleggibile");
     return { tipo: m[1], passo: Number(m[2]), label: Number(m[3]) };
   });
   return { titolo: campi[0].slice(0, kMassimoTitolo), parti };

@@ -23,13 +23,7 @@ export function Incorporato(indirizzo) {
 }
 
 // The marks and colours of the story's pictures, in words.
-const kLegendaStoria = [
-  "Riquadri: HUB; ellissi: aeroporti locali; un anello: un HUB collegato a se stesso.",
-  "Linea continua: tra due HUB; tratteggiata: con un locale.",
-  "Rossa, la più spessa: aggiunta dal controllo di questo passo.",
-  "Blu, spessa: fatta dall'utente; viola, a puntini: da un controllo precedente; nera, sottile: della rete iniziale.",
-  "Nelle previsioni, il contorno: verde i presi, arancio i mancati, viola i falsi allarmi.",
-];
+const kLegendaStoria = () => [1, 2, 3, 4, 5].map((k) => t("storia.legenda." + k));
 
 // The runs followed at each step, in words, from the panel's acts
 // (web/atti.js): the airport each began from, how it ended, and the acts of
@@ -45,8 +39,8 @@ export function CorseSeguite(atti, passi) {
       .get(passo)
       .push(
         testo +
-          (fine ? ", seguita fino alla fine" : "") +
-          (simula > 0 ? `; Simula tu: ${simula} ${simula === 1 ? "atto" : "atti"}` : ""),
+          (fine ? t("storia.finoAllaFine") : "") +
+          (simula > 0 ? t("storia.simula", { n: simula }) : ""),
       );
     aperta = null;
   };
@@ -59,12 +53,11 @@ export function CorseSeguite(atti, passi) {
       if (tipo === "segui") {
         const id = "a" + valori[2];
         const a = dati?.aeroporti.find((x) => x.id === id);
-        testo = "Dijkstra da " + (a?.label ?? id);
+        testo = t("segui.titolo", { sorgente: a?.label ?? id });
       } else {
         const r = dati?.ragioni[valori[1]];
         const sorgente = dati?.aeroporti.find((x) => x.id === r?.sorgente);
-        testo =
-          "Dijkstra da " + (sorgente?.label ?? "?") + ", come quando il controllo l'ha esaminato";
+        testo = t("pannello.seguiRagione", { sorgente: sorgente?.label ?? "?" });
       }
       aperta = { passo, testo, simula: 0, fine: false };
     } else if (aperta !== null && tipo === "finita") {
@@ -179,11 +172,9 @@ export class Condividi {
       this.Salva(consegna, "text/plain;charset=utf-8", file);
       try {
         await navigator.clipboard.writeText(consegna);
-        this.testo.textContent =
-          "Consegna copiata e scaricata come " + file + ": va mandata a chi insegna.";
+        this.testo.textContent = t("consegna.copiata", { file });
       } catch {
-        this.testo.textContent =
-          "Consegna scaricata come " + file + "; il testo qui sotto si può anche copiare.";
+        this.testo.textContent = t("consegna.scaricata", { file });
       }
       testo.select();
     });
@@ -231,7 +222,7 @@ export class Condividi {
       collegamento: await this.Collegamento(),
       passi: dati,
       risultato: this.Risultato(),
-      legenda: kLegendaStoria,
+      legenda: kLegendaStoria(),
     });
   }
 

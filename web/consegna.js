@@ -3,7 +3,10 @@
 // score as the page computed it; and the same read back by the teacher's
 // register (web/registro.js), many texts pasted together. The score in it is
 // only what the student's page said: the register computes it again from
-// the link.
+// the link. Its fields are named the same in every language of the page
+// ("Nome:", "Punteggio: ..."), so that any register reads any hand-in; the
+// predictions' lines after them are for a person, in the page's words.
+import { t } from "./parole.js";
 
 const kTesta = "CIELOVIA: consegna";
 const kMassimoNome = 80;
@@ -76,10 +79,10 @@ export function LeggiConsegne(testo) {
   }
   for (const c of consegne) {
     const mancano = [];
-    if (!c.nome) mancano.push("il nome");
-    if (c.dichiarato === null) mancano.push("il punteggio");
-    if (!c.collegamento.includes("#")) mancano.push("il collegamento");
-    if (mancano.length > 0) c.errore = "manca " + mancano.join(", ");
+    if (!c.nome) mancano.push(t("consegna.ilNome"));
+    if (c.dichiarato === null) mancano.push(t("consegna.ilPunteggio"));
+    if (!c.collegamento.includes("#")) mancano.push(t("consegna.ilCollegamento"));
+    if (mancano.length > 0) c.errore = t("consegna.manca", { campi: mancano.join(", ") });
   }
   return consegne;
 }

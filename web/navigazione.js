@@ -3,17 +3,20 @@
 // the arrow keys to go on or back; the address's fragment (#passo-K) says
 // which, and follows the step shown. Printing shows every step again.
 // Without it the story reads whole.
+// The buttons' words are the story's own, on its <main>, in the language the
+// page spoke.
 (() => {
   const passi = /** @type {HTMLElement[]} */ ([...document.querySelectorAll(".passo")]);
   if (passi.length < 2) return;
+  const parole = document.querySelector("main").dataset;
   const nav = document.createElement("nav");
-  nav.setAttribute("aria-label", "Passi");
+  nav.setAttribute("aria-label", parole.passi ?? "");
   const prima = document.createElement("button");
   prima.type = "button";
-  prima.textContent = "\u2190 Passo precedente";
+  prima.textContent = "\u2190 " + (parole.prima ?? "");
   const dopo = document.createElement("button");
   dopo.type = "button";
-  dopo.textContent = "Passo seguente \u2192";
+  dopo.textContent = (parole.dopo ?? "") + " \u2192";
   const dove = document.createElement("span");
   dove.setAttribute("aria-live", "polite");
   nav.append(prima, dove, dopo);
@@ -23,7 +26,14 @@
     ora = Math.max(0, Math.min(passi.length - 1, k));
     passi.forEach((p, i) => (p.hidden = i !== ora));
     dove.textContent =
-      passi[ora].querySelector("h2").textContent + " (" + (ora + 1) + " di " + passi.length + ")";
+      passi[ora].querySelector("h2").textContent +
+      " (" +
+      (ora + 1) +
+      " " +
+      (parole.di ?? "/") +
+      " " +
+      passi.length +
+      ")";
     prima.disabled = ora === 0;
     dopo.disabled = ora === passi.length - 1;
   };

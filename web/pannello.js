@@ -412,7 +412,11 @@ export class Pannello {
     this.listaCompito = Elemento(
       "section",
       { id: "compito", "aria-labelledby": "compito-titolo" },
-      Elemento("h2", { id: "compito-titolo" }, "Compito: " + compito.titolo),
+      Elemento(
+        "h2",
+        { id: "compito-titolo" },
+        t("compito.intestazione", { titolo: compito.titolo }),
+      ),
       Elemento("ol", {}),
     );
     this.elemento.prepend(this.listaCompito);
@@ -426,14 +430,18 @@ export class Pannello {
     const lista = this.listaCompito.querySelector("ol");
     lista.replaceChildren(
       ...this.compito.parti.map((p, i) => {
-        const vai = Elemento("button", { type: "button" }, "Vai");
+        const vai = Elemento("button", { type: "button" }, t("compito.vai"));
         vai.addEventListener("click", () => this.VaiAllaParte(p));
         return Elemento(
           "li",
           { class: fatte[i] ? "fatta" : "" },
           Elemento("span", { class: "spunta", "aria-hidden": "true" }, fatte[i] ? "✓" : "○"),
           " " + TestoParte(p) + " ",
-          Elemento("span", { class: "solo-lettori" }, fatte[i] ? "(fatto)" : "(da fare)"),
+          Elemento(
+            "span",
+            { class: "solo-lettori" },
+            t(fatte[i] ? "compito.fatto" : "compito.daFare"),
+          ),
           " ",
           vai,
         );

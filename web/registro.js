@@ -9,26 +9,30 @@ import { Comprimi, Frammento, LeggiFrammento } from "./collegamento.js";
 import { IncorniciaCompito, TestoParte, kMassimoParti, kTipiParte } from "./compito.js";
 import { LeggiConsegne } from "./consegna.js";
 import { Elemento } from "./elemento.js";
+import { Lingua, t } from "./parole.js";
 
-// The columns: their field, heading and, for the CSV, their values.
+// The columns: their field and, for the CSV, their values; each heading is
+// the page's words of "registro.colonna.<field>".
 const kColonne = [
-  ["nome", "Nome"],
-  ["data", "Data"],
-  ["passi", "Passi"],
-  ["risposte", "Risposte"],
-  ["giuste", "Giuste"],
-  ["atti", "Atti di «Simula tu»"],
-  ["giustiAlPrimo", "Giusti al primo colpo"],
-  ["errori", "Errori"],
-  ["parti", "Parti del compito"],
-  ["valido", "Punteggio dichiarato"],
+  "nome",
+  "data",
+  "passi",
+  "risposte",
+  "giuste",
+  "atti",
+  "giustiAlPrimo",
+  "errori",
+  "parti",
+  "valido",
 ];
+const Titolo = (campo) => t("registro.colonna." + campo);
 
 // One field of a CSV row, as a spreadsheet reads it: quoted when it holds a
 // comma, a quote or a line break, quotes doubled; a text that a spreadsheet
 // would take for a formula starts with an apostrophe.
 export function CampoCsv(valore) {
-  let testo = typeof valore === "boolean" ? (valore ? "sì" : "no") : String(valore ?? "");
+  let testo =
+    typeof valore === "boolean" ? t(valore ? "registro.si" : "registro.no") : String(valore ?? "");
   if (/^[=+\-@\t\r]/.test(testo) && !/^-?\d+(\.\d+)?$/.test(testo)) testo = "'" + testo;
   return /[",\r\n]/.test(testo) ? '"' + testo.replace(/"/g, '""') + '"' : testo;
 }
@@ -36,8 +40,8 @@ export function CampoCsv(valore) {
 // The rows as CSV: UTF-8 with its mark (so that a spreadsheet knows it), a
 // header row, comma-separated, CRLF between rows.
 export function Csv(righe) {
-  const testo = [kColonne.map(([, titolo]) => CampoCsv(titolo)).join(",")];
-  for (const r of righe) testo.push(kColonne.map(([campo]) => CampoCsv(r[campo])).join(","));
+  const testo = [kColonne.map((campo) => CampoCsv(Titolo(campo))).join(",")];
+  for (const r of righe) testo.push(kColonne.map((campo) => CampoCsv(r[campo])).join(","));
   return "\ufeff" + testo.join("\r\n") + "\r\n";
 }
 
@@ -49,7 +53,7 @@ export function Ordina(righe, campo, verso = 1) {
     const c =
       typeof x === "number" && typeof y === "number"
         ? x - y
-        : String(x).localeCompare(String(y), "it", { numeric: true });
+        : String(x).localeCompare(String(y), Lingua(), { numeric: true });
     return c * verso;
   });
 }
@@ -95,10 +99,14 @@ export class Registro {
     this.incolla = Elemento("textarea", {
       id: "registro-incolla",
       rows: "6",
-      "aria-label": "Consegne da controllare",
-      placeholder: "Incolla qui le consegne, o trascina qui i loro file",
+      "aria-label": t("registro.consegne"),
+      placeholder: t("registro.incolla"),
     });
-    const controlla = Elemento("button", { type: "button", id: "registro-controlla" }, "Controlla");
+    const controlla = Elemento(
+      "button",
+      { type: "button", id: "registro-controlla" },
+      t("registro.controlla"),
+    );
     controlla.addEventListener("click", () => this.Aggiungi([this.incolla.value]));
     this.incolla.addEventListener("dragover", (e) => e.preventDefault());
     this.incolla.addEventListener("drop", async (e) => {
@@ -106,18 +114,14 @@ export class Registro {
       const testi = await Promise.all([...(e.dataTransfer?.files ?? [])].map((f) => f.text()));
       this.Aggiungi(testi);
     });
-    const csv = Elemento("button", { type: "button", id: "registro-csv" }, "Scarica CSV");
+    const csv = Elemento("button", { type: "button", id: "registro-csv" }, t("registro.csv"));
     csv.addEventListener("click", () => this.Scarica());
     this.stato = Elemento("p", { id: "registro-stato", role: "status", "aria-live": "polite" });
     this.tabella = Elemento("table", { id: "registro-tabella" });
     this.sommario = Elemento("p", { id: "registro-sommario" });
     elemento.append(
-      Elemento("h2", {}, "Registro della classe"),
-      Elemento(
-        "p",
-        {},
-        "Ogni consegna è controllata rifacendo la sua sessione dal collegamento: il punteggio è quello rifatto qui.",
-      ),
+      Elemento("h2", {}, t("registro.titolo")),
+      Elemento("p", {}, t("registro.spiega")),
       this.incolla,
       Elemento("p", { class: "registro-comandi" }, controlla, csv),
       this.stato,
@@ -137,25 +141,26 @@ export class Registro {
       const input = Elemento("input", { id, ...attributi });
       return [input, Elemento("label", { for: id }, etichetta), " ", input];
     };
-    const [titolo, ...cTitolo] = campo("compito-nome", "Titolo", { value: "Esercizio" });
-    const [sessione, ...cSessione] = campo(
-      "compito-sessione",
-      "Collegamento della sessione con i comandi del compito",
-      { placeholder: "…/cielovia.html#seme=…&tasti=…", size: "50" },
-    );
+    const [titolo, ...cTitolo] = campo("compito-nome", t("compito.titolo"), {
+      value: t("compito.esercizio"),
+    });
+    const [sessione, ...cSessione] = campo("compito-sessione", t("compito.sessione"), {
+      placeholder: "…/cielovia.html#seme=…&tasti=…",
+      size: "50",
+    });
     const tipo = Elemento(
       "select",
       { id: "compito-tipo" },
       ...Object.entries(kTipiParte).map(([valore, testo]) =>
-        Elemento("option", { value: valore }, testo + "…"),
+        Elemento("option", { value: valore }, testo() + "…"),
       ),
     );
-    const [passo, ...cPasso] = campo("compito-passo", "Passo", {
+    const [passo, ...cPasso] = campo("compito-passo", t("compito.passo"), {
       type: "number",
       min: "0",
       value: "1",
     });
-    const [label, ...cLabel] = campo("compito-aeroporto", "Aeroporto (label)", {
+    const [label, ...cLabel] = campo("compito-aeroporto", t("compito.aeroporto"), {
       type: "number",
       value: "100",
     });
@@ -163,9 +168,9 @@ export class Registro {
     const aggiungi = Elemento(
       "button",
       { type: "button", id: "compito-aggiungi" },
-      "Aggiungi la parte",
+      t("compito.aggiungi"),
     );
-    const copia = Elemento("button", { type: "button", id: "compito-copia" }, "Copia il compito");
+    const copia = Elemento("button", { type: "button", id: "compito-copia" }, t("compito.copia"));
     const uscita = Elemento("output", { id: "compito-collegamento", for: "compito-copia" });
     aggiungi.addEventListener("click", () => {
       if (this.parti.length >= kMassimoParti) return;
@@ -192,18 +197,14 @@ export class Registro {
     return Elemento(
       "section",
       { id: "prepara-compito", "aria-labelledby": "prepara-titolo" },
-      Elemento("h2", { id: "prepara-titolo" }, "Prepara un compito"),
-      Elemento(
-        "p",
-        {},
-        "Si apre una sessione, si digitano i comandi del compito, si copia il suo collegamento e lo si incolla qui; poi si aggiungono le parti.",
-      ),
+      Elemento("h2", { id: "prepara-titolo" }, t("compito.prepara")),
+      Elemento("p", {}, t("compito.spiega")),
       Elemento("p", {}, ...cTitolo),
       Elemento("p", {}, ...cSessione),
       Elemento(
         "p",
         {},
-        Elemento("label", { for: "compito-tipo" }, "Parte "),
+        Elemento("label", { for: "compito-tipo" }, t("compito.parte")),
         tipo,
         " ",
         ...cPasso,
@@ -224,9 +225,9 @@ export class Registro {
     const frammento = String(sessione).includes("#") ? String(sessione).split("#")[1] : "";
     const campi = LeggiFrammento(frammento);
     if (campi.seme === null) {
-      throw new Error("Serve il collegamento di una sessione, con il suo seme (#seme=…).");
+      throw new Error(t("compito.serveSeme"));
     }
-    if (parti.length === 0) throw new Error("Il compito non ha ancora nessuna parte.");
+    if (parti.length === 0) throw new Error(t("compito.senzaParti"));
     const compito = await Comprimi(IncorniciaCompito({ titolo, parti }));
     return (
       window.location.href.split("#")[0] +
@@ -240,14 +241,14 @@ export class Registro {
     const consegne = LeggiConsegne(testi.join("\n"));
     const nuove = [];
     for (const [i, c] of consegne.entries()) {
-      this.stato.textContent = `Controllo della consegna ${i + 1} di ${consegne.length}…`;
+      this.stato.textContent = t("registro.controllo", { k: i + 1, n: consegne.length });
       let rifatto = null;
       let errore = "";
       if (c.errore === "") {
         try {
           rifatto = await this.ripeti(c.collegamento);
         } catch (e) {
-          errore = "la sessione non si rifà: " + (e instanceof Error ? e.message : String(e));
+          errore = t("registro.nonSiRifa", { errore: e instanceof Error ? e.message : String(e) });
         }
       }
       nuove.push(Riga(c, rifatto, errore));
@@ -255,8 +256,8 @@ export class Registro {
     this.righe.push(...nuove);
     this.stato.textContent =
       consegne.length === 0
-        ? "Nessuna consegna nel testo: ognuna comincia con «CIELOVIA: consegna»."
-        : `Controllate ${consegne.length} consegne.`;
+        ? t("registro.nessunaNelTesto")
+        : t("registro.controllate", { n: consegne.length });
     this.incolla.value = "";
     this.Disegna();
     return nuove;
@@ -267,8 +268,8 @@ export class Registro {
     const testa = Elemento(
       "tr",
       {},
-      ...kColonne.map(([campo, titolo]) => {
-        const b = Elemento("button", { type: "button" }, titolo);
+      ...kColonne.map((campo) => {
+        const b = Elemento("button", { type: "button" }, Titolo(campo));
         b.addEventListener("click", () => {
           const verso = this.ordine.campo === campo ? -this.ordine.verso : 1;
           this.ordine = { campo, verso };
@@ -285,13 +286,13 @@ export class Registro {
       Elemento(
         "tr",
         { class: r.valido ? "" : "non-valida" },
-        ...kColonne.map(([campo]) => {
+        ...kColonne.map((campo) => {
           if (campo === "nome") {
             // Opens the student's session at its last step, in a tab of its own.
             const a = Elemento(
               "a",
               { href: r.collegamento, target: "_blank", rel: "noopener" },
-              r.nome || "(senza nome)",
+              r.nome || t("registro.senzaNome"),
             );
             return Elemento("th", { scope: "row" }, a);
           }
@@ -301,9 +302,11 @@ export class Registro {
               "td",
               {},
               r.valido
-                ? "corrisponde"
-                : "non corrisponde" +
-                    (d ? ` (dichiarate ${d.giuste} giuste su ${d.risposte})` : "") +
+                ? t("registro.corrisponde")
+                : t("registro.nonCorrisponde") +
+                    (d
+                      ? t("registro.dichiarate", { giuste: d.giuste, risposte: d.risposte })
+                      : "") +
                     (r.nota ? ": " + r.nota : ""),
             );
           }
@@ -312,11 +315,7 @@ export class Registro {
       ),
     );
     this.tabella.replaceChildren(
-      Elemento(
-        "caption",
-        {},
-        "Una riga per consegna; un clic su un titolo ordina per quella colonna",
-      ),
+      Elemento("caption", {}, t("registro.didascalia")),
       Elemento("thead", {}, testa),
       Elemento("tbody", {}, ...corpo),
     );
@@ -325,9 +324,8 @@ export class Registro {
     const risposte = this.righe.reduce((s, r) => s + r.risposte, 0);
     this.sommario.textContent =
       this.righe.length === 0
-        ? "Nessuna consegna ancora."
-        : `Classe: ${this.righe.length} consegne, ${validi} con il punteggio che corrisponde; ` +
-          `${giuste} risposte giuste su ${risposte} date.` +
+        ? t("registro.nessunaAncora")
+        : t("registro.classe", { n: this.righe.length, validi, giuste, risposte }) +
           this.#erroriPiuFatti() +
           this.#perParte();
   }
@@ -339,15 +337,13 @@ export class Registro {
       for (const e of r.errori ? r.errori.split("; ") : []) conti.set(e, (conti.get(e) ?? 0) + 1);
     }
     if (conti.size === 0) return "";
-    return (
-      " Errori più fatti in «Simula tu»: " +
-      [...conti]
+    return t("registro.errori", {
+      errori: [...conti]
         .sort((a, b) => b[1] - a[1])
         .slice(0, 3)
-        .map(([e, n]) => `${e} (${n})`)
-        .join(", ") +
-      "."
-    );
+        .map(([errore, n]) => t("simula.quanti", { errore, n }))
+        .join(", "),
+    });
   }
 
   // Of each part of the exercises handed in, how many did it.
@@ -360,11 +356,9 @@ export class Registro {
     }
     const conCompito = this.righe.filter((r) => r.fatte.length > 0).length;
     if (conti.length === 0) return "";
-    return (
-      " Parti del compito fatte: " +
-      conti.map((n, i) => `parte ${i + 1}, ${n} su ${conCompito}`).join("; ") +
-      "."
-    );
+    return t("registro.parti", {
+      parti: conti.map((n, i) => t("registro.parte", { k: i + 1, n, di: conCompito })).join("; "),
+    });
   }
 
   Scarica() {

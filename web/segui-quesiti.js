@@ -6,6 +6,7 @@ import { Domande, FORMA, QUANTE, QUANTE_INIZIO, Scegli, Valuta } from "./quesiti
 import { IdAeroporto, NumeroAeroporto } from "./atti.js";
 import { Elemento } from "./elemento.js";
 import { Testo } from "./segui-heap.js";
+import { t } from "./parole.js";
 
 // The kinds of question by their number in an act of the panel's record
 // (web/atti.js): an answer is kept as [kind, k, ...answer], an airport by
@@ -35,7 +36,7 @@ export class QuesitiCorsa {
       type: "number",
       min: "0",
       inputmode: "numeric",
-      "aria-label": "La tua risposta",
+      "aria-label": t("segui.tuaRisposta"),
     });
     this.numero.addEventListener("keydown", (e) => {
       if (e.key === "Enter") {
@@ -45,8 +46,12 @@ export class QuesitiCorsa {
     });
     const conferma = Elemento(
       "button",
-      { type: "button", "aria-label": "Conferma la risposta", title: "Conferma la risposta" },
-      "Conferma",
+      {
+        type: "button",
+        "aria-label": t("segui.confermaRisposta"),
+        title: t("segui.confermaRisposta"),
+      },
+      t("domanda.conferma"),
     );
     conferma.addEventListener("click", () => this.Conferma());
     this.risposta = Elemento("p", { class: "segui-risposta" }, this.numero, conferma);
@@ -74,7 +79,7 @@ export class QuesitiCorsa {
       this.#scegli();
       this.opzioni.mostra();
     });
-    return Elemento("label", { class: "segui-quante-posto" }, "Domande per corsa ", scelta);
+    return Elemento("label", { class: "segui-quante-posto" }, t("segui.domandePerCorsa"), scelta);
   }
 
   // The form of the open question's answer, or null.
@@ -139,7 +144,7 @@ export class QuesitiCorsa {
     } else if (this.forma === "numero") {
       const n = Number(this.numero.value);
       if (this.numero.value.trim() === "" || !Number.isInteger(n) || n < 0) {
-        this.testo.textContent = this.aperta.testo + " Serve un numero intero, 0 o più.";
+        this.testo.textContent = this.aperta.testo + " " + t("segui.numero");
         return;
       }
       this.#rispondi(n);
@@ -209,9 +214,12 @@ export class QuesitiCorsa {
       const risposte = date.filter((e) => e !== null);
       Testo(
         this.conto,
-        `Domande di questa corsa: ${this.domande.length}; ${risposte.length} con risposta, ` +
-          `${risposte.filter((e) => e.giusta).length} giuste, ` +
-          `${date.length - risposte.length} senza risposta.`,
+        t("segui.contoDomande", {
+          n: this.domande.length,
+          risposte: risposte.length,
+          giuste: risposte.filter((e) => e.giusta).length,
+          senza: date.length - risposte.length,
+        }),
       );
     }
     if (this.aperta !== null) {
@@ -223,7 +231,7 @@ export class QuesitiCorsa {
     for (const d of this.domande) if (d.k <= k) ultima = d;
     const esito = ultima === null ? undefined : this.esiti.get(ultima.chiave);
     if (esito === undefined) Testo(this.testo, "");
-    else if (esito === null) Testo(this.testo, `Senza risposta: ${ultima.testo}`);
+    else if (esito === null) Testo(this.testo, t("segui.senzaRisposta", { testo: ultima.testo }));
     else Testo(this.testo, esito.testo);
   }
 }

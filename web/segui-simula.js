@@ -6,6 +6,7 @@
 import { Elemento } from "./elemento.js";
 import { Atti, ERRORI, Valuta } from "./simula.js";
 import { Testo } from "./segui-heap.js";
+import { t } from "./parole.js";
 
 export class SimulaCorsa {
   // `opzioni`: { vista() (the state shown), vai(k) (shows the state after k
@@ -31,19 +32,24 @@ export class SimulaCorsa {
     };
     this.bottone = Elemento(
       "button",
-      { type: "button", "aria-pressed": "false", "aria-label": "Simula tu", title: "Simula tu" },
-      "Simula tu",
+      {
+        type: "button",
+        "aria-pressed": "false",
+        "aria-label": t("simula.bottone"),
+        title: t("simula.bottone"),
+      },
+      t("simula.bottone"),
     );
     this.bottone.addEventListener("click", () => this.Attiva(!this.attivo));
-    this.bFermo = bottone("Si ferma", () => this.Mossa({ fermo: true }));
-    this.bNessuno = bottone("Nessun cambio", () => this.Mossa({ nessuno: true }));
+    this.bFermo = bottone(t("simula.siFerma"), () => this.Mossa({ fermo: true }));
+    this.bNessuno = bottone(t("simula.nessunCambio"), () => this.Mossa({ nessuno: true }));
     this.numero = Elemento("input", {
       type: "number",
       min: "0",
       inputmode: "numeric",
-      "aria-label": "La nuova dist",
+      "aria-label": t("simula.nuovaDist"),
     });
-    const conferma = bottone("Conferma la dist", () => this.#dist());
+    const conferma = bottone(t("simula.confermaDist"), () => this.#dist());
     this.numero.addEventListener("keydown", (e) => {
       if (e.key === "Enter") {
         e.preventDefault();
@@ -90,7 +96,7 @@ export class SimulaCorsa {
   #dist() {
     const n = Number(this.numero.value);
     if (this.numero.value.trim() === "" || !Number.isInteger(n) || n < 0) {
-      this.esito = "Serve un numero intero, 0 o più.";
+      this.esito = t("segui.numero");
       this.opzioni.mostra();
       return;
     }
@@ -140,26 +146,19 @@ export class SimulaCorsa {
   // What to do now, in words.
   #consegna() {
     const a = this.atto;
-    if (a === null) return "Corsa finita.";
+    if (a === null) return t("simula.finita");
     switch (a.tipo) {
       case "radice":
-        return "GetMin: quale voce prende? Un clic sulla sua cella.";
+        return t("simula.chiediRadice");
       case "cerca":
-        return `TrovaCorr cerca ${a.label}: a quale posizione si ferma? Un clic sulla cella.`;
+        return t("simula.chiediCerca", { voce: a.label });
       case "dist":
       case "nessuno":
-        return "La voce è trovata: scrivi la sua nuova dist, o «Nessun cambio».";
+        return t("simula.chiediDist");
       default:
-        if (a.tipo === "scambio" && a.fase === "parcheggio") {
-          return "GetMin ha preso la radice: con quale posizione si scambia? Un clic sulla cella.";
-        }
-        if (a.tipo === "scambio" && a.fase === "costruisci") {
-          return "BuildHeap: in quale posizione scende ora una voce? Un clic sulla cella.";
-        }
-        return (
-          `La voce alla posizione ${a.tipo === "fermo" ? a.pos : a.da.pos}: con quale posizione ` +
-          "si scambia? Un clic sulla cella, o «Si ferma»."
-        );
+        if (a.tipo === "scambio" && a.fase === "parcheggio") return t("simula.chiediParcheggio");
+        if (a.tipo === "scambio" && a.fase === "costruisci") return t("simula.chiediCostruisci");
+        return t("simula.chiediScambio", { pos: a.tipo === "fermo" ? a.pos : a.da.pos });
     }
   }
 
@@ -180,11 +179,11 @@ export class SimulaCorsa {
     this.numero.nextElementSibling.hidden = !dist;
     Testo(this.testo, (this.esito ? this.esito + " " : "") + this.#consegna());
     const giusti = [...this.primi.values()].filter(Boolean).length;
-    const errori = [...this.errori].map(([e, n]) => `${ERRORI[e]} (${n})`);
+    const errori = [...this.errori].map(([e, n]) => t("simula.quanti", { errore: ERRORI[e], n }));
     Testo(
       this.conto,
-      `Simula tu: ${giusti} atti giusti al primo tentativo su ${this.primi.size} (${this.atti.length} in tutto)` +
-        (errori.length > 0 ? `; errori: ${errori.join(", ")}.` : "."),
+      t("simula.conto", { giusti, n: this.primi.size, tutti: this.atti.length }) +
+        (errori.length > 0 ? t("simula.errori", { errori: errori.join(", ") }) : "."),
     );
   }
 }

@@ -16,13 +16,10 @@ import { QuesitiCorsa } from "./segui-quesiti.js";
 import { SimulaCorsa } from "./segui-simula.js";
 import { Elemento } from "./elemento.js";
 import { Testo, VistaHeap } from "./segui-heap.js";
+import { t } from "./parole.js";
 
 // Steps a second at each speed.
 export const VELOCITA = [1, 2, 5, 10, 30, 100, 1000];
-
-const kLegenda =
-  "Cella: posizione, label, dist e done. Arancio: appena mossa · a puntini: nel prossimo evento · " +
-  "grigia, tratteggiata: estratta · barra rossa: size · striscia viola: scorsa da TrovaCorr · ✓: segnata.";
 
 export class Lettore {
   // `contenitore`: where the player goes; `opzioni`: { segna(vista, corsa),
@@ -63,7 +60,7 @@ export class Lettore {
   #costruisci(contenitore, dati) {
     this.radice = Elemento("section", {
       class: "segui" + (this.ridotto ? " ridotto" : ""),
-      "aria-label": "Dijkstra da " + dati.sorgente,
+      "aria-label": t("segui.titolo", { sorgente: dati.sorgente }),
       tabindex: "0",
     });
     const bottone = (testo, etichetta, azione) => {
@@ -75,24 +72,28 @@ export class Lettore {
       b.addEventListener("click", azione);
       return b;
     };
-    this.bInizio = bottone("|◀ Inizio", "All'inizio", () => this.Vai(0));
-    this.bIndietro = bottone("◀ Indietro", "Un passo indietro", () => this.Vai(this.k - 1));
-    this.bGioca = bottone("Riproduci", "Riproduci", () => this.Alterna());
-    this.bAvanti = bottone("Avanti ▶", "Un passo avanti", () => this.Avanti());
-    this.bFine = bottone("Fine ▶|", "Alla fine", () => this.Vai(this.corsa.lunghezza));
+    this.bInizio = bottone(t("segui.inizio"), t("segui.allInizio"), () => this.Vai(0));
+    this.bIndietro = bottone(t("segui.indietro"), t("segui.unIndietro"), () =>
+      this.Vai(this.k - 1),
+    );
+    this.bGioca = bottone(t("segui.riproduci"), t("segui.riproduci"), () => this.Alterna());
+    this.bAvanti = bottone(t("segui.avanti"), t("segui.unAvanti"), () => this.Avanti());
+    this.bFine = bottone(t("segui.fine"), t("segui.allaFine"), () =>
+      this.Vai(this.corsa.lunghezza),
+    );
     this.tVelocita = Elemento("span", { class: "segui-velocita", "aria-live": "polite" });
     const cambia = (d) => {
       this.velocita = Math.max(0, Math.min(VELOCITA.length - 1, this.velocita + d));
       this.#scriviVelocita();
       if (this.timer !== null) this.#programma();
     };
-    this.bLento = bottone("−", "Più lento", () => cambia(-1));
-    this.bVeloce = bottone("+", "Più veloce", () => cambia(1));
-    const chiudi = bottone("Chiudi", "Chiudi Dijkstra", () => this.Chiudi());
+    this.bLento = bottone("−", t("segui.lento"), () => cambia(-1));
+    this.bVeloce = bottone("+", t("segui.veloce"), () => cambia(1));
+    const chiudi = bottone(t("segui.chiudi"), t("segui.chiudiDijkstra"), () => this.Chiudi());
     this.contatore = Elemento("span", { class: "segui-contatore", "aria-live": "off" });
     const comandi = Elemento(
       "div",
-      { class: "segui-comandi", role: "group", "aria-label": "Comandi del passo" },
+      { class: "segui-comandi", role: "group", "aria-label": t("segui.comandi") },
       this.bInizio,
       this.bIndietro,
       this.bGioca,
@@ -109,9 +110,12 @@ export class Lettore {
 
     this.operazione = Elemento("p", { class: "segui-operazione", "aria-live": "polite" });
     this.costi = Elemento("p", { class: "segui-costi" });
-    this.passiAlgoritmo = Elemento("ol", { class: "segui-algoritmo", "aria-label": "L'algoritmo" });
-    this.vociAlgoritmo = PassiAlgoritmo().map((t) => {
-      const li = Elemento("li", {}, t);
+    this.passiAlgoritmo = Elemento("ol", {
+      class: "segui-algoritmo",
+      "aria-label": t("segui.algoritmo"),
+    });
+    this.vociAlgoritmo = PassiAlgoritmo().map((riga) => {
+      const li = Elemento("li", {}, riga);
       this.passiAlgoritmo.append(li);
       return li;
     });
@@ -120,7 +124,7 @@ export class Lettore {
     // The distance table, one item per airport in slot order.
     this.tabella = Elemento("ul", {
       class: "segui-tabella",
-      "aria-label": "Distanze da " + dati.sorgente,
+      "aria-label": t("segui.distanze", { sorgente: dati.sorgente }),
     });
     this.righeTabella = this.corsa.voci.map((v) => {
       const valore = Elemento("span", { class: "tratte" });
@@ -131,7 +135,7 @@ export class Lettore {
     });
 
     this.radice.append(
-      Elemento("h2", {}, this.opzioni.titolo ?? "Dijkstra da " + dati.sorgente),
+      Elemento("h2", {}, this.opzioni.titolo ?? t("segui.titolo", { sorgente: dati.sorgente })),
       comandi,
       Elemento(
         "div",
@@ -159,10 +163,10 @@ export class Lettore {
         "div",
         { class: "segui-heap" },
         this.heap.riga,
-        Elemento("p", { class: "segui-legenda" }, kLegenda),
+        Elemento("p", { class: "segui-legenda" }, t("segui.legenda")),
         Elemento("div", { class: "segui-posto-albero" }, this.heap.albero),
       ),
-      Elemento("h3", {}, "Distanze da " + dati.sorgente),
+      Elemento("h3", {}, t("segui.distanze", { sorgente: dati.sorgente })),
       this.tabella,
     );
     this.radice.addEventListener("keydown", (e) => this.#tasto(e));
@@ -269,7 +273,7 @@ export class Lettore {
   }
 
   #scriviVelocita() {
-    this.tVelocita.textContent = `${VELOCITA[this.velocita]} passi/s`;
+    this.tVelocita.textContent = t("segui.velocita", { n: VELOCITA[this.velocita] });
     this.bLento.disabled = this.velocita === 0;
     this.bVeloce.disabled = this.velocita === VELOCITA.length - 1;
     this.#tieniFuoco();
@@ -277,8 +281,8 @@ export class Lettore {
 
   #scriviGioca() {
     const gioca = this.timer === null;
-    this.bGioca.textContent = gioca ? "Riproduci" : "Pausa";
-    this.bGioca.setAttribute("aria-label", gioca ? "Riproduci" : "Pausa");
+    this.bGioca.textContent = t(gioca ? "segui.riproduci" : "segui.pausa");
+    this.bGioca.setAttribute("aria-label", t(gioca ? "segui.riproduci" : "segui.pausa"));
     this.bGioca.title = this.bGioca.getAttribute("aria-label");
   }
 
@@ -325,10 +329,14 @@ export class Lettore {
       this.simula.attivo ? "posizione" : this.quesiti.forma,
       this.quesiti.marcati,
     );
-    v.tabella.forEach((t, e) => {
+    v.tabella.forEach((riga, e) => {
       Testo(
         this.righeTabella[e],
-        t.fissata ? (t.tratte === null ? "irraggiungibile" : String(t.tratte)) : "…",
+        riga.fissata
+          ? riga.tratte === null
+            ? t("tratte.irraggiungibile")
+            : String(riga.tratte)
+          : "…",
       );
     });
     this.vociAlgoritmo.forEach((li, i) => {
@@ -339,8 +347,13 @@ export class Lettore {
     Testo(this.operazione, Descrivi(v, this.corsa.n));
     Testo(
       this.costi,
-      `Posizioni scorse da TrovaCorr: ${v.scansionate}. Scambi: ${v.scambi}. ` +
-        `Estratti: ${v.estratti} di ${this.corsa.n}. Nello heap: ${v.size}.`,
+      t("segui.costi", {
+        scansionate: v.scansionate,
+        scambi: v.scambi,
+        estratti: v.estratti,
+        n: this.corsa.n,
+        size: v.size,
+      }),
     );
     Testo(this.contatore, `${this.k} / ${this.corsa.lunghezza}`);
     this.radice.classList.toggle("in-domanda", this.quesiti.aperta !== null);

@@ -49,6 +49,7 @@ export class Sessioni {
     /** @type {Ricordo} */
     this.ricordo = null; // what is kept of the session to share it
     this.riapertura = Promise.resolve(""); // the keys of the address being typed
+    this.nonRifatta = false; // the session opened is not all its link's (Riapertura)
     /** @type {import("./programma.js").Programma} */
     this.programma = null; // the calls of the session's program
     this.fermo = null; // stops the typing of the link's keys, while it goes on
@@ -223,6 +224,9 @@ export class Sessioni {
   // session going on from there.
   async Riapertura(campi, questo) {
     const righe = campi.errori.map((errore) => t("sessione.nelCollegamento", { errore }));
+    // Whether the session is not the link's: its exercise, keys or acts
+    // could not be read, or its keys were not typed again.
+    this.nonRifatta = false;
     // The exercise of the link, shown before its keys are typed, so that
     // what they and the acts do is ticked.
     this.pannello.MostraCompito(null);
@@ -234,6 +238,7 @@ export class Sessioni {
         if (this.ponte !== questo) return "";
         this.pannello.MostraCompito(compito);
       } catch (errore) {
+        this.nonRifatta = true;
         righe.push(
           t("sessione.compitoNonSiLegge", {
             errore: errore instanceof Error ? errore.message : String(errore),
@@ -263,9 +268,11 @@ export class Sessioni {
         if (apri) {
           righe.push(...(await this.Ridigita(scritture, questo, atti)));
         } else {
+          this.nonRifatta = true;
           righe.push(t("sessione.nonRidigitati"));
         }
       } catch (errore) {
+        this.nonRifatta = true;
         righe.push(
           t("sessione.nonSiLegge", {
             errore: errore instanceof Error ? errore.message : String(errore),
@@ -299,6 +306,7 @@ export class Sessioni {
       // An act takes three bytes at least, and seldom more than ten.
       return ScorniciaAtti(await Decomprimi(testo, 16 * kMassimoAtti, t("collegamento.atti")));
     } catch (errore) {
+      this.nonRifatta = true;
       righe.push(
         t("sessione.attiNonSiLeggono", {
           errore: errore instanceof Error ? errore.message : String(errore),

@@ -11,6 +11,7 @@
 //   "cerca": where TrovaCorr stops (a click on that position);
 //   "dist": the new dist of the entry just found (a number);
 //   "nessuno": the entry just found keeps its dist.
+import { t } from "./parole.js";
 
 // The acts of the run, in order.
 export function Atti(corsa) {
@@ -85,15 +86,21 @@ export function Atti(corsa) {
   return atti;
 }
 
-// The mistakes "Simula tu" knows by name.
-export const ERRORI = {
-  figlioMaggiore: "scendere al figlio con dist maggiore",
-  sinistroSenzaConfronto: "scendere al figlio sinistro senza confrontare",
-  pariMuove: "muovere una voce a pari dist",
-  fermoPresto: "fermare la discesa o la salita un livello prima",
-  estrattaAbbassata: "abbassare la dist di una voce già estratta",
-  radiceSparita: "credere che la voce della radice esca dall'array",
-};
+// The mistakes "Simula tu" knows by name: key -> its words, in the page's
+// language at each reading.
+export const ERRORI = Object.defineProperties(
+  {},
+  Object.fromEntries(
+    [
+      "figlioMaggiore",
+      "sinistroSenzaConfronto",
+      "pariMuove",
+      "fermoPresto",
+      "estrattaAbbassata",
+      "radiceSparita",
+    ].map((k) => [k, { enumerable: true, get: () => t("errore." + k) }]),
+  ),
+);
 
 // Whether `mossa` ({ pos } a click on a position, { fermo: true }, { dist:
 // n }, { nessuno: true }) is the act `atto`, given `vista` (the state shown,
@@ -104,83 +111,66 @@ export function Valuta(atto, mossa, vista) {
   const No = (testo, errore = null) => ({
     giusta: false,
     errore,
-    testo: (errore === null ? "No: " : `No, è l'errore di ${ERRORI[errore]}: `) + testo,
+    testo:
+      (errore === null ? t("simula.no") : t("simula.noErrore", { errore: ERRORI[errore] })) + testo,
   });
-  const Si = (testo) => ({ giusta: true, errore: null, testo: "Giusto: " + testo });
+  const Si = (testo) => ({ giusta: true, errore: null, testo: t("simula.si") + testo });
   switch (atto.tipo) {
     case "radice":
-      if (mossa.pos === 0) return Si("GetMin prende la radice, alla posizione 0.");
-      return No("GetMin prende sempre la radice, la posizione 0.");
+      if (mossa.pos === 0) return Si(t("simula.radiceSi"));
+      return No(t("simula.radiceNo"));
     case "fermo":
-      if (mossa.fermo) return Si("nessun confronto chiede un altro scambio: la voce resta lì.");
+      if (mossa.fermo) return Si(t("simula.fermoSi"));
       if (mossa.pos !== undefined) {
-        return No(
-          "nessun confronto chiede un altro scambio: la voce resta dov'è.",
-          Pari(atto, mossa.pos, vista) ? "pariMuove" : null,
-        );
+        return No(t("simula.fermoNo"), Pari(atto, mossa.pos, vista) ? "pariMuove" : null);
       }
-      return No("la voce si ferma qui: premi «Si ferma».");
+      return No(t("simula.fermoQui"));
     case "scambio": {
       if (mossa.pos === atto.pos) {
         const perche = {
-          parcheggio: `la radice estratta va alla posizione ${atto.pos}, subito dopo lo heap, e l'ultima voce dello heap va alla radice.`,
-          sali: `${atto.da.label} sale al posto del padre ${atto.a.label}, che ha dist maggiore.`,
+          parcheggio: () => t("simula.parcheggio", { pos: atto.pos }),
+          sali: () => t("simula.sali", { da: atto.da.label, a: atto.a.label }),
         };
         return Si(
-          perche[atto.fase] ??
-            `${atto.da.label} scende al posto di ${atto.a.label}, il figlio di dist minore.`,
+          perche[atto.fase]?.() ?? t("simula.scendi", { da: atto.da.label, a: atto.a.label }),
         );
       }
-      if (mossa.fermo)
-        return No(`serve ancora uno scambio, con la posizione ${atto.pos}.`, "fermoPresto");
+      if (mossa.fermo) return No(t("simula.ancora", { pos: atto.pos }), "fermoPresto");
       if (atto.fase === "parcheggio") {
-        return No(
-          `la voce estratta resta nell'array: si scambia con la posizione ${atto.pos}, subito dopo lo heap.`,
-          "radiceSparita",
-        );
+        return No(t("simula.resta", { pos: atto.pos }), "radiceSparita");
       }
       if (atto.fratello !== null && mossa.pos === atto.fratello.pos) {
-        const preso = `${atto.a.label} (dist ${Scritta(atto.a.dist)}), alla posizione ${atto.pos}`;
+        const preso = t("simula.preso", {
+          voce: atto.a.label,
+          dist: Scritta(atto.a.dist),
+          pos: atto.pos,
+        });
         if (dist(cella(mossa.pos)) === dist(cella(atto.pos))) {
-          return No(`tra due figli a pari dist si prende il sinistro: ${preso}.`);
+          return No(t("simula.pari", { preso }));
         }
         return No(
-          `tra i due figli si prende quello di dist minore: ${preso}.`,
+          t("simula.minore", { preso }),
           atto.fratello.pos < atto.pos ? "sinistroSenzaConfronto" : "figlioMaggiore",
         );
       }
-      return No(`lo scambio è con la posizione ${atto.pos}.`);
+      return No(t("simula.scambio", { pos: atto.pos }));
     }
     case "cerca":
       if (mossa.pos === atto.pos)
-        return Si(
-          `TrovaCorr scorre da 0 e si ferma alla posizione ${atto.pos}, dove sta ${atto.label}.`,
-        );
-      return No(
-        `TrovaCorr scorre da 0 e si ferma alla prima posizione che ha ${atto.label}: la ${atto.pos}.`,
-      );
+        return Si(t("simula.cercaSi", { pos: atto.pos, voce: atto.label }));
+      return No(t("simula.cercaNo", { pos: atto.pos, voce: atto.label }));
     case "dist":
       if (mossa.dist === atto.valore)
-        return Si(`la dist di ${atto.label} diventa du + 1 = ${atto.valore}.`);
+        return Si(t("simula.distSi", { voce: atto.label, valore: atto.valore }));
       if (mossa.nessuno)
-        return No(`${atto.label} ha done 0 e dist maggiore di du + 1: scende a ${atto.valore}.`);
-      return No(`la nuova dist è du + 1 = ${atto.valore}.`);
+        return No(t("simula.distCambia", { voce: atto.label, valore: atto.valore }));
+      return No(t("simula.distNo", { valore: atto.valore }));
     case "nessuno":
       if (mossa.nessuno) {
-        return Si(
-          atto.done === 1
-            ? "la voce è già estratta: la sua dist non cambia."
-            : "la sua dist non supera du + 1: nulla cambia.",
-        );
+        return Si(atto.done === 1 ? t("simula.giaEstratta") : t("simula.nonSupera"));
       }
-      if (atto.done === 1)
-        return No(
-          "la voce ha done 1: la sua dist è definitiva e non cambia mai.",
-          "estrattaAbbassata",
-        );
-      return No(
-        `la sua dist ${Scritta(atto.dist)} non supera du + 1 = ${atto.du + 1}: nulla cambia.`,
-      );
+      if (atto.done === 1) return No(t("simula.definitiva"), "estrattaAbbassata");
+      return No(t("simula.nonSuperaDi", { dist: Scritta(atto.dist), piu: atto.du + 1 }));
     default:
       return No("");
   }

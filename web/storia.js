@@ -11,7 +11,7 @@
 // of <use> of them. Its style and its one script are web/storia.css and
 // web/navigazione.js, which the page's build writes into the story's file.
 
-import { ControlliVisibili } from "./parole.js";
+import { ControlliVisibili, Lingua, t } from "./parole.js";
 import { kColonne, kRighe } from "./schermo.js";
 
 // `testo` as HTML's text, the controls of the direction of text shown as
@@ -34,7 +34,7 @@ const Arrotonda = (testo) =>
 export function CompattaSvg(svg) {
   const viewBox = /<svg\b[^>]*\bviewBox="([^"]*)"/.exec(svg);
   const grafo = /<g\b[^>]*\bclass="graph"[^>]*\btransform="([^"]*)"/.exec(svg);
-  if (viewBox === null || grafo === null) throw new Error("l'immagine non è un SVG di Graphviz");
+  if (viewBox === null || grafo === null) throw new Error(t("storia.nonSvg"));
   const pezzi = [];
   const gruppo = /<g\b[^>]*\bclass="(node|edge)[^"]*"[^>]*>([\s\S]*?)<\/g>/g;
   for (const [, classe, corpo] of svg.matchAll(gruppo)) {
@@ -143,7 +143,7 @@ export function Storia({
     });
     const ragioni =
       passo.ragioni.length === 0
-        ? '<p class="nota" id="ragioni-' + k + '">Nessuna tratta aggiunta in questo passo.</p>'
+        ? '<p class="nota" id="ragioni-' + k + '">' + Html(t("storia.nessunaTratta")) + "</p>"
         : '<ol id="ragioni-' +
           k +
           '">' +
@@ -152,13 +152,17 @@ export function Storia({
     const previsioni =
       passo.previsioni.length === 0
         ? ""
-        : "<h3>Previsioni</h3><ul>" +
+        : "<h3>" +
+          Html(t("storia.previsioni")) +
+          "</h3><ul>" +
           passo.previsioni.map((r) => "<li>" + Html(r) + "</li>").join("") +
           "</ul>";
     const seguite =
       (passo.corse ?? []).length === 0
         ? ""
-        : "<h3>Corse di Dijkstra seguite</h3><ul>" +
+        : "<h3>" +
+          Html(t("storia.corse")) +
+          "</h3><ul>" +
           passo.corse.map((r) => "<li>" + Html(r) + "</li>").join("") +
           "</ul>";
     return (
@@ -169,10 +173,8 @@ export function Storia({
       '">' +
       '<h2 id="titolo-' +
       k +
-      '">Passo ' +
-      k +
-      ": " +
-      Html(passo.titolo) +
+      '">' +
+      Html(t("storia.passo", { k, titolo: passo.titolo })) +
       "</h2>" +
       (passo.messaggio ? "<p>" + Html(passo.messaggio) + "</p>" : "") +
       '<div class="corpo"><figure>' +
@@ -193,11 +195,15 @@ export function Storia({
       '">' +
       Html(passo.sommario) +
       "</figcaption></figure>" +
-      '<div class="testi"><h3>Tratte aggiunte, e perché</h3>' +
+      '<div class="testi"><h3>' +
+      Html(t("pannello.ragioni")) +
+      "</h3>" +
       ragioni +
       previsioni +
       seguite +
-      '<h3>Il terminale alla fine del passo</h3><pre tabindex="0">' +
+      "<h3>" +
+      Html(t("storia.terminale")) +
+      '</h3><pre tabindex="0">' +
       Html(passo.schermo) +
       "</pre></div></div></section>"
     );
@@ -207,11 +213,18 @@ export function Storia({
     .join("\n");
   const indice = passi
     .map(
-      (p, k) => '<li><a href="#passo-' + k + '">Passo ' + k + ": " + Html(p.titolo) + "</a></li>",
+      (p, k) =>
+        '<li><a href="#passo-' +
+        k +
+        '">' +
+        Html(t("storia.passo", { k, titolo: p.titolo })) +
+        "</a></li>",
     )
     .join("");
   return (
-    '<!DOCTYPE html>\n<html lang="it">\n<head>\n<meta charset="utf-8">\n' +
+    '<!DOCTYPE html>\n<html lang="' +
+    Lingua() +
+    '">\n<head>\n<meta charset="utf-8">\n' +
     '<meta name="viewport" content="width=device-width, initial-scale=1">\n' +
     "<title>" +
     Html(titolo) +
@@ -225,22 +238,43 @@ export function Storia({
     Html(titolo) +
     "</h1>" +
     (collegamento
-      ? '<p>Per riaprire la sessione: <a href="' + Html(collegamento) + '">il collegamento</a>.</p>'
+      ? "<p>" +
+        Html(t("storia.riapri")) +
+        '<a href="' +
+        Html(collegamento) +
+        '">' +
+        Html(t("storia.ilCollegamento")) +
+        "</a>.</p>"
       : "") +
     (risultato.length > 0
-      ? "<h2>Risultato</h2><ul>" +
+      ? "<h2>" +
+        Html(t("storia.risultato")) +
+        "</h2><ul>" +
         risultato.map((r) => "<li>" + Html(r) + "</li>").join("") +
         "</ul>"
       : "") +
     (legenda.length > 0
-      ? '<h2>Legenda delle immagini</h2><ul class="legenda">' +
+      ? "<h2>" +
+        Html(t("storia.legenda")) +
+        '</h2><ul class="legenda">' +
         legenda.map((r) => "<li>" + Html(r) + "</li>").join("") +
         "</ul>"
       : "") +
-    "<details><summary>Indice dei passi</summary><ul>" +
+    "<details><summary>" +
+    Html(t("storia.indice")) +
+    "</summary><ul>" +
     indice +
     "</ul></details></header>\n" +
-    "<main>\n" +
+    // The words of the script's buttons, in the page's language.
+    '<main data-passi="' +
+    Html(t("storia.navPassi")) +
+    '" data-prima="' +
+    Html(t("storia.precedente")) +
+    '" data-dopo="' +
+    Html(t("storia.seguente")) +
+    '" data-di="' +
+    Html(t("storia.di")) +
+    '">\n' +
     corpi.join("\n") +
     "\n</main>\n<script>" +
     navigazione +

@@ -31,15 +31,15 @@ const Parole = (pagina) =>
       return copia.textContent.trim();
     };
     for (const e of document.querySelectorAll(
-      "button, h1, h2, h3, th, summary, label, option, header p, #stato, #legenda li, " +
-        "#nota-ragioni, " +
+      "button, h1, h2, h3, th, summary, label, option, caption, header p, #stato, #legenda li, " +
+        "#nota-ragioni, #posto-segui p, #posto-segui li, #registro p, " +
         "#lista-ragioni li, #didascalia, #condividi-testo, #disegno title",
     )) {
       if (fuori(e) && Testo(e)) testi.push(Testo(e));
     }
-    for (const e of document.querySelectorAll("[aria-label], [title]")) {
+    for (const e of document.querySelectorAll("[aria-label], [title], [placeholder]")) {
       if (!fuori(e)) continue;
-      for (const nome of ["aria-label", "title"]) {
+      for (const nome of ["aria-label", "title", "placeholder"]) {
         if (e.hasAttribute(nome)) testi.push(e.getAttribute(nome));
       }
     }
@@ -134,4 +134,32 @@ test("the panel's switch changes the language, and the link holds it", async () 
     assert.equal(riga, "In the link, the language “fr” is not one of the page's (it, en).");
     NessunaDellAltra(await Parole(pagina), "en");
   });
+});
+
+test("the player of a run and the teacher's register, in each language", async () => {
+  for (const [browser, lingua] of [
+    ["it-IT", "it"],
+    ["en-US", "en"],
+  ]) {
+    await ConPagina({ frammento: "#seme=31", lingua: browser }, async (pagina) => {
+      await Sessione(pagina);
+      await pagina.click("#segui-da-qui");
+      await pagina.waitForSelector("#posto-segui .segui");
+      // A few steps on, from the keyboard: a swap, a lookup, their words.
+      await pagina.focus("#posto-segui .segui");
+      for (let i = 0; i < 6; ++i) await pagina.keyboard.press("ArrowRight");
+      const testi = await Parole(pagina);
+      assert.ok(
+        testi.some((t) => t.includes("TrovaCorr")),
+        "the player's words were read",
+      );
+      NessunaDellAltra(testi, lingua);
+    });
+    await ConPagina({ frammento: "#docente", lingua: browser }, async (pagina) => {
+      await pagina.waitForSelector("#registro-tabella");
+      const testi = await Parole(pagina);
+      assert.ok(testi.length > 20, String(testi.length));
+      NessunaDellAltra(testi, lingua);
+    });
+  }
 });
