@@ -136,13 +136,13 @@ export function Domande(corsa) {
   });
   for (const d of domande) {
     d.chiave = `${d.tipo}@${d.k}`;
-    d.testo = Testo(d);
+    d.testo = TestoDomanda(d);
   }
   return domande;
 }
 
-// The question in words.
-function Testo(d) {
+// Question `d` in words, in the page's language.
+export function TestoDomanda(d) {
   switch (d.tipo) {
     case "costruisci":
       return t("quesito.costruisci");
