@@ -102,6 +102,9 @@ test("words filled in, with each language's plurals", () => {
     ["sessione.tasti", { n: 1 }, "con il tasto digitato qui", "with the key typed here"],
     ["sessione.tasti", { n: 12 }, "con i 12 tasti digitati qui", "with the 12 keys typed here"],
     ["pannello.hub", { label: 101 }, "HUB 101", "HUB 101"],
+    ["conto.giuste", { n: 1 }, "1 giusta", "1 right"],
+    ["conto.consegne", { n: 1 }, "1 consegna", "1 hand-in"],
+    ["conto.attiGiusti", { n: 2 }, "2 atti giusti", "2 acts right"],
   ];
   for (const [chiave, valori, it, en] of kCasi) {
     assert.equal(t(chiave, valori, "it"), it);

@@ -217,7 +217,7 @@ export class QuesitiCorsa {
         t("segui.contoDomande", {
           n: this.domande.length,
           risposte: risposte.length,
-          giuste: risposte.filter((e) => e.giusta).length,
+          giuste: t("conto.giuste", { n: risposte.filter((e) => e.giusta).length }),
           senza: date.length - risposte.length,
         }),
       );

@@ -182,8 +182,11 @@ export class SimulaCorsa {
     const errori = [...this.errori].map(([e, n]) => t("simula.quanti", { errore: ERRORI[e], n }));
     Testo(
       this.conto,
-      t("simula.conto", { giusti, n: this.primi.size, tutti: this.atti.length }) +
-        (errori.length > 0 ? t("simula.errori", { errori: errori.join(", ") }) : "."),
+      t("simula.conto", {
+        giusti: t("conto.attiGiusti", { n: giusti }),
+        n: this.primi.size,
+        tutti: this.atti.length,
+      }) + (errori.length > 0 ? t("simula.errori", { errori: errori.join(", ") }) : "."),
     );
   }
 }

@@ -180,7 +180,10 @@ describe("a session's link holds what was done in the panel", () => {
       const Cella = (pos) => `.segui-cella:nth-child(${pos + 1}) .segui-tasto`;
       for (const pos of [0, 3, 1, 0, 2, 5, 4, 1]) await pagina.click(Cella(pos));
       const sessione = await Mostrato(pagina);
-      assert.match(sessione.simula, /^Simula tu: \d+ atti giusti al primo tentativo su [1-9]/);
+      assert.match(
+        sessione.simula,
+        /^Simula tu: \d+ att[io] giust[io] al primo tentativo su [1-9]/,
+      );
       // Right: the prediction of a 170 (the check links that hub alone), and
       // the run's first question.
       assert.match(sessione.punteggio, /4 risposte su \d+, 2 giuste/);
