@@ -130,7 +130,7 @@ export function ScorniciaAtti(byte) {
 // writes the session has had typed so far. While a link's acts are made
 // again (`ripetendo`), what they do is not recorded a second time: the acts
 // of the link are already here.
-export class RegistroAtti {
+export class DiarioAtti {
   constructor(scritte = () => 0) {
     this.scritte = scritte;
     /** @type {{ tipo: string|number, dopo: number, valori: number[] }[]} */

@@ -7,7 +7,7 @@ import { test } from "node:test";
 import {
   ErroreAtti,
   IncorniciaAtti,
-  RegistroAtti,
+  DiarioAtti,
   ScorniciaAtti,
   kTipi,
   kVersioneAtti,
@@ -73,23 +73,23 @@ test("what a link from someone else may hold instead is refused in words", () =>
 
 test("the record: each act after the writes typed before it; nothing recorded while a link's acts are made again", () => {
   let scritte = 0;
-  const registro = new RegistroAtti(() => scritte);
-  registro.registra("segui", [0, 0, 12]);
+  const diario = new DiarioAtti(() => scritte);
+  diario.registra("segui", [0, 0, 12]);
   scritte = 4;
-  registro.registra("quesito", [1, 7, "3"]);
-  registro.ripetendo = true;
-  registro.registra("chiudi");
-  registro.ripetendo = false;
-  assert.deepEqual(registro.atti(), [
+  diario.registra("quesito", [1, 7, "3"]);
+  diario.ripetendo = true;
+  diario.registra("chiudi");
+  diario.ripetendo = false;
+  assert.deepEqual(diario.atti(), [
     { tipo: "segui", dopo: 0, valori: [0, 0, 12] },
     { tipo: "quesito", dopo: 4, valori: [1, 7, 3] },
   ]);
-  assert.throws(() => registro.registra("vola"), RangeError);
+  assert.throws(() => diario.registra("vola"), RangeError);
   // A link's acts become the session's own, and what follows goes after them.
-  registro.Ripresi([{ tipo: "conferma", dopo: 1, valori: [2] }]);
-  registro.registra("chiudi");
+  diario.Ripresi([{ tipo: "conferma", dopo: 1, valori: [2] }]);
+  diario.registra("chiudi");
   assert.deepEqual(
-    registro.atti().map((a) => a.tipo),
+    diario.atti().map((a) => a.tipo),
     ["conferma", "chiudi"],
   );
 });

@@ -109,7 +109,7 @@ window.cielovia = {
   // Types `testo` into the terminal, as a person would ("\r" for Enter).
   scrivi: (testo) => sessioni.Digita(String(testo)),
   // Whether the session has ended.
-  finita: () => sessioni.ponte.stato !== null,
+  finita: () => sessioni.ponte.esito !== null,
   // What the program is waiting for: "riga" (an answer), "tasto" (a pause's
   // key), or null while it works or once the session has ended.
   attesa: () => sessioni.ponte.inAttesa(),

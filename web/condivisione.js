@@ -3,7 +3,7 @@
 // received (web/ricevuto.js) each step's command ended, for the screen of
 // the story. And the session of a link typed again, as a person would have
 // typed it.
-import { IncorniciaAtti, RegistroAtti } from "./atti.js";
+import { IncorniciaAtti, DiarioAtti } from "./atti.js";
 import { ByteDeiTasti, CodificaTasti, Comprimi, Frammento } from "./collegamento.js";
 import { Schermo } from "./storia.js";
 
@@ -18,7 +18,7 @@ export class Ricordo {
     this.primaScrittura = null; // bytes shown before anything was typed
     this.fini = new Map(); // entry j -> { pulito, fine }: where it last came or ended
     // What the student did in the panel, each act after the writes before it.
-    this.atti = new RegistroAtti(() => this.scritture.length);
+    this.atti = new DiarioAtti(() => this.scritture.length);
     this.compito = ""; // the exercise of the session's link, as its text
     this.prevedi = false; // whether the predictions were on as it began (its acts say when they changed)
   }

@@ -13,13 +13,13 @@ const Testo = (s) => new TextEncoder().encode(s);
 // and then works a while (a turn of the page) before the next; "fine" ends
 // it. A line is whole at CR; a key is any write.
 function Modello(attese) {
-  const modello = { scritte: [], inCorso: "", stato: null, attesa: null };
+  const modello = { scritte: [], inCorso: "", esito: null, attesa: null };
   let n = 0;
   const Prossima = () => {
     modello.attesa = null;
     setTimeout(() => {
       const a = attese[n++];
-      if (a === "fine") modello.stato = 0;
+      if (a === "fine") modello.esito = 0;
       else modello.attesa = a;
     }, 1);
   };
@@ -36,7 +36,7 @@ function Modello(attese) {
   modello.sessione = {
     digita: modello.digita,
     attesa: () => modello.attesa,
-    finita: () => modello.stato !== null,
+    finita: () => modello.esito !== null,
   };
   Prossima();
   return modello;

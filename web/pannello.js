@@ -8,7 +8,7 @@
 // shown again as soon as one comes.
 // window.cielovia.rete() gives what is shown.
 import { ProprietaColori } from "./aspetto.js";
-import { NumeroAeroporto, RegistroAtti } from "./atti.js";
+import { NumeroAeroporto, DiarioAtti } from "./atti.js";
 import { PartiFatte } from "./compito.js";
 import { VistaDomanda } from "./domanda.js";
 import { Elemento } from "./elemento.js";
@@ -116,7 +116,7 @@ export class Pannello {
     /** @type {ListaPassi} */
     this.lista = null; // the list of the session's steps
     this.lettore = null; // the run followed, when one is open
-    this.atti = new RegistroAtti(); // what the student does here, for the session's link
+    this.atti = new DiarioAtti(); // what the student does here, for the session's link
     this.compito = null; // the exercise the link set, { titolo, parti }, or null
     this.fatto = Fatto(); // what of an exercise the session has done
     this.simulati = Simulati(); // the acts of "Simula tu" tried in the session
@@ -227,7 +227,7 @@ export class Pannello {
   // A new session of the program: answers its state (web/statopannello.js),
   // which the program's notices and calls go to; `atti` is where what the
   // student does in the panel is recorded.
-  NuovaSessione(atti = new RegistroAtti()) {
+  NuovaSessione(atti = new DiarioAtti()) {
     this.atti = atti;
     this.fatto = Fatto();
     this.simulati = Simulati();

@@ -29,7 +29,7 @@ export class Ponte {
     this.disciplina = new Disciplina();
     this.ricevuto = ricevuto;
     this.attesa = null; // the program's wait: { tipo, risolvi, n, timer }
-    this.stato = null; // the program's status once ended
+    this.esito = null; // the program's status once ended
     this.ultimoTurno = 0; // when the page last had a turn, the program waiting or set aside
     this.chiuso = false; // the program was ended by chiudi()
     this.inSospeso = 0; // bytes given to the terminal and not yet shown
@@ -132,8 +132,8 @@ export class Ponte {
   }
 
   finita(stato) {
-    if (this.stato !== null || this.chiuso) return;
-    this.stato = stato;
+    if (this.esito !== null || this.chiuso) return;
+    this.esito = stato;
     this.attesa = null;
     this.suFine(stato);
   }
@@ -160,7 +160,7 @@ export class Ponte {
   // Text typed at the terminal (what the terminal sends for the keys); the
   // echo is shown once it is all taken.
   digita(testo) {
-    if (this.stato !== null || this.chiuso) return;
+    if (this.esito !== null || this.chiuso) return;
     const eco = this.disciplina.digita(this.codificatore.encode(testo));
     if (eco.length > 0) this.Mostra(Uint8Array.from(eco));
     if (!this.disciplina.fermo && this.trattenuti.length > 0) {

@@ -97,7 +97,7 @@ export class Sessioni {
   async Cambia(frammento) {
     if (frammento === this.frammento) return;
     const propri = this.ricordo?.propri ?? 0;
-    if (propri > 0 && this.ponte !== null && this.ponte.stato === null) {
+    if (propri > 0 && this.ponte !== null && this.ponte.esito === null) {
       const questo = this.ponte;
       const apri = await this.Chiedi(
         t("sessione.cambia", { tasti: t("sessione.tasti", { n: propri }) }),
@@ -331,7 +331,7 @@ export class Sessioni {
     const sessione = {
       digita: (testo) => this.Digita(testo, false),
       attesa: () => questo.inAttesa(),
-      finita: () => questo.stato !== null,
+      finita: () => questo.esito !== null,
     };
     // The picture waits while the keys are typed, unless the panel's acts
     // are made again with them (they may take the picture of their step).
@@ -344,14 +344,14 @@ export class Sessioni {
         this.pannello.Ripeti(atti[fatti]);
       }
     };
-    const registro = this.ricordo.atti;
-    registro.Ripresi(atti);
-    registro.ripetendo = true;
+    const diario = this.ricordo.atti;
+    diario.Ripresi(atti);
+    diario.ripetendo = true;
     let scritte;
     try {
       scritte = await Riapri(scritture, sessione, { segnale: fermo.signal, avanza, prima });
     } finally {
-      registro.ripetendo = false;
+      diario.ripetendo = false;
     }
     if (this.ponte !== questo) return [];
     if (trattieni) this.pannello.Trattieni(false);
@@ -360,7 +360,7 @@ export class Sessioni {
     if (fermo.signal.aborted) {
       return [t("sessione.fermati", { n: scritte, totale })];
     }
-    if (questo.stato !== null) {
+    if (questo.esito !== null) {
       return [
         t("sessione.finita", {
           resto: scritte < scritture.length ? t("sessione.resto") : "",
@@ -378,7 +378,7 @@ export class Sessioni {
   // asks whether to, a person's keys are not taken: they would fall among
   // the link's.
   Digita(testo, proprio = true) {
-    if (this.ponte === null || this.ponte.stato !== null) return;
+    if (this.ponte === null || this.ponte.esito !== null) return;
     if (proprio && (this.fermo !== null || this.domanda !== null)) return;
     this.ricordo.Digitato(testo, proprio);
     this.ponte.digita(testo);

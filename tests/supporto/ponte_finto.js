@@ -15,7 +15,7 @@ mergeInto(LibraryManager.library, {
       rifiuta: false,
       tasto: false,
       errori: [],
-      stato: null,
+      esito: null,
       scrivi(fd, byte) {
         if (this.rifiuta) throw new Error("scrittura rifiutata");
         for (const b of byte) this.scritto.push(b);
@@ -54,7 +54,7 @@ mergeInto(LibraryManager.library, {
         return Promise.resolve(byte.subarray(0, n));
       },
       finita(stato) {
-        this.stato = stato;
+        this.esito = stato;
       },
       // The page's turn, at each new screen and each pause: always owed
       // here, so that every such turn is taken, and counted.
