@@ -105,7 +105,7 @@ export class Lettore {
       this.contatore,
       chiudi,
     );
-    comandi.append(this.simula.bottone);
+    comandi.append(this.simula.bottone, this.simula.bCostruisci);
     if (this.quesiti.scelta !== null) comandi.append(this.quesiti.scelta);
 
     this.operazione = Elemento("p", { class: "segui-operazione", "aria-live": "polite" });
