@@ -6,21 +6,14 @@
 // by the SVG ids the program gives them. It also marks what the other
 // modules ask for: the two airports and the path of a reason, and the hop
 // distances from an airport on a click, which the program computes.
-import codiceDisegnatore from "disegnatore"; // web/disegnatore.js, as bundled
-
+import { Catena } from "./catena.js";
 import { TitoloAeroporto } from "./frasi.js";
+import { Disegnatore } from "./graphviz.js";
+import { Capi, Posizioni } from "./letturasvg.js";
 import { DidascaliaDistanze, t } from "./parole.js";
-import { CentroEllisse, CentroPoligono, PostiDelDot, TestoPosti } from "./posti.js";
-
-// Of the places after each entry's check, those of every this many entries
-// are kept, so that a step chosen far back is placed again in a few calls.
-const kOgniQuanti = 16;
-
-// Fills by number of legs from 0 up to the limit (the last one again for
-// any more there are than fills); beyond the limit, and unreachable.
-const kColoriTratte = ["#ffd54f", "#c5e1a5", "#81c784", "#4db6ac", "#4fc3f7"];
-const kColoreOltre = "#f06292";
-const kColoreIrraggiungibile = "#bdbdbd";
+import { TestoPosti } from "./posti.js";
+import { kSegniCorsa, SegniCorsa } from "./segnicorsa.js";
+import { ColoreTratte, TabellaTratte, Tratte } from "./tratte.js";
 
 export class Immagine {
   // `contenitore` holds the picture, `didascalia` says what is marked.
@@ -28,14 +21,10 @@ export class Immagine {
     this.contenitore = contenitore;
     this.didascalia = didascalia;
     this.disegnatore = new Disegnatore();
+    // The places each entry is drawn on.
+    this.catena = new Catena(this.disegnatore);
     /** @type {import("./programma.js").Programma} */
     this.accesso = null; // the program's calls (web/programma.js)
-    // Node name -> {x, y}, points: the places after the check of entry j,
-    // for some j. Entry j is drawn on those of entry j - 1, whichever
-    // drawings were made before (a session typed fast draws few of its
-    // steps; one reopened from its link, fewer still): so a step's picture
-    // is the same in every session that made it.
-    this.catena = new Map();
     // The hop distances from an airport (its id) on the network of the step
     // shown, as the program counts them (the panel's state knows which).
     /** @type {(id: string) => Object<string, number|null>|null} */
@@ -64,7 +53,7 @@ export class Immagine {
   // A new session: nothing of the last one's places is kept.
   Azzera(accesso) {
     this.accesso = accesso;
-    this.catena = new Map();
+    this.catena.Azzera(accesso);
     this.sorgente = null;
     this.contenitore.textContent = "";
     this.didascalia.textContent = "";
@@ -102,52 +91,6 @@ export class Immagine {
     this.inCorso = null;
   }
 
-  // The places after the check of entry j (none before the first entry):
-  // read from the DOT drawn on those of the entry before it, in which the
-  // program pins every node, or, where there were none to pin, laid out by
-  // Graphviz.
-  async Dopo(j, prima) {
-    const dot = this.accesso.dot(j, false, TestoPosti(prima));
-    if (prima.size > 0) return PostiDelDot(dot);
-    const testo = await this.disegnatore.Svg(dot);
-    return Posizioni(new DOMParser().parseFromString(testo, "image/svg+xml").documentElement);
-  }
-
-  // The places entry j is drawn on. The start-up's two entries come
-  // together: the network after its first check (entry 1) is laid out
-  // afresh, and the random network before it (entry 0) drawn on its places;
-  // every later entry is drawn on the places after the entry before it.
-  async Base(j) {
-    if (j === 1) return new Map();
-    return this.Posti(Math.max(1, j - 1));
-  }
-
-  // The places after the check of entry i (1 or more), worked out from the
-  // nearest entry before it whose places are kept.
-  async Posti(i) {
-    const accesso = this.accesso;
-    let k = i;
-    while (k > 1 && !this.catena.has(k)) --k;
-    if (!this.catena.has(k)) {
-      const posizioni = await this.Dopo(1, new Map());
-      if (this.accesso !== accesso) return posizioni;
-      this.catena.set(1, posizioni);
-    }
-    let posizioni = this.catena.get(k);
-    for (let m = k + 1; m <= i; ++m) {
-      // A long paste's steps are many: the page has its turns meanwhile.
-      if ((m - k) % 32 === 0) await new Promise((risolvi) => setTimeout(risolvi, 0));
-      posizioni = await this.Dopo(m, posizioni);
-      if (this.accesso !== accesso) return posizioni;
-      if (m % kOgniQuanti === 0 || m === i) this.catena.set(m, posizioni);
-    }
-    // Only a few of those of the newest entries stay.
-    for (const c of this.catena.keys()) {
-      if (c !== 1 && c % kOgniQuanti !== 0 && c < i - 1) this.catena.delete(c);
-    }
-    return posizioni;
-  }
-
   // Graphviz's SVG text of each of the first `n` entries, each drawn on the
   // places the panel draws it on: the pictures of the story. Their links go
   // straight, under the boxes, where the panel routes them around: Graphviz
@@ -158,7 +101,7 @@ export class Immagine {
   async SvgDeiPassi(n, avanza = () => {}) {
     const testi = [];
     for (let j = 0; j < n; ++j) {
-      const dot = this.accesso.dot(j, false, TestoPosti(await this.Base(j)));
+      const dot = this.accesso.dot(j, false, TestoPosti(await this.catena.Base(j)));
       testi.push(await this.disegnatore.Svg(dot.replace(/\bsplines=true\b/, "splines=false")));
       avanza(j + 1, n);
     }
@@ -168,7 +111,7 @@ export class Immagine {
   /** @param {import("./tipi.js").Voce} dati */
   async Fai(j, prima, dati) {
     const accesso = this.accesso;
-    const base = await this.Base(j);
+    const base = await this.catena.Base(j);
     if (this.accesso !== accesso) return;
     const dot = accesso.dot(j, prima, TestoPosti(base));
     const testo = await this.disegnatore.Svg(dot);
@@ -177,8 +120,8 @@ export class Immagine {
     const svg = new DOMParser().parseFromString(testo, "image/svg+xml").documentElement;
     // The start-up's network after its check, laid out afresh: the places
     // every later step is drawn from.
-    if (j === 1 && !prima && base.size === 0 && !this.catena.has(1)) {
-      this.catena.set(1, Posizioni(svg));
+    if (j === 1 && !prima && base.size === 0 && !this.catena.posti.has(1)) {
+      this.catena.posti.set(1, Posizioni(svg));
     }
     svg.removeAttribute("width");
     svg.removeAttribute("height");
@@ -295,14 +238,7 @@ export class Immagine {
         g.classList.add("oltre");
         oltre += 1;
       }
-      forma.setAttribute(
-        "fill",
-        d === null
-          ? kColoreIrraggiungibile
-          : d > this.limite
-            ? kColoreOltre
-            : kColoriTratte[Math.min(d, kColoriTratte.length - 1)],
-      );
+      forma.setAttribute("fill", ColoreTratte(d, this.limite));
     }
     this.nodi.get(id).classList.add("sorgente");
     const etichetta = this.aeroporti.get(id).label;
@@ -330,7 +266,6 @@ export class Immagine {
   #tratteInParole(id, distanze, etichetta) {
     // A drawing made again shows them again: the table it had goes.
     this.tabellaTratte?.remove();
-    const Tratte = (d) => (d === null ? t("tratte.irraggiungibile") : t("tratte.n", { n: d }));
     const righe = [];
     for (const [altro, g] of this.nodi) {
       if (!(altro in distanze)) continue;
@@ -348,53 +283,18 @@ export class Immagine {
       }
       righe.push([nome, Tratte(distanze[altro])]);
     }
-    const tabella = document.createElement("table");
-    tabella.className = "tratte";
-    const testa = tabella.createTHead().insertRow();
-    for (const testo of [t("tratte.aeroporto"), t("tratte.da", { da: etichetta })]) {
-      const th = document.createElement("th");
-      th.scope = "col";
-      th.textContent = testo;
-      testa.append(th);
-    }
-    const corpo = tabella.createTBody();
-    for (const [nome, tratte] of righe) {
-      const r = corpo.insertRow();
-      r.insertCell().textContent = nome;
-      r.insertCell().textContent = tratte;
-    }
-    const sommario = document.createElement("summary");
-    sommario.textContent = t("tratte.tabella");
-    // Scrolled by the keyboard too, once it has the focus.
-    const posto = document.createElement("div");
-    posto.className = "tratte-posto";
-    posto.tabIndex = 0;
-    posto.setAttribute("role", "region");
-    posto.setAttribute("aria-label", t("tratte.da", { da: etichetta }));
-    posto.append(tabella);
-    this.tabellaTratte = document.createElement("details");
-    this.tabellaTratte.id = "tabella-tratte";
-    this.tabellaTratte.append(sommario, posto);
+    this.tabellaTratte = TabellaTratte(etichetta, righe);
   }
 
   // Marks a run's state (web/segui.js): the source, the settled airports,
   // the one whose links are relaxed and the link being looked at, each named
   // by its airport's id.
   SegnaCorsa(vista, dati) {
-    const segni = new Map(); // airport id -> its classes
-    const aggiungi = (id, classe) => {
-      if (!segni.has(id)) segni.set(id, new Set());
-      segni.get(id).add(classe);
-    };
-    const sorgente = dati.iniziale.find((v) => v.done === 1);
-    if (sorgente !== undefined) aggiungi(sorgente.id, "sorgente");
-    for (const t of vista.tabella) if (t.fissata) aggiungi(t.chiave, "corsa-fissato");
-    if (vista.corrente !== null) aggiungi(vista.corrente.id, "corsa-corrente");
-    let tratta = null;
-    if (vista.vicino !== null) {
-      aggiungi(vista.vicino.id, "corsa-vicino");
-      tratta = this.lineaTra.get(Capi(vista.corrente.id, vista.vicino.id)) ?? null;
-    }
+    const segni = SegniCorsa(vista, dati);
+    const tratta =
+      vista.vicino === null
+        ? null
+        : (this.lineaTra.get(Capi(vista.corrente.id, vista.vicino.id)) ?? null);
     // Only the marks that changed are set or taken off: a step changes one
     // or two, and each costs the picture its style.
     for (const [id, g] of this.nodi) {
@@ -438,66 +338,5 @@ export class Immagine {
       g.classList.remove("con-distanza", "oltre", "irraggiungibile", "sorgente");
     }
     this.didascalia.textContent = "";
-  }
-}
-
-// Where each node of a drawing went: node name -> {x, y}.
-function Posizioni(svg) {
-  const posizioni = new Map();
-  for (const g of svg.querySelectorAll("g.node")) {
-    const p = Centro(g);
-    if (p !== null) posizioni.set(g.querySelector("title").textContent, p);
-  }
-  return posizioni;
-}
-
-// The marks of a run on the airports.
-const kSegniCorsa = ["sorgente", "corsa-fissato", "corsa-corrente", "corsa-vicino"];
-
-// The key of a link by the ids of its two ends, whichever comes first.
-function Capi(a, b) {
-  return a < b ? a + " " + b : b + " " + a;
-}
-
-// The centre of a node in Graphviz's own coordinates, or null for a node
-// with no shape.
-function Centro(g) {
-  const ellisse = g.querySelector("ellipse");
-  if (ellisse !== null)
-    return CentroEllisse(ellisse.getAttribute("cx"), ellisse.getAttribute("cy"));
-  const poligono = g.querySelector("polygon");
-  return poligono === null ? null : CentroPoligono(poligono.getAttribute("points"));
-}
-
-// Graphviz in its worker (web/disegnatore.js): the SVG's text of a DOT, as a
-// promise; Graphviz's refusal of a DOT is the promise's.
-class Disegnatore {
-  constructor() {
-    const codice = new Blob([codiceDisegnatore], { type: "text/javascript" });
-    this.lavoratore = new Worker(URL.createObjectURL(codice));
-    this.attese = new Map(); // a drawing's number -> { risolvi, rifiuta }
-    this.prossimo = 0;
-    this.lavoratore.onmessage = (evento) => {
-      const { numero, svg, errore } = evento.data;
-      const attesa = this.attese.get(numero);
-      this.attese.delete(numero);
-      if (errore === undefined) {
-        attesa.risolvi(svg);
-      } else {
-        attesa.rifiuta(new Error(errore));
-      }
-    };
-    this.lavoratore.onerror = (evento) => {
-      for (const attesa of this.attese.values()) attesa.rifiuta(new Error(evento.message));
-      this.attese.clear();
-    };
-  }
-
-  Svg(dot) {
-    return new Promise((risolvi, rifiuta) => {
-      const numero = this.prossimo++;
-      this.attese.set(numero, { risolvi, rifiuta });
-      this.lavoratore.postMessage({ numero, dot });
-    });
   }
 }

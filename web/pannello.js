@@ -2,59 +2,30 @@
 // switch and score, the picture (web/immagine.js) with its legend and the
 // question of a prediction (web/domanda.js), the reasons (web/ragioni.js),
 // the steps (web/passi.js), and the player of a Dijkstra run in their place
-// when one is followed (web/segui.js). What it shows is the state of the
-// session (web/statopannello.js): choosing a step shows it while the
-// terminal stays live, and the newest is shown again as soon as one comes.
+// when one is followed (web/segui.js, opened by web/lettorepannello.js).
+// What it shows is the state of the session (web/statopannello.js):
+// choosing a step shows it while the terminal stays live, and the newest is
+// shown again as soon as one comes.
 // window.cielovia.rete() gives what is shown.
 import { ProprietaColori } from "./aspetto.js";
-import { IdAeroporto, NumeroAeroporto, RegistroAtti } from "./atti.js";
-import { PartiFatte, TestoParte } from "./compito.js";
-import { ERRORI } from "./simula.js";
+import { NumeroAeroporto, RegistroAtti } from "./atti.js";
+import { PartiFatte } from "./compito.js";
 import { VistaDomanda } from "./domanda.js";
 import { Elemento } from "./elemento.js";
-import { TitoloPasso } from "./frasi.js";
 import { Immagine } from "./immagine.js";
+import { ScriviLegenda } from "./legenda.js";
+import { ApriLettore, ChiudiLettore } from "./lettorepannello.js";
 import { ListaPassi } from "./passi.js";
 import { Lingua, ScegliLingua, t, Traduci } from "./parole.js";
 import { Ragioni } from "./ragioni.js";
-import { Lettore } from "./segui.js";
+import { RigheRisultato } from "./risultato.js";
+import { RipetiAtto } from "./ripeti.js";
+import { SceltaDistanze } from "./sceltadistanze.js";
+import { Simulati, SimulaTu } from "./simulati.js";
 import { StatoPannello } from "./statopannello.js";
-
-// Each kind of link with a sample of its line: they differ by width and
-// dots as well as by colour.
-const Segno = (colore, larghezza, tratto = "") =>
-  '<svg class="segno" width="30" height="10" aria-hidden="true"><line x1="1" y1="5" x2="29" ' +
-  'y2="5" style="stroke: ' +
-  colore +
-  '" stroke-width="' +
-  larghezza +
-  '"' +
-  (tratto ? ' stroke-dasharray="' + tratto + '"' : "") +
-  "/></svg>";
-
-// The legend's lines, as HTML, in the page's language (whose words hold no
-// markup).
-const Legenda = () => [
-  t("legenda.forme"),
-  Segno("#202020", 1) + t("legenda.traHub") + Segno("#202020", 1, "5,2") + t("legenda.conLocale"),
-  Segno("var(--colore-nuova)", 3) +
-    '<span class="rossa">' +
-    t("legenda.rossa") +
-    "</span>" +
-    t("legenda.rossaDetto"),
-  Segno("var(--colore-utente)", 2) +
-    '<span class="blu">' +
-    t("legenda.blu") +
-    "</span>" +
-    t("legenda.bluDetto"),
-  Segno("var(--colore-controllo)", 2, "1,3") +
-    '<span class="viola">' +
-    t("legenda.viola") +
-    "</span>" +
-    t("legenda.violaDetto"),
-  Segno("#202020", 1) + t("legenda.nera"),
-  t("legenda.clic"),
-];
+import { Trattenuta } from "./trattenuta.js";
+import { VistaCompito } from "./vistacompito.js";
+import { VistaPannello } from "./vistapannello.js";
 
 // The panel, built in `elemento`, and the state of the session it shows
 // (one at a time: a new session's state takes its place). `prevedi`: the
@@ -74,37 +45,12 @@ export class Pannello {
     const listaRagioni = Elemento("ol", { id: "lista-ragioni" });
     this.listaPassi = Elemento("ol", { id: "lista-passi" });
     this.legenda = Elemento("ul", { id: "legenda" });
-    // The distances of a click, from the keyboard: an airport chosen here.
-    this.distanze = Elemento(
-      "select",
-      { id: "distanze-da" },
-      Elemento("option", { value: "" }, t("pannello.unAeroporto")),
-    );
-    // Its airports, those of the step shown, filled when it is reached
-    // (not at every step: a paste makes thousands).
-    this.distanze.addEventListener("focus", () => {
+    this.immagine = new Immagine(disegno, didascalia);
+    this.sceltaDistanze = new SceltaDistanze(this.immagine, () => {
       const stato = this.stato;
-      const dati = stato !== null && stato.scelta >= 0 ? stato.DatiDi(stato.scelta) : null;
-      if (dati !== null) this.Aeroporti(dati);
+      return stato !== null && stato.scelta >= 0 ? stato.DatiDi(stato.scelta) : null;
     });
-    this.distanze.addEventListener("change", () => {
-      if (this.distanze.value === "") this.immagine.TogliDistanze();
-      else this.immagine.MostraDistanze(this.distanze.value);
-    });
-    // Esc takes the colours away here too, as on the picture.
-    this.distanze.addEventListener("keydown", (evento) => {
-      if (evento.key !== "Escape" || this.immagine.sorgente === null) return;
-      evento.preventDefault();
-      this.immagine.TogliDistanze();
-      this.distanze.value = "";
-    });
-    const distanze = Elemento(
-      "p",
-      { id: "distanze" },
-      Elemento("label", { for: "distanze-da", "data-parola": "pannello.distanzeDa" }),
-      this.distanze,
-      " ",
-    );
+    const distanze = this.sceltaDistanze.elemento;
     // New steps and what their checks did, told to a screen reader.
     this.annuncio = Elemento("p", { id: "annuncio", class: "solo-lettori", "aria-live": "polite" });
     // Predictions: the switch, the question and its answer, the score.
@@ -158,14 +104,15 @@ export class Pannello {
         this.listaPassi,
       ),
     );
-    this.immagine = new Immagine(disegno, didascalia);
-    // A click's legs as a table, on the line of "Distanze da".
-    this.immagine.postoTabella = distanze;
     this.ragioni = new Ragioni(notaRagioni, listaRagioni, this.immagine, didascalia);
     this.domanda = new VistaDomanda(domanda, this.immagine);
     /** @type {StatoPannello} */
     this.stato = null;
-    this.trattenuto = null; // while drawings are held, the last one asked for (its dati null for none)
+    // The drawings, held while a link's keys are typed again.
+    this.trattenuta = new Trattenuta((indice, prima, dati) => {
+      this.ragioni.Mostra(dati, prima);
+      this.immagine.Disegna(indice, prima, dati);
+    });
     /** @type {ListaPassi} */
     this.lista = null; // the list of the session's steps
     this.lettore = null; // the run followed, when one is open
@@ -173,7 +120,8 @@ export class Pannello {
     this.compito = null; // the exercise the link set, { titolo, parti }, or null
     this.fatto = Fatto(); // what of an exercise the session has done
     this.simulati = Simulati(); // the acts of "Simula tu" tried in the session
-    this.listaCompito = null; // its list above the panel
+    // Its list above the panel.
+    this.vistaCompito = new VistaCompito(elemento, (p) => this.VaiAllaParte(p));
     this.immagine.segui = (nome) => this.SeguiDa(nome);
     this.immagine.distanze = (nome) => this.stato?.Distanze(nome) ?? null;
     this.Prevedi(this.prevedi);
@@ -195,10 +143,8 @@ export class Pannello {
   // the terminal) keep theirs until they are shown anew.
   Lingua() {
     Traduci(this.elemento);
-    this.legenda.innerHTML = Legenda()
-      .map((voce) => "<li>" + voce + "</li>")
-      .join("");
-    this.distanze.options[0].textContent = t("pannello.unAeroporto");
+    ScriviLegenda(this.legenda);
+    this.sceltaDistanze.Lingua();
     this.Prevedi(this.prevedi);
     if (this.stato === null) return;
     this.lista.Disegna();
@@ -234,77 +180,14 @@ export class Pannello {
     }
   }
 
+  // Opens the run `dati` under `titolo`, in the place of the lists
+  // (web/lettorepannello.js).
   Segui(dati, titolo) {
-    // What the focus goes back to when the student closes the run: the
-    // control that opened it or, when it went with the distances' caption,
-    // that caption's button once the distances are shown again.
-    const apritore = document.activeElement;
-    const sorgente = this.immagine.sorgente;
-    const ritorno = () => {
-      if (apritore instanceof HTMLElement && apritore.isConnected) return apritore;
-      if (sorgente === null) return null;
-      this.immagine.MostraDistanze(sorgente);
-      return document.getElementById("segui-da-qui");
-    };
-    this.ChiudiSegui();
-    const nomi = this.stato.Nomi();
-    this.immagine.TogliDistanze();
-    this.liste.hidden = true;
-    this.posto.hidden = false;
-    this.elemento.classList.add("con-segui");
-    const voce = this.stato.scelta;
-    this.lettore = new Lettore(this.posto, dati, {
-      titolo,
-      prevedi: this.prevedi,
-      punteggio: (esito) => {
-        this.stato.QuesitoCorsa(voce, esito);
-        if (esito.risposta !== null && /BuildHeap/.test(esito.domanda)) {
-          this.fatto.heapCostruiti.add(voce + " " + dati.sorgente);
-          this.ScriviCompito();
-        }
-      },
-      // A run names each airport by its id, as the picture does.
-      nome: (chiave) => chiave,
-      segna: (vista) => {
-        this.immagine.SegnaCorsa(vista, dati);
-        const lettore = this.lettore;
-        if (lettore === null || lettore.k < lettore.corsa.lunghezza) return;
-        const chiave = voce + " " + dati.sorgente;
-        if (this.fatto.corseFinite.has(chiave)) return;
-        this.atti.registra("finita");
-        this.fatto.corseFinite.add(chiave);
-        this.ScriviCompito();
-      },
-      atto: (tipo, valori) => this.atti.registra(tipo, valori),
-      simulato: (primo, giusta, errore) => {
-        const s = this.simulati;
-        if (primo) {
-          s.atti += 1;
-          if (giusta) s.giustiAlPrimo += 1;
-        }
-        if (errore !== null) s.errori.set(errore, (s.errori.get(errore) ?? 0) + 1);
-      },
-      chiudi: () => {
-        // Closed by the student (the panel's own closing has let it go first).
-        if (this.lettore !== null) this.atti.registra("chiudi");
-        this.ChiudiSegui();
-      },
-      ritorno,
-    });
-    this.immagine.scegli = (nome) => nomi.includes(nome) && this.lettore.Rispondi(nome) !== null;
-    this.lettore.radice.focus();
+    ApriLettore(this, dati, titolo);
   }
 
   ChiudiSegui() {
-    if (this.lettore === null) return;
-    const lettore = this.lettore;
-    this.lettore = null;
-    this.immagine.scegli = null;
-    this.immagine.TogliCorsa();
-    lettore.Chiudi();
-    this.posto.hidden = true;
-    this.liste.hidden = false;
-    this.elemento.classList.remove("con-segui");
+    ChiudiLettore(this);
   }
 
   // The lines of the predictions asked at entry `indice` of the steps, as
@@ -316,21 +199,7 @@ export class Pannello {
   // The session's predictions as a few lines of text: the score, then each
   // question with its step's title and what became of it.
   Risultato() {
-    if (this.stato === null || this.stato.punteggio.voci.length === 0) return [];
-    const { punteggio, voci } = this.stato;
-    const righe = [
-      t("pannello.risultato", {
-        risposte: t("conto.risposte", { n: punteggio.risposte }),
-        chieste: punteggio.voci.length,
-        giuste: t("conto.giuste", { n: punteggio.giuste }),
-      }),
-    ];
-    voci.forEach((voce, indice) => {
-      for (const riga of punteggio.Righe(indice)) {
-        righe.push(t("pannello.rigaRisultato", { titolo: TitoloPasso(indice, voce.titolo), riga }));
-      }
-    });
-    return righe;
+    return this.stato === null ? [] : RigheRisultato(this.stato.punteggio, this.stato.voci);
   }
 
   // The run from the airport labelled `label` on the network shown, as
@@ -350,36 +219,9 @@ export class Pannello {
   }
 
   // An act of the record (web/atti.js) made again, as the student made it
-  // then: a link reopened. An act that does not fit what the panel shows
-  // (a step that is not there, no question open) is passed over.
-  Ripeti({ tipo, valori }) {
-    const stato = this.stato;
-    if (stato === null) return;
-    const passo = valori[0];
-    const scegli = (prima) => {
-      if (!(passo >= 0 && passo < stato.voci.length)) return false;
-      if (stato.scelta !== passo || stato.primaScelta !== prima) stato.Mostra(passo, prima);
-      return true;
-    };
-    if (tipo === "segna" && stato.chiesta !== null) {
-      this.domanda.segna(IdAeroporto(valori[0]));
-    } else if (tipo === "conferma" && stato.chiesta?.indice === passo) {
-      stato.Conferma();
-    } else if (tipo === "segui" && scegli(valori[1] === 1)) {
-      this.SeguiDa(IdAeroporto(valori[2]));
-    } else if (tipo === "ragione" && scegli(false)) {
-      this.SeguiRagione(valori[1]);
-    } else if (tipo === "chiudi") {
-      this.ChiudiSegui();
-    } else if (tipo === "prevedi") {
-      this.Prevedi(valori[0] === 1);
-    } else if (tipo === "finita") {
-      this.lettore?.Vai(this.lettore.corsa.lunghezza);
-    } else if (tipo === "chiedi") {
-      if (passo >= 0 && passo < stato.voci.length) stato.Chiedi(passo);
-    } else if (typeof tipo === "string") {
-      this.lettore?.Ripeti(tipo, valori);
-    }
+  // then: a link reopened (web/ripeti.js).
+  Ripeti(atto) {
+    RipetiAtto(this, atto);
   }
 
   // A new session of the program: answers its state (web/statopannello.js),
@@ -390,8 +232,8 @@ export class Pannello {
     this.fatto = Fatto();
     this.simulati = Simulati();
     if (this.stato !== null) this.stato.attivo = false;
-    this.trattenuto = null;
-    const stato = new StatoPannello(this.VistaDi());
+    this.trattenuta.Azzera();
+    const stato = new StatoPannello(VistaPannello(this));
     this.lista = new ListaPassi(this.listaPassi, stato);
     this.stato = stato;
     // Nothing of the session before stays: its question, its score.
@@ -406,56 +248,20 @@ export class Pannello {
   // goes to it; null takes it away.
   MostraCompito(compito) {
     this.compito = compito;
-    this.listaCompito?.remove();
-    this.listaCompito = null;
-    if (compito === null) return;
-    this.listaCompito = Elemento(
-      "section",
-      { id: "compito", "aria-labelledby": "compito-titolo" },
-      Elemento(
-        "h2",
-        { id: "compito-titolo" },
-        t("compito.intestazione", { titolo: compito.titolo }),
-      ),
-      Elemento("ol", {}),
-    );
-    this.elemento.prepend(this.listaCompito);
+    this.vistaCompito.Mostra(compito);
     this.ScriviCompito();
   }
 
   // The exercise's parts, each ticked or not.
   ScriviCompito() {
-    if (this.compito === null || this.listaCompito === null) return;
-    const fatte = this.PartiFatte();
-    const lista = this.listaCompito.querySelector("ol");
-    lista.replaceChildren(
-      ...this.compito.parti.map((p, i) => {
-        const vai = Elemento("button", { type: "button" }, t("compito.vai"));
-        vai.addEventListener("click", () => this.VaiAllaParte(p));
-        return Elemento(
-          "li",
-          { class: fatte[i] ? "fatta" : "" },
-          Elemento("span", { class: "spunta", "aria-hidden": "true" }, fatte[i] ? "✓" : "○"),
-          " " + TestoParte(p) + " ",
-          Elemento(
-            "span",
-            { class: "solo-lettori" },
-            t(fatte[i] ? "compito.fatto" : "compito.daFare"),
-          ),
-          " ",
-          vai,
-        );
-      }),
-    );
+    this.vistaCompito.Scrivi(this.compito, this.PartiFatte());
   }
 
   // The session's acts of "Simula tu": { atti (tried), giustiAlPrimo (right
   // at their first try), errori (the kinds of mistake made, in words, most
   // made first) }.
   SimulaTu() {
-    const { atti, giustiAlPrimo, errori } = this.simulati;
-    const tipi = [...errori].sort((a, b) => b[1] - a[1]).map(([k]) => ERRORI[k] ?? k);
-    return { atti, giustiAlPrimo, errori: tipi.join("; ") };
+    return SimulaTu(this.simulati);
   }
 
   // Whether each part of the exercise is done: one boolean a part.
@@ -487,75 +293,12 @@ export class Pannello {
   // again: each drawing of a large network takes the page a while, and only
   // the last one asked for is made, once they are let go.
   Trattieni(si) {
-    if (si) {
-      this.trattenuto ??= { indice: -1, prima: false, dati: null };
-      return;
-    }
-    const ultimo = this.trattenuto;
-    this.trattenuto = null;
-    if (ultimo !== null && ultimo.dati !== null) {
-      this.ragioni.Mostra(ultimo.dati, ultimo.prima);
-      this.immagine.Disegna(ultimo.indice, ultimo.prima, ultimo.dati);
-    }
-  }
-
-  // What the session's state asks of the panel (web/statopannello.js).
-  VistaDi() {
-    const immagine = this.immagine;
-    return {
-      prevedi: () => this.prevedi,
-      limite: () => immagine.limite,
-      azzera: (accesso) => {
-        immagine.Azzera(accesso);
-        this.lista.Disegna();
-      },
-      lista: () => this.lista.Aggiorna(),
-      riga: (indice) => this.lista.Riscrivi(indice),
-      annuncia: (testo) => (this.annuncio.textContent = testo),
-      punteggio: () => this.ScriviPunteggio(),
-      chiudiSegui: () => this.ChiudiSegui(),
-      chiedi: (domanda, aeroporti) =>
-        this.domanda.Chiedi(
-          domanda,
-          aeroporti,
-          () => {
-            this.atti.registra("conferma", [domanda.indice]);
-            this.stato.Conferma();
-          },
-          (id) => this.atti.registra("segna", [NumeroAeroporto(id)]),
-        ),
-      risposta: (confronto, testo) => this.domanda.Risposta(confronto, testo),
-      togliSegni: () => this.domanda.TogliSegni(),
-      nascondiDomanda: () => this.domanda.Nascondi(),
-      disegna: (indice, prima, dati) => {
-        if (this.trattenuto !== null) {
-          this.trattenuto = { indice, prima, dati };
-          return;
-        }
-        this.ragioni.Mostra(dati, prima);
-        immagine.Disegna(indice, prima, dati);
-      },
-    };
+    this.trattenuta.Trattieni(si);
   }
 
   // The network shown, as plain data by labels (README).
   Rete() {
     return this.stato === null ? null : this.stato.Rete();
-  }
-
-  // The airports of the step shown, to choose one for its distances.
-  Aeroporti(dati) {
-    this.distanze.replaceChildren(
-      Elemento("option", { value: "" }, t("pannello.unAeroporto")),
-      ...dati.aeroporti.map((a) =>
-        Elemento(
-          "option",
-          { value: a.id },
-          t(a.tipo === "HUB" ? "pannello.hub" : "pannello.locale", { label: a.label }),
-        ),
-      ),
-    );
-    this.distanze.value = this.immagine.sorgente ?? "";
   }
 
   // The steps so far, { titolo, messaggio } each, in the list's order (the
@@ -589,8 +332,3 @@ export class Pannello {
 
 // What of an exercise a session has done beside its answers (web/compito.js).
 const Fatto = () => ({ corseFinite: new Set(), heapCostruiti: new Set() });
-
-// The acts of "Simula tu" of a session, over all its runs: those tried (at
-// their first try), those right then, and each mistake's key with how many
-// times it was made.
-const Simulati = () => ({ atti: 0, giustiAlPrimo: 0, errori: new Map() });
