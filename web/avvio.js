@@ -23,7 +23,8 @@ import { Uscito } from "./programma.js";
 import { Sessioni } from "./sessione.js";
 
 // The page's words in its language: the browser's, or the link's.
-ScegliLingua(LinguaDelBrowser(navigator.languages ?? [navigator.language]), false);
+const lingue = navigator.languages?.length ? navigator.languages : [navigator.language];
+ScegliLingua(LinguaDelBrowser(lingue), false);
 const campi = LeggiFrammento(window.location.hash);
 if (campi.lingua !== null) ScegliLingua(campi.lingua);
 const Lingue = () => {

@@ -11,18 +11,18 @@ import { t } from "./parole.js";
 
 // The computation as numbered lines, as the panel writes them out beside
 // the operation, in the page's words; each event belongs to one of them.
-export const PassiAlgoritmo = () => [0, 1, 2, 3, 4, 5, 6].map((i) => t("algoritmo." + i));
+export const IstruzioniAlgoritmo = () => [0, 1, 2, 3, 4, 5, 6].map((i) => t("algoritmo." + i));
 
 // Why the distances are counts of links.
 export const PercheTratte = () => t("algoritmo.perche");
 
-export const PASSO_RIEMPI = 0;
-export const PASSO_COSTRUISCI = 1;
-export const PASSO_ESTRAI = 2;
-export const PASSO_CERCA_ESTRATTO = 3;
-export const PASSO_INFINITO = 4;
-export const PASSO_RILASSA = 5;
-export const PASSO_FINE = 6;
+export const ISTRUZIONE_RIEMPI = 0;
+export const ISTRUZIONE_COSTRUISCI = 1;
+export const ISTRUZIONE_ESTRAI = 2;
+export const ISTRUZIONE_CERCA_ESTRATTO = 3;
+export const ISTRUZIONE_INFINITO = 4;
+export const ISTRUZIONE_RILASSA = 5;
+export const ISTRUZIONE_FINE = 6;
 
 // Every this many events the replay keeps a copy of the state, so that a
 // state anywhere is a copy and at most this many events away.
@@ -47,7 +47,7 @@ class Stato {
     this.corrente = -1; // entry extracted last, -1 before the first
     this.cercata = -1; // position of the last lookup, -1 for none
     this.vicino = -1; // entry whose link from `corrente` is being relaxed, or -1
-    this.passo = PASSO_RIEMPI; // step of the algorithm
+    this.istruzione = ISTRUZIONE_RIEMPI; // the line of the algorithm the run is at
     this.sospeso = false; // the root is extracted and not yet swapped to the heap's end
     this.fase = ""; // what the last swap was: "costruisci", "parcheggio", "scendi", "sali"
     this.ultimo = ""; // the kind of the last event that was not a swap
@@ -118,7 +118,7 @@ export class Corsa {
   stato(k) {
     const s = this.copie[Math.floor(k / kOgni)].copia();
     for (let e = Math.floor(k / kOgni) * kOgni; e < k; ++e) this.#applica(s, this.eventi[e]);
-    if (k === this.eventi.length && k > 0) s.passo = PASSO_FINE;
+    if (k === this.eventi.length && k > 0) s.istruzione = ISTRUZIONE_FINE;
     return s;
   }
 
@@ -153,7 +153,7 @@ export class Corsa {
       scansionate: s.scansionate,
       scambi: s.scambi,
       estratti: s.estratti,
-      passo: s.passo,
+      istruzione: s.istruzione,
       corrente: voce(s.corrente),
       vicino: voce(s.vicino),
       evento: k > 0 ? this.eventi[k - 1] : null,
@@ -193,14 +193,15 @@ export class Corsa {
     switch (ev.tipo) {
       case "scambio": {
         if (s.sospeso) s.fase = "parcheggio";
-        else if (s.passo === PASSO_RIEMPI || s.passo === PASSO_COSTRUISCI) s.fase = "costruisci";
+        else if (s.istruzione === ISTRUZIONE_RIEMPI || s.istruzione === ISTRUZIONE_COSTRUISCI)
+          s.fase = "costruisci";
         else s.fase = s.ultimo === "abbassa" ? "sali" : "scendi";
         s.sospeso = false;
         const t = s.ordine[ev.i];
         s.ordine[ev.i] = s.ordine[ev.j];
         s.ordine[ev.j] = t;
         s.scambi += 1;
-        if (s.passo === PASSO_CERCA_ESTRATTO) s.passo = PASSO_RILASSA;
+        if (s.istruzione === ISTRUZIONE_CERCA_ESTRATTO) s.istruzione = ISTRUZIONE_RILASSA;
         break;
       }
       case "estratto":
@@ -209,17 +210,17 @@ export class Corsa {
         s.estratti += 1;
         s.corrente = s.ordine[0];
         s.vicino = -1;
-        s.passo = PASSO_ESTRAI;
+        s.istruzione = ISTRUZIONE_ESTRAI;
         s.sospeso = true;
         break;
       case "cerca": {
         const e = this.entrata(ev);
         s.cercata = ev.posizione === null ? -1 : ev.posizione;
         s.scansionate += ev.posizione === null ? this.n : ev.posizione + 1;
-        if (s.passo === PASSO_ESTRAI && e === s.corrente) {
-          s.passo = s.dist[e] === Infinity ? PASSO_INFINITO : PASSO_CERCA_ESTRATTO;
+        if (s.istruzione === ISTRUZIONE_ESTRAI && e === s.corrente) {
+          s.istruzione = s.dist[e] === Infinity ? ISTRUZIONE_INFINITO : ISTRUZIONE_CERCA_ESTRATTO;
         } else {
-          s.passo = PASSO_RILASSA;
+          s.istruzione = ISTRUZIONE_RILASSA;
           s.vicino = e;
         }
         break;
@@ -227,13 +228,14 @@ export class Corsa {
       case "abbassa": {
         const e = this.entrata(ev);
         if (e >= 0) s.dist[e] = ev.a;
-        s.passo = PASSO_RILASSA;
+        s.istruzione = ISTRUZIONE_RILASSA;
         break;
       }
       default:
         break;
     }
-    if (s.passo === PASSO_RIEMPI && ev.tipo === "scambio") s.passo = PASSO_COSTRUISCI;
+    if (s.istruzione === ISTRUZIONE_RIEMPI && ev.tipo === "scambio")
+      s.istruzione = ISTRUZIONE_COSTRUISCI;
     if (ev.tipo !== "scambio") s.ultimo = ev.tipo;
   }
 }

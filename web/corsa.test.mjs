@@ -2,7 +2,13 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { Corsa, PASSO_COSTRUISCI, PASSO_ESTRAI, PASSO_FINE, PASSO_RILASSA } from "./corsa.js";
+import {
+  Corsa,
+  ISTRUZIONE_COSTRUISCI,
+  ISTRUZIONE_ESTRAI,
+  ISTRUZIONE_FINE,
+  ISTRUZIONE_RILASSA,
+} from "./corsa.js";
 
 // Two hubs 1 and 2 linked, from 2: the run the program records.
 const dueHub = {
@@ -55,7 +61,7 @@ test("every state of a short run", () => {
   const fine = c.vista(10);
   assert.equal(fine.scambi, 3);
   assert.equal(fine.scansionate, 2 + 1 + 1 + 2);
-  assert.equal(fine.passo, PASSO_FINE);
+  assert.equal(fine.istruzione, ISTRUZIONE_FINE);
   assert.deepEqual(
     fine.tabella.map((t) => [t.label, t.tratte]),
     [
@@ -67,11 +73,11 @@ test("every state of a short run", () => {
 
 test("the step of the algorithm and the airports at work", () => {
   const c = new Corsa(dueHub);
-  assert.equal(c.vista(1).passo, PASSO_COSTRUISCI);
-  assert.equal(c.vista(2).passo, PASSO_ESTRAI);
+  assert.equal(c.vista(1).istruzione, ISTRUZIONE_COSTRUISCI);
+  assert.equal(c.vista(2).istruzione, ISTRUZIONE_ESTRAI);
   assert.equal(c.vista(2).corrente.label, 2);
   const rilassa = c.vista(5);
-  assert.equal(rilassa.passo, PASSO_RILASSA);
+  assert.equal(rilassa.istruzione, ISTRUZIONE_RILASSA);
   assert.equal(rilassa.vicino.label, 1);
   // The table fills as entries settle.
   assert.deepEqual(

@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { TestoRagione, Sommario, DidascaliaRagione, TitoloPasso } from "./frasi.js";
+import { DomandaRete, Punteggio } from "./previsione.js";
 import {
   kLingue,
   kSegnaposto,
@@ -102,6 +103,9 @@ test("words filled in, with each language's plurals", () => {
     ["sessione.tasti", { n: 1 }, "con il tasto digitato qui", "with the key typed here"],
     ["sessione.tasti", { n: 12 }, "con i 12 tasti digitati qui", "with the 12 keys typed here"],
     ["pannello.hub", { label: 101 }, "HUB 101", "HUB 101"],
+    ["conto.giuste", { n: 1 }, "1 giusta", "1 right"],
+    ["conto.consegne", { n: 1 }, "1 consegna", "1 hand-in"],
+    ["conto.attiGiusti", { n: 2 }, "2 atti giusti", "2 acts right"],
   ];
   for (const [chiave, valori, it, en] of kCasi) {
     assert.equal(t(chiave, valori, "it"), it);
@@ -230,4 +234,29 @@ test("a check's reasons and summary in each language, as the program words them 
     assert.equal(TitoloPasso(7, "a 7 100"), "a 7 100");
     ScegliLingua("it", false);
   }
+});
+
+test("a question's lines follow the language the page speaks when they are read", () => {
+  ScegliLingua("it", false);
+  const p = new Punteggio();
+  new DomandaRete(p, 2, 4);
+  const d = new DomandaRete(p, 3, 4);
+  d.Segna("a1");
+  d.Conferma(["a1"], ["a1", "a2"], (k) => k.slice(1));
+  assert.deepEqual(
+    [...p.Righe(2), ...p.Righe(3)],
+    [
+      "Quali HUB collegherà il controllo all'ancora, per gli aeroporti a più di 4 tratte?: senza risposta",
+      "Esatto. Presi: 1. Mancati: nessuno. Falsi allarmi: nessuno. Segni giusti: 1 su 1.",
+    ],
+  );
+  ScegliLingua("en", false);
+  assert.deepEqual(
+    [...p.Righe(2), ...p.Righe(3)],
+    [
+      "Which HUBs will the check link to the anchor, for the airports more than 4 legs away?: unanswered",
+      "Exactly. Hits: 1. Misses: none. False alarms: none. Right marks: 1 of 1.",
+    ],
+  );
+  ScegliLingua("it", false);
 });

@@ -21,9 +21,15 @@ export function Confronta(marcati, lontani, ordine) {
 // An answer is right when it hit every far airport and raised no false alarm.
 export const Esatta = (c) => c.mancati.length === 0 && c.falsi.length === 0;
 
+// Words kept as a text, or as a function that words them now.
+const Parole = (p) => (typeof p === "function" ? p() : p);
+
 export class Punteggio {
   constructor() {
-    this.voci = []; // { passo, tipo: "rete" | "estrazione", domanda, risposta, giusta, testo }
+    // { passo, tipo: "rete" | "estrazione", domanda, risposta, giusta, testo }: the
+    // question and the answer's words each a text or, so that they follow the
+    // page's language, a function that words them at each reading.
+    this.voci = [];
   }
 
   // A question asked at step `passo`, in the words `domanda`; answered later, or never (a command
@@ -63,7 +69,9 @@ export class Punteggio {
     return this.voci
       .filter((x) => x.passo === passo)
       .map((x) =>
-        x.risposta === null ? t("previsione.senzaRisposta", { domanda: x.domanda }) : x.testo,
+        x.risposta === null
+          ? t("previsione.senzaRisposta", { domanda: Parole(x.domanda) })
+          : Parole(x.testo),
       );
   }
 }
@@ -99,7 +107,7 @@ export class DomandaRete {
     this.punteggio = punteggio;
     this.indice = indice;
     this.testo = Domanda("rete", limite);
-    this.voce = punteggio.Chiedi(indice, "rete", this.testo);
+    this.voce = punteggio.Chiedi(indice, "rete", () => Domanda("rete", limite));
     this.marcati = new Set(); // the airports marked, by key
   }
 
@@ -117,7 +125,9 @@ export class DomandaRete {
   Conferma(lontani, ordine, etichetta) {
     const confronto = Confronta(this.marcati, lontani, ordine);
     const testo = Esito(confronto, etichetta);
-    this.punteggio.Rispondi(this.voce, [...this.marcati].map(etichetta), Esatta(confronto), testo);
+    this.punteggio.Rispondi(this.voce, [...this.marcati].map(etichetta), Esatta(confronto), () =>
+      Esito(confronto, etichetta),
+    );
     return { confronto, testo };
   }
 }

@@ -12,7 +12,7 @@
 //     dists fall (a set of airports);
 //   "sale": after a lowering, at which position the entry stops climbing;
 //   "scorre": how many positions TrovaCorr scans to find an entry.
-import { Chiave, Dist, PASSO_CERCA_ESTRATTO } from "./corsa.js";
+import { Chiave, Dist, ISTRUZIONE_CERCA_ESTRATTO } from "./corsa.js";
 import { t } from "./parole.js";
 
 // The setting of how many questions a run asks: its choices (each named in
@@ -77,7 +77,7 @@ export function Domande(corsa) {
       }
     }
     if (cadono !== null && (ev === null || ev.tipo === "estratto")) cadono = null;
-    if (prima?.tipo === "cerca" && s.passo === PASSO_CERCA_ESTRATTO) {
+    if (prima?.tipo === "cerca" && s.istruzione === ISTRUZIONE_CERCA_ESTRATTO) {
       cadono = {
         tipo: "cadono",
         k,
@@ -136,13 +136,13 @@ export function Domande(corsa) {
   });
   for (const d of domande) {
     d.chiave = `${d.tipo}@${d.k}`;
-    d.testo = Testo(d);
+    d.testo = TestoDomanda(d);
   }
   return domande;
 }
 
-// The question in words.
-function Testo(d) {
+// Question `d` in words, in the page's language.
+export function TestoDomanda(d) {
   switch (d.tipo) {
     case "costruisci":
       return t("quesito.costruisci");

@@ -325,7 +325,12 @@ export class Registro {
     this.sommario.textContent =
       this.righe.length === 0
         ? t("registro.nessunaAncora")
-        : t("registro.classe", { n: this.righe.length, validi, giuste, risposte }) +
+        : t("registro.classe", {
+            consegne: t("conto.consegne", { n: this.righe.length }),
+            validi,
+            giuste: t("conto.risposteGiuste", { n: giuste }),
+            risposte,
+          }) +
           this.#erroriPiuFatti() +
           this.#perParte();
   }

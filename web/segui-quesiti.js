@@ -2,7 +2,7 @@
 // (web/quesiti.js, as many as the setting says), the one open, the marks
 // and the number of its answer, each outcome once, and their words. The
 // player tells it where the run stands and asks it to draw.
-import { Domande, FORMA, QUANTE, QUANTE_INIZIO, Scegli, Valuta } from "./quesiti.js";
+import { FORMA, QUANTE, QUANTE_INIZIO, Domande, Scegli, TestoDomanda, Valuta } from "./quesiti.js";
 import { IdAeroporto, NumeroAeroporto } from "./atti.js";
 import { Elemento } from "./elemento.js";
 import { Testo } from "./segui-heap.js";
@@ -184,14 +184,16 @@ export class QuesitiCorsa {
           ? [DaAeroporto(risposta)]
           : [risposta];
     this.opzioni.atto?.("quesito", [...this.#atto(d), ...valori]);
-    const esito = Valuta(d, risposta, this.opzioni.vista());
+    const vista = this.opzioni.vista();
+    const esito = Valuta(d, risposta, vista);
     this.esiti.set(d.chiave, esito);
     this.aperta = null;
+    // Kept as words to be made again, in whatever language the page then speaks.
     this.opzioni.punteggio?.({
-      domanda: d.testo,
+      domanda: () => TestoDomanda(d),
       risposta: esito.scritta,
       giusta: esito.giusta,
-      testo: esito.testo,
+      testo: () => Valuta(d, risposta, vista).testo,
     });
     this.opzioni.mostra();
     return esito;
@@ -200,7 +202,12 @@ export class QuesitiCorsa {
   #lascia(d) {
     this.opzioni.atto?.("lascia", this.#atto(d));
     this.esiti.set(d.chiave, null);
-    this.opzioni.punteggio?.({ domanda: d.testo, risposta: null, giusta: false, testo: "" });
+    this.opzioni.punteggio?.({
+      domanda: () => TestoDomanda(d),
+      risposta: null,
+      giusta: false,
+      testo: "",
+    });
   }
 
   // Writes the question, or the outcome of the last one reached, with the
@@ -217,7 +224,7 @@ export class QuesitiCorsa {
         t("segui.contoDomande", {
           n: this.domande.length,
           risposte: risposte.length,
-          giuste: risposte.filter((e) => e.giusta).length,
+          giuste: t("conto.giuste", { n: risposte.filter((e) => e.giusta).length }),
           senza: date.length - risposte.length,
         }),
       );

@@ -199,7 +199,7 @@ export class SimulaCorsa {
     Testo(
       this.conto,
       t(this.costruzione ? "simula.contoCostruisci" : "simula.conto", {
-        giusti,
+        giusti: t("conto.attiGiusti", { n: giusti }),
         n: this.primi.size,
         tutti: this.atti.length,
       }) + (errori.length > 0 ? t("simula.errori", { errori: errori.join(", ") }) : "."),

@@ -10,7 +10,7 @@
 // (web/quesiti.js) and waits for an answer: cells, nodes of the tree or of
 // the picture, a number; each is scored once, and a question passed by
 // "Fine", by a step's jump or by closing is scored as unanswered.
-import { Corsa, PassiAlgoritmo, PercheTratte } from "./corsa.js";
+import { Corsa, IstruzioniAlgoritmo, PercheTratte } from "./corsa.js";
 import { Descrivi } from "./racconto.js";
 import { QuesitiCorsa } from "./segui-quesiti.js";
 import { SimulaCorsa } from "./segui-simula.js";
@@ -113,7 +113,7 @@ export class Lettore {
       class: "segui-algoritmo",
       "aria-label": t("segui.algoritmo"),
     });
-    this.vociAlgoritmo = PassiAlgoritmo().map((riga) => {
+    this.istruzioni = IstruzioniAlgoritmo().map((riga) => {
       const li = Elemento("li", {}, riga);
       this.passiAlgoritmo.append(li);
       return li;
@@ -346,9 +346,9 @@ export class Lettore {
           : "…",
       );
     });
-    this.vociAlgoritmo.forEach((li, i) => {
-      li.classList.toggle("corrente", i === v.passo);
-      if (i === v.passo) li.setAttribute("aria-current", "step");
+    this.istruzioni.forEach((li, i) => {
+      li.classList.toggle("corrente", i === v.istruzione);
+      if (i === v.istruzione) li.setAttribute("aria-current", "step");
       else li.removeAttribute("aria-current");
     });
     Testo(this.operazione, Descrivi(v, this.corsa.n));

@@ -47,7 +47,7 @@ export function Atti(corsa) {
       case "scambio": {
         let fase = "scendi";
         if (s.sospeso) fase = "parcheggio";
-        else if (s.passo <= 1) fase = "costruisci";
+        else if (s.istruzione <= 1) fase = "costruisci";
         else if (s.ultimo === "abbassa") fase = "sali";
         const su = Math.min(ev.i, ev.j);
         const giu = Math.max(ev.i, ev.j);

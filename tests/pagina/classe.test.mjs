@@ -182,7 +182,7 @@ describe("a session's link holds what was done in the panel", () => {
       for (const pos of [0, 3, 1, 0, 2, 5, 4, 1]) await pagina.click(Cella(pos));
       assert.match(
         await pagina.textContent(".segui-conto-simula"),
-        /^Simula tu: \d+ atti giusti al primo tentativo su [1-9]/,
+        /^Simula tu: \d+ att[io] giust[io] al primo tentativo su [1-9]/,
       );
       // The building of the heap alone: a cell, then the heap said built.
       await pagina.click(".segui button[aria-label='Costruisci lo heap']");
@@ -191,7 +191,7 @@ describe("a session's link holds what was done in the panel", () => {
       const sessione = await Mostrato(pagina);
       assert.match(
         sessione.simula,
-        /^Costruisci lo heap: \d+ atti giusti al primo tentativo su [1-9]/,
+        /^Costruisci lo heap: \d+ att[io] giust[io] al primo tentativo su [1-9]/,
       );
       assert.match(sessione.atto, /Lo heap è costruito/);
       // Right: the prediction of a 170 (the check links that hub alone), and

@@ -334,7 +334,7 @@ describe("predictions", () => {
       assert.match(await pagina.textContent(".segui-domanda"), /^Senza risposta: /);
       assert.match(
         await pagina.textContent(".segui-conto"),
-        new RegExp(`1 con risposta, 1 giuste, ${tutte - 1} senza risposta`),
+        new RegExp(`1 con risposta, 1 giusta, ${tutte - 1} senza risposta`),
       );
       assert.match(
         await pagina.textContent("#punteggio"),

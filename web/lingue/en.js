@@ -212,9 +212,15 @@ export default {
   "quesito.saleFerma": "stops there: its parent {padre} has dist {dist}, not greater than {sua}",
   "quesito.sale.esito": "{giusto}: {voce} climbs to position {posizione} and {ferma}.",
   "quesito.posizione": "position {posizione}",
-  "quesito.scorreTutte": "does not find {voce}: it scans all {n} positions",
-  "quesito.scorreFino":
-    "scans from position 0 to {posizione}, where {voce} is: {n} positions, those past size included",
+  "quesito.scorreTutte": {
+    one: "does not find {voce}: it scans the only position",
+    other: "does not find {voce}: it scans all {n} positions",
+  },
+  "quesito.scorreFino": {
+    one: "scans position {posizione}, where {voce} is: {n} position",
+    other:
+      "scans from position 0 to {posizione}, where {voce} is: {n} positions, those past size included",
+  },
   "quesito.scorre.esito": "{giusto}: TrovaCorr {dove}.",
   "quesito.costruisciNessuna": "BuildHeap moves no entry: the source is already at the root.",
   "quesito.costruisciPerche":
@@ -237,8 +243,11 @@ export default {
   "racconto.scendi":
     "{chi}: {voce} sinks from position {da} to {a}, to the place of its child {figlio}, which has a smaller dist.",
   "racconto.nonTrova": "TrovaCorr does not find {voce} in any of the {n} positions.",
-  "racconto.trova":
-    "TrovaCorr scans from position 0 to {pos} and finds {voce} ({n} positions scanned, those past size included).",
+  "racconto.trova": {
+    one: "TrovaCorr looks at position {pos} and finds {voce} ({n} position scanned).",
+    other:
+      "TrovaCorr scans from position 0 to {pos} and finds {voce} ({n} positions scanned, those past size included).",
+  },
   "racconto.infinita":
     "{trova} Its dist is ∞: no link is looked at, the entries left are unreachable.",
   "racconto.du": "{trova} du = {du}: its links are looked at now.",
@@ -321,11 +330,10 @@ export default {
   "simula.costruito": "The heap is built: the exercise is over.",
   "simula.chiediCostruzione":
     "BuildHeap: to which position does an entry sink now? A click on the cell, or “The heap is built” if none moves any more.",
-  "simula.contoCostruisci":
-    "Build the heap: {giusti} acts right at the first try out of {n} ({tutti} in all)",
+  "simula.contoCostruisci": "Build the heap: {giusti} at the first try out of {n} ({tutti} in all)",
   "simula.quanti": "{errore} ({n})",
-  "simula.conto":
-    "Simulate it yourself: {giusti} acts right at the first try out of {n} ({tutti} in all)",
+  "simula.conto": "Simulate it yourself: {giusti} at the first try out of {n} ({tutti} in all)",
+  "conto.attiGiusti": { one: "{n} act right", other: "{n} acts right" },
   "simula.errori": "; mistakes: {errori}.",
   "segui.titolo": "Dijkstra from {sorgente}",
   "segui.inizio": "|◀ Start",
@@ -355,7 +363,7 @@ export default {
   "segui.confermaRisposta": "Confirm the answer",
   "segui.domandePerCorsa": "Questions per run ",
   "segui.contoDomande":
-    "Questions of this run: {n}; {risposte} answered, {giuste} right, {senza} unanswered.",
+    "Questions of this run: {n}; {risposte} answered, {giuste}, {senza} unanswered.",
   "segui.senzaRisposta": "Unanswered: {testo}",
 
   // The downloaded story (web/storia.js, web/navigazione.js).
@@ -418,7 +426,9 @@ export default {
   "registro.didascalia": "One row per hand-in; a click on a heading sorts by that column",
   "registro.nessunaAncora": "No hand-ins yet.",
   "registro.classe":
-    "Class: {n} hand-ins, {validi} whose score matches; {giuste} right answers of {risposte} given.",
+    "Class: {consegne}, {validi} whose score matches; {giuste} of {risposte} given.",
+  "conto.consegne": { one: "{n} hand-in", other: "{n} hand-ins" },
+  "conto.risposteGiuste": { one: "{n} right answer", other: "{n} right answers" },
   "registro.errori": " Mistakes most made in “Simulate it yourself”: {errori}.",
   "registro.parti": " Parts of the exercise done: {parti}.",
   "registro.partiFatte": "{k} of {n}",

@@ -216,9 +216,15 @@ export default {
   "quesito.saleFerma": "si ferma lì: il padre {padre} ha dist {dist}, non maggiore di {sua}",
   "quesito.sale.esito": "{giusto}: {voce} sale fino alla posizione {posizione} e {ferma}.",
   "quesito.posizione": "posizione {posizione}",
-  "quesito.scorreTutte": "non trova {voce}: scorre tutte le {n} posizioni",
-  "quesito.scorreFino":
-    "scorre dalla posizione 0 alla {posizione}, dove sta {voce}: {n} posizioni, quelle oltre size comprese",
+  "quesito.scorreTutte": {
+    one: "non trova {voce}: scorre l'unica posizione",
+    other: "non trova {voce}: scorre tutte le {n} posizioni",
+  },
+  "quesito.scorreFino": {
+    one: "scorre la posizione {posizione}, dove sta {voce}: {n} posizione",
+    other:
+      "scorre dalla posizione 0 alla {posizione}, dove sta {voce}: {n} posizioni, quelle oltre size comprese",
+  },
   "quesito.scorre.esito": "{giusto}: TrovaCorr {dove}.",
   "quesito.costruisciNessuna": "BuildHeap non sposta nessuna voce: la sorgente è già alla radice.",
   "quesito.costruisciPerche":
@@ -241,8 +247,11 @@ export default {
   "racconto.scendi":
     "{chi}: {voce} scende dalla posizione {da} alla {a}, al posto del figlio {figlio}, che ha dist minore.",
   "racconto.nonTrova": "TrovaCorr non trova {voce} in nessuna delle {n} posizioni.",
-  "racconto.trova":
-    "TrovaCorr scorre dalla posizione 0 alla {pos} e trova {voce} ({n} posizioni scorse, quelle oltre size comprese).",
+  "racconto.trova": {
+    one: "TrovaCorr guarda la posizione {pos} e trova {voce} ({n} posizione scorsa).",
+    other:
+      "TrovaCorr scorre dalla posizione 0 alla {pos} e trova {voce} ({n} posizioni scorse, quelle oltre size comprese).",
+  },
   "racconto.infinita":
     "{trova} La sua dist è ∞: non si guarda nessuna tratta, le voci rimaste sono irraggiungibili.",
   "racconto.du": "{trova} du = {du}: ora si guardano le sue tratte.",
@@ -324,9 +333,10 @@ export default {
   "simula.chiediCostruzione":
     "BuildHeap: in quale posizione scende ora una voce? Un clic sulla cella, o «Lo heap è fatto» se nessuna si muove più.",
   "simula.contoCostruisci":
-    "Costruisci lo heap: {giusti} atti giusti al primo tentativo su {n} ({tutti} in tutto)",
+    "Costruisci lo heap: {giusti} al primo tentativo su {n} ({tutti} in tutto)",
   "simula.quanti": "{errore} ({n})",
-  "simula.conto": "Simula tu: {giusti} atti giusti al primo tentativo su {n} ({tutti} in tutto)",
+  "simula.conto": "Simula tu: {giusti} al primo tentativo su {n} ({tutti} in tutto)",
+  "conto.attiGiusti": { one: "{n} atto giusto", other: "{n} atti giusti" },
   "simula.errori": "; errori: {errori}.",
   "segui.titolo": "Dijkstra da {sorgente}",
   "segui.inizio": "|◀ Inizio",
@@ -356,7 +366,7 @@ export default {
   "segui.confermaRisposta": "Conferma la risposta",
   "segui.domandePerCorsa": "Domande per corsa ",
   "segui.contoDomande":
-    "Domande di questa corsa: {n}; {risposte} con risposta, {giuste} giuste, {senza} senza risposta.",
+    "Domande di questa corsa: {n}; {risposte} con risposta, {giuste}, {senza} senza risposta.",
   "segui.senzaRisposta": "Senza risposta: {testo}",
 
   // The downloaded story (web/storia.js, web/navigazione.js).
@@ -418,7 +428,9 @@ export default {
   "registro.didascalia": "Una riga per consegna; un clic su un titolo ordina per quella colonna",
   "registro.nessunaAncora": "Nessuna consegna ancora.",
   "registro.classe":
-    "Classe: {n} consegne, {validi} con il punteggio che corrisponde; {giuste} risposte giuste su {risposte} date.",
+    "Classe: {consegne}, {validi} con il punteggio che corrisponde; {giuste} su {risposte} date.",
+  "conto.consegne": { one: "{n} consegna", other: "{n} consegne" },
+  "conto.risposteGiuste": { one: "{n} risposta giusta", other: "{n} risposte giuste" },
   "registro.errori": " Errori più fatti in «Simula tu»: {errori}.",
   "registro.parti": " Parti del compito fatte: {parti}.",
   "registro.partiFatte": "{k} di {n}",
