@@ -4,9 +4,9 @@
 
 #include "comune/memoria.h"
 #include "comune/terminale.h"
+#include "percorsi/cronaca.h"
 #include "percorsi/heap.h"
 #include "percorsi/heap_in_linea.h"
-#include "percorsi/registro.h"
 #include "percorsi/scansione.h"
 #include "percorsi/scansione_in_linea.h"
 
@@ -110,7 +110,7 @@ __attribute__((flatten)) std::unique_ptr<int[]> CalcolaSIMD128(const Grafo* g, i
 }  // namespace
 
 std::unique_ptr<int[]> CalcolaDistanze(const Grafo* g, int src, const std::atomic<bool>* smetti) {
-  if (RegistroDistanze* r = RegistroAttivo()) return Calcola<TrovaInUso>(g, src, smetti, *r);
+  if (CronacaDistanze* r = CronacaAttiva()) return Calcola<TrovaInUso>(g, src, smetti, *r);
   // Direct calls: in the page, a call through a pointer would make the
   // runtime's support for waits instrument the computation.
   switch (FormaInUso()) {

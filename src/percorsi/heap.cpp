@@ -1,7 +1,7 @@
 #include "percorsi/heap.h"
 
+#include "percorsi/cronaca.h"
 #include "percorsi/heap_in_linea.h"
-#include "percorsi/registro.h"
 #include "percorsi/scansione.h"
 
 namespace {
@@ -46,14 +46,14 @@ int TrovaCorr(const Grafo* g, const Heap* h, int v) {
   return TrovaCorrCon<TrovaInUso>(g, h, v, s);
 }
 
-void Heapify(Heap* h, int i, RegistroDistanze& r) { HeapifyCon(h, i, r); }
+void Heapify(Heap* h, int i, CronacaDistanze& r) { HeapifyCon(h, i, r); }
 
-void BuildHeap(Heap* h, RegistroDistanze& r) { BuildHeapCon(h, r); }
+void BuildHeap(Heap* h, CronacaDistanze& r) { BuildHeapCon(h, r); }
 
-int GetMin(Heap* h, RegistroDistanze& r) { return GetMinCon(h, r); }
+int GetMin(Heap* h, CronacaDistanze& r) { return GetMinCon(h, r); }
 
-void SiftUp(Heap* h, int k, RegistroDistanze& r) { SiftUpCon(h, k, r); }
+void SiftUp(Heap* h, int k, CronacaDistanze& r) { SiftUpCon(h, k, r); }
 
-int TrovaCorr(const Grafo* g, const Heap* h, int v, RegistroDistanze& r) {
+int TrovaCorr(const Grafo* g, const Heap* h, int v, CronacaDistanze& r) {
   return TrovaCorrCon<TrovaInUso>(g, h, v, r);
 }

@@ -6,7 +6,7 @@
 
 #include "grafo/grafo.h"
 
-class RegistroDistanze;
+class CronacaDistanze;
 
 // One airport in the distance heap.
 struct HeapItem {
@@ -59,9 +59,9 @@ void SiftUp(Heap* h, int k);
 int TrovaCorr(const Grafo* g, const Heap* h, int v);
 
 // The same operations telling `r` of every swap, extraction and lookup as
-// they make them (percorsi/registro.h).
-void Heapify(Heap* h, int i, RegistroDistanze& r);
-void BuildHeap(Heap* h, RegistroDistanze& r);
-int GetMin(Heap* h, RegistroDistanze& r);
-void SiftUp(Heap* h, int k, RegistroDistanze& r);
-int TrovaCorr(const Grafo* g, const Heap* h, int v, RegistroDistanze& r);
+// they make them (percorsi/cronaca.h).
+void Heapify(Heap* h, int i, CronacaDistanze& r);
+void BuildHeap(Heap* h, CronacaDistanze& r);
+int GetMin(Heap* h, CronacaDistanze& r);
+void SiftUp(Heap* h, int k, CronacaDistanze& r);
+int TrovaCorr(const Grafo* g, const Heap* h, int v, CronacaDistanze& r);

@@ -2,7 +2,7 @@
 
 // The heap's operations as templates, behind heap.h's functions and inline
 // in the hop distances' hot loop. `A` is told of every swap, extraction and
-// lookup as they are made: a RegistroDistanze (percorsi/registro.h), or
+// lookup as they are made: a CronacaDistanze (percorsi/cronaca.h), or
 // Silenzio. The dense copy of the `vertex` fields follows every move.
 
 #include <cstddef>

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "grafo/grafo.h"
-#include "percorsi/registro.h"
+#include "percorsi/cronaca.h"
 #include "vista/json.h"
 
 namespace {
@@ -52,7 +52,7 @@ std::string Evento(const Nomi& n, const EventoCorsa& p) {
 }  // namespace
 
 std::string JsonCorsa(const Grafo* g, int sorgente, const std::vector<std::string>& nomi) {
-  const Corsa c = RegistraCorsa(g, sorgente);
+  const Corsa c = RaccogliCorsa(g, sorgente);
   if (c.distanze.empty()) return "null";
   std::vector<std::string> nomiJson;
   nomiJson.reserve(nomi.size());

@@ -10,7 +10,7 @@
 struct Grafo;
 
 // The hop-distance computation from the live slot `sorgente` of `g`, told
-// step by step (percorsi/registro.h), as the page reads it:
+// step by step (percorsi/cronaca.h), as the page reads it:
 //
 //   {"sorgente":L,"iniziale":[{"label":L,"dist":D,"done":0|1},...],
 //    "eventi":[...],"distanze":[{"label":L,"tratte":D},...]}

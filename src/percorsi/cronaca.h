@@ -6,9 +6,9 @@
 
 // Told of every event of a hop-distance computation, in the order it makes
 // them, by positions of the heap's entry array and slot indices.
-class RegistroDistanze {
+class CronacaDistanze {
  public:
-  virtual ~RegistroDistanze() = default;
+  virtual ~CronacaDistanze() = default;
   // The entries as filled in slot order, before the heap is built: the source
   // with dist 0 and done 1, every other airport with INT_MAX and 0.
   virtual void Riempite(const HeapItem* items, int n) = 0;
@@ -29,22 +29,22 @@ class RegistroDistanze {
 };
 
 // While it lives, every hop-distance computation made on this thread (and on
-// no other: the route check's workers are not told) tells `registro`; its end
+// no other: the route check's workers are not told) tells `cronaca`; its end
 // puts back the recorder that was there before. With none set the
 // computation does no work for it.
-class DistanzeRegistrate {
+class DistanzeInCronaca {
  public:
-  explicit DistanzeRegistrate(RegistroDistanze* registro);
-  ~DistanzeRegistrate();
-  DistanzeRegistrate(const DistanzeRegistrate&) = delete;
-  DistanzeRegistrate& operator=(const DistanzeRegistrate&) = delete;
+  explicit DistanzeInCronaca(CronacaDistanze* cronaca);
+  ~DistanzeInCronaca();
+  DistanzeInCronaca(const DistanzeInCronaca&) = delete;
+  DistanzeInCronaca& operator=(const DistanzeInCronaca&) = delete;
 
  private:
-  RegistroDistanze* precedente_;
+  CronacaDistanze* precedente_;
 };
 
 // The recorder set on this thread, or null when none is.
-RegistroDistanze* RegistroAttivo();
+CronacaDistanze* CronacaAttiva();
 
 // One event of a recorded computation.
 struct EventoCorsa {
@@ -66,4 +66,4 @@ struct Corsa {
 
 // The hop distances from slot `src` of `g` computed under a recorder that
 // keeps every event; `distanze` is empty when memory cannot be had.
-Corsa RegistraCorsa(const Grafo* g, int src);
+Corsa RaccogliCorsa(const Grafo* g, int src);

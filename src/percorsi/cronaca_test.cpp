@@ -1,4 +1,4 @@
-#include "percorsi/registro.h"
+#include "percorsi/cronaca.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ class Modello {
 };
 
 void VerificaCorsa(const Grafo* g, int src) {
-  const Corsa detta = RegistraCorsa(g, src);
+  const Corsa detta = RaccogliCorsa(g, src);
   const Corsa attesa = Modello().Esegui(g, src);
   EXPECT_EQ(detta.sorgente, src);
   EXPECT_EQ(Campi(detta.iniziale), Campi(attesa.iniziale));
@@ -106,7 +106,7 @@ void VerificaCorsa(const Grafo* g, int src) {
   EXPECT_EQ(detta.distanze, DistanzeAmpiezza(g, src));
 }
 
-TEST(RegistroDistanze, EventsAreThoseOfAPlainHeap) {
+TEST(CronacaDistanze, EventsAreThoseOfAPlainHeap) {
   const char* reti[] = {
       // Ties everywhere: a square with its diagonal, a star.
       "H1 H2 H3 H4 ; 1-2 1-3 2-4 3-4 2-3",
@@ -131,7 +131,7 @@ TEST(RegistroDistanze, EventsAreThoseOfAPlainHeap) {
   }
 }
 
-TEST(RegistroDistanze, EverySourceOfTheStartUpNetwork) {
+TEST(CronacaDistanze, EverySourceOfTheStartUpNetwork) {
   auto g = ReteIniziale(20, 7);
   for (int s = 0; s < g->dimensione; ++s) {
     SCOPED_TRACE("from slot " + std::to_string(s));
@@ -140,9 +140,9 @@ TEST(RegistroDistanze, EverySourceOfTheStartUpNetwork) {
 }
 
 // Two hubs, from the second: every event written out.
-TEST(RegistroDistanze, TwoAirportsEventByEvent) {
+TEST(CronacaDistanze, TwoAirportsEventByEvent) {
   auto g = GrafoDaTesto("H1 H2 ; 1-2");
-  const Corsa c = RegistraCorsa(g.get(), 1);
+  const Corsa c = RaccogliCorsa(g.get(), 1);
   EXPECT_EQ(Campi(c.iniziale), (std::vector<std::array<int, 3>>{{0, X, 0}, {1, 0, 1}}));
   const std::vector<EventoCorsa> attesi = {
       {Tipo::Scambio, 0, 1, 0},    // the heap is built: the source climbs to the root
@@ -160,7 +160,7 @@ TEST(RegistroDistanze, TwoAirportsEventByEvent) {
 }
 
 // Counts what it is told.
-class Contatore final : public RegistroDistanze {
+class Contatore final : public CronacaDistanze {
  public:
   void Riempite(const HeapItem* /*items*/, int /*n*/) override { ++detti; }
   void Scambio(int /*i*/, int /*j*/) override { ++detti; }
@@ -171,23 +171,23 @@ class Contatore final : public RegistroDistanze {
   int detti = 0;
 };
 
-TEST(RegistroDistanze, TheGuardPutsBackTheRecorderBefore) {
+TEST(CronacaDistanze, TheGuardPutsBackTheRecorderBefore) {
   auto g = GrafoDaTesto("H1 H2 ; 1-2");
   Contatore esterno;
   Contatore interno;
-  EXPECT_EQ(RegistroAttivo(), nullptr);
+  EXPECT_EQ(CronacaAttiva(), nullptr);
   {
-    const DistanzeRegistrate a(&esterno);
+    const DistanzeInCronaca a(&esterno);
     {
-      const DistanzeRegistrate b(&interno);
-      EXPECT_EQ(RegistroAttivo(), &interno);
+      const DistanzeInCronaca b(&interno);
+      EXPECT_EQ(CronacaAttiva(), &interno);
       CalcolaDistanze(g.get(), 0);
     }
-    EXPECT_EQ(RegistroAttivo(), &esterno);
+    EXPECT_EQ(CronacaAttiva(), &esterno);
     // Another thread's computation is not told (where there can be one).
     if (FiliPossibili()) std::thread([&] { CalcolaDistanze(g.get(), 0); }).join();
   }
-  EXPECT_EQ(RegistroAttivo(), nullptr);
+  EXPECT_EQ(CronacaAttiva(), nullptr);
   CalcolaDistanze(g.get(), 0);
   EXPECT_GT(interno.detti, 0);
   EXPECT_EQ(esterno.detti, 0);

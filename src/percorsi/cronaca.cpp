@@ -1,4 +1,4 @@
-#include "percorsi/registro.h"
+#include "percorsi/cronaca.h"
 
 #include <utility>
 
@@ -6,10 +6,10 @@
 
 namespace {
 
-constinit thread_local RegistroDistanze* registro = nullptr;
+constinit thread_local CronacaDistanze* cronaca = nullptr;
 
 // Keeps what it is told in a Corsa.
-class Raccoglitore final : public RegistroDistanze {
+class Raccoglitore final : public CronacaDistanze {
  public:
   explicit Raccoglitore(Corsa* corsa) : corsa_(corsa) {}
   void Riempite(const HeapItem* items, int n) override {
@@ -36,18 +36,17 @@ class Raccoglitore final : public RegistroDistanze {
 
 }  // namespace
 
-DistanzeRegistrate::DistanzeRegistrate(RegistroDistanze* r)
-    : precedente_(std::exchange(registro, r)) {}
+DistanzeInCronaca::DistanzeInCronaca(CronacaDistanze* r) : precedente_(std::exchange(cronaca, r)) {}
 
-DistanzeRegistrate::~DistanzeRegistrate() { registro = precedente_; }
+DistanzeInCronaca::~DistanzeInCronaca() { cronaca = precedente_; }
 
-RegistroDistanze* RegistroAttivo() { return registro; }
+CronacaDistanze* CronacaAttiva() { return cronaca; }
 
-Corsa RegistraCorsa(const Grafo* g, int src) {
+Corsa RaccogliCorsa(const Grafo* g, int src) {
   Corsa corsa;
   corsa.sorgente = src;
   Raccoglitore raccoglitore(&corsa);
-  const DistanzeRegistrate registrate(&raccoglitore);
+  const DistanzeInCronaca in_cronaca(&raccoglitore);
   if (!CalcolaDistanze(g, src)) corsa.distanze.clear();
   return corsa;
 }
