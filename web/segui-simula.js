@@ -2,23 +2,27 @@
 // the run (web/simula.js) with clicks on the cells, the buttons "Si ferma"
 // and "Nessun cambio", and a number; a right act is made, a wrong one is
 // explained and undone; the score of the run is kept: acts right at the
-// first try, and the mistakes made by name.
+// first try, and the mistakes made by name. "Costruisci lo heap" is the
+// building of the heap alone, an exercise of its own: from the run's first
+// array, BuildHeap's swaps, then "Lo heap è fatto"; its own score.
 import { Elemento } from "./elemento.js";
-import { Atti, ERRORI, Valuta } from "./simula.js";
+import { Atti, AttiCostruzione, ERRORI, Valuta } from "./simula.js";
 import { Testo } from "./segui-heap.js";
 import { t } from "./parole.js";
 
 export class SimulaCorsa {
   // `opzioni`: { vista() (the state shown), vai(k) (shows the state after k
   // events), mostra(), atto(valori) (the student's act, for the record of
-  // the panel's acts: [0, on] the mode switched, [1, pos] a cell, [2] "Si
-  // ferma", [3] "Nessun cambio", [4, n] a dist), esito(primo, giusta,
+  // the panel's acts: [0, modo] the mode switched (0 off, 1 the whole run,
+  // 2 the building alone), [1, pos] a cell, [2] "Si ferma", [3] "Nessun
+  // cambio", [4, n] a dist, [5] "Lo heap è fatto"), esito(primo, giusta,
   // errore) (an act tried: whether it is its first try, whether right, the
   // mistake's key or null) }.
   constructor(corsa, opzioni) {
     this.corsa = corsa;
     this.opzioni = opzioni;
     this.attivo = false;
+    this.costruzione = false; // the building of the heap alone
     this.atti = [];
     this.i = 0; // the act waited for
     this.primi = new Map(); // act's index -> right at the first try
@@ -30,17 +34,20 @@ export class SimulaCorsa {
       b.addEventListener("click", azione);
       return b;
     };
-    this.bottone = Elemento(
-      "button",
-      {
-        type: "button",
-        "aria-pressed": "false",
-        "aria-label": t("simula.bottone"),
-        title: t("simula.bottone"),
-      },
-      t("simula.bottone"),
-    );
-    this.bottone.addEventListener("click", () => this.Attiva(!this.attivo));
+    const interruttore = (testo, costruzione) => {
+      const b = Elemento(
+        "button",
+        { type: "button", "aria-pressed": "false", "aria-label": testo, title: testo },
+        testo,
+      );
+      b.addEventListener("click", () =>
+        this.Attiva(!(this.attivo && this.costruzione === costruzione), costruzione),
+      );
+      return b;
+    };
+    this.bottone = interruttore(t("simula.bottone"), false);
+    this.bCostruisci = interruttore(t("simula.costruisci"), true);
+    this.bFatto = bottone(t("simula.fatto"), () => this.Mossa({ costruito: true }));
     this.bFermo = bottone(t("simula.siFerma"), () => this.Mossa({ fermo: true }));
     this.bNessuno = bottone(t("simula.nessunCambio"), () => this.Mossa({ nessuno: true }));
     this.numero = Elemento("input", {
@@ -61,6 +68,7 @@ export class SimulaCorsa {
       "p",
       { class: "segui-simula-atti" },
       this.bFermo,
+      this.bFatto,
       this.bNessuno,
       this.numero,
       conferma,
@@ -68,13 +76,16 @@ export class SimulaCorsa {
     this.conto = Elemento("p", { class: "segui-conto-simula" });
   }
 
-  // Turns the mode on (the run from its start) or off.
-  Attiva(si) {
-    this.opzioni.atto?.([0, si ? 1 : 0]);
+  // Turns the mode on (the run from its start, or its building of the heap
+  // alone where `costruzione`) or off.
+  Attiva(si, costruzione = false) {
+    this.opzioni.atto?.([0, si ? (costruzione ? 2 : 1) : 0]);
     this.attivo = si;
-    this.bottone.setAttribute("aria-pressed", si ? "true" : "false");
+    this.costruzione = si && costruzione;
+    this.bottone.setAttribute("aria-pressed", si && !costruzione ? "true" : "false");
+    this.bCostruisci.setAttribute("aria-pressed", this.costruzione ? "true" : "false");
     if (si) {
-      if (this.atti.length === 0) this.atti = Atti(this.corsa);
+      this.atti = costruzione ? AttiCostruzione(this.corsa) : Atti(this.corsa);
       this.i = 0;
       this.primi.clear();
       this.errori.clear();
@@ -114,7 +125,9 @@ export class SimulaCorsa {
           ? [2]
           : mossa.nessuno
             ? [3]
-            : [4, mossa.dist],
+            : mossa.costruito
+              ? [5]
+              : [4, mossa.dist],
     );
     const esito = Valuta(atto, mossa, this.opzioni.vista());
     this.opzioni.esito?.(!this.primi.has(this.i), esito.giusta, esito.errore);
@@ -129,24 +142,26 @@ export class SimulaCorsa {
     this.i += 1;
     this.numero.value = "";
     // An act of an event makes it; the others only say what comes.
-    const k = atto.tipo === "fermo" || atto.tipo === "nessuno" ? atto.k : atto.k + 1;
-    this.opzioni.vai(this.i < this.atti.length ? k : this.corsa.lunghezza);
+    const k = ["fermo", "nessuno", "costruito"].includes(atto.tipo) ? atto.k : atto.k + 1;
+    this.opzioni.vai(this.i < this.atti.length || this.costruzione ? k : this.corsa.lunghezza);
   }
 
   // An act of the record made again (a link reopened), as atto() gave it.
   Ripeti(valori) {
     const [tipo, valore] = valori;
-    if (tipo === 0) this.Attiva(valore === 1);
+    if (tipo === 0) this.Attiva(valore === 1 || valore === 2, valore === 2);
     else if (tipo === 1) this.Posizione(valore);
     else if (tipo === 2) this.Mossa({ fermo: true });
     else if (tipo === 3) this.Mossa({ nessuno: true });
     else if (tipo === 4 && valore >= 0) this.Mossa({ dist: valore });
+    else if (tipo === 5) this.Mossa({ costruito: true });
   }
 
   // What to do now, in words.
   #consegna() {
     const a = this.atto;
-    if (a === null) return t("simula.finita");
+    if (a === null) return t(this.costruzione ? "simula.costruito" : "simula.finita");
+    if (this.costruzione) return t("simula.chiediCostruzione");
     switch (a.tipo) {
       case "radice":
         return t("simula.chiediRadice");
@@ -174,6 +189,7 @@ export class SimulaCorsa {
         (a.tipo === "scambio" && a.fase !== "parcheggio" && a.fase !== "costruisci"));
     const dist = a !== null && (a.tipo === "dist" || a.tipo === "nessuno");
     this.bFermo.hidden = !sift;
+    this.bFatto.hidden = !this.costruzione || a === null;
     this.bNessuno.hidden = !dist;
     this.numero.hidden = !dist;
     this.numero.nextElementSibling.hidden = !dist;
@@ -182,7 +198,7 @@ export class SimulaCorsa {
     const errori = [...this.errori].map(([e, n]) => t("simula.quanti", { errore: ERRORI[e], n }));
     Testo(
       this.conto,
-      t("simula.conto", {
+      t(this.costruzione ? "simula.contoCostruisci" : "simula.conto", {
         giusti: t("conto.attiGiusti", { n: giusti }),
         n: this.primi.size,
         tutti: this.atti.length,

@@ -105,7 +105,6 @@ export class Lettore {
       this.contatore,
       chiudi,
     );
-    comandi.append(this.simula.bottone);
     if (this.quesiti.scelta !== null) comandi.append(this.quesiti.scelta);
 
     this.operazione = Elemento("p", { class: "segui-operazione", "aria-live": "polite" });
@@ -135,7 +134,15 @@ export class Lettore {
     });
 
     this.radice.append(
-      Elemento("h2", {}, this.opzioni.titolo ?? t("segui.titolo", { sorgente: dati.sorgente })),
+      // The title's row holds the exercises, "Simula tu" and the building of
+      // the heap alone.
+      Elemento(
+        "div",
+        { class: "segui-testata" },
+        Elemento("h2", {}, this.opzioni.titolo ?? t("segui.titolo", { sorgente: dati.sorgente })),
+        this.simula.bottone,
+        this.simula.bCostruisci,
+      ),
       comandi,
       Elemento(
         "div",

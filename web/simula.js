@@ -10,7 +10,9 @@
 //   "fermo": the sift ends here (no swap is due);
 //   "cerca": where TrovaCorr stops (a click on that position);
 //   "dist": the new dist of the entry just found (a number);
-//   "nessuno": the entry just found keeps its dist.
+//   "nessuno": the entry just found keeps its dist;
+//   "costruito": BuildHeap is over, no entry moves any more (only in the
+//     exercise of the building alone, AttiCostruzione).
 import { t } from "./parole.js";
 
 // The acts of the run, in order.
@@ -86,6 +88,16 @@ export function Atti(corsa) {
   return atti;
 }
 
+// The acts of the building of the heap alone, from the run's first array:
+// its swaps, then the heap said built once the run's first extraction is
+// the next event (at once, where the building moves nothing).
+export function AttiCostruzione(corsa) {
+  const fine = corsa.eventi.findIndex((ev) => ev.tipo === "estratto");
+  const k = fine < 0 ? corsa.eventi.length : fine;
+  const scambi = Atti(corsa).filter((a) => a.tipo === "scambio" && a.fase === "costruisci");
+  return [...scambi.filter((a) => a.k < k), { k, tipo: "costruito" }];
+}
+
 // The mistakes "Simula tu" knows by name: key -> its words, in the page's
 // language at each reading.
 export const ERRORI = Object.defineProperties(
@@ -103,8 +115,9 @@ export const ERRORI = Object.defineProperties(
 );
 
 // Whether `mossa` ({ pos } a click on a position, { fermo: true }, { dist:
-// n }, { nessuno: true }) is the act `atto`, given `vista` (the state shown,
-// web/corsa.js): { giusta, errore (a key of ERRORI, or null), testo }.
+// n }, { nessuno: true }, { costruito: true }) is the act `atto`, given
+// `vista` (the state shown, web/corsa.js): { giusta, errore (a key of
+// ERRORI, or null), testo }.
 export function Valuta(atto, mossa, vista) {
   const cella = (p) => vista.celle[p];
   const dist = (c) => (c.dist === null ? Infinity : c.dist);
@@ -136,6 +149,7 @@ export function Valuta(atto, mossa, vista) {
         );
       }
       if (mossa.fermo) return No(t("simula.ancora", { pos: atto.pos }), "fermoPresto");
+      if (mossa.costruito) return No(t("simula.nonCostruito", { pos: atto.pos }));
       if (atto.fase === "parcheggio") {
         return No(t("simula.resta", { pos: atto.pos }), "radiceSparita");
       }
@@ -171,6 +185,9 @@ export function Valuta(atto, mossa, vista) {
       }
       if (atto.done === 1) return No(t("simula.definitiva"), "estrattaAbbassata");
       return No(t("simula.nonSuperaDi", { dist: Scritta(atto.dist), piu: atto.du + 1 }));
+    case "costruito":
+      if (mossa.costruito) return Si(t("simula.costruitoSi"));
+      return No(t("simula.costruitoNo"));
     default:
       return No("");
   }

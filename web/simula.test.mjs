@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { Corsa } from "./corsa.js";
-import { Atti, Valuta } from "./simula.js";
+import { Atti, AttiCostruzione, Valuta } from "./simula.js";
 import { ModelloCorsa } from "../tests/pagina/modello.mjs";
 
 // Airports 10 to 14 in slot order, from 14; links 14-11, 14-12, 11-10, 12-13.
@@ -109,4 +109,31 @@ test("right and wrong acts, the known mistakes by name", () => {
     assert.equal(esito.errore, errore, dove);
     assert.ok(esito.testo.length > 10, dove);
   }
+});
+
+test("the building of the heap alone: its swaps, then the heap said built", () => {
+  // From 14, at position 4: up to 1, then to the root.
+  const corsa = Corsa5();
+  const atti = AttiCostruzione(corsa);
+  assert.deepEqual(atti.map(Scritto), ["scambio@4", "scambio@1", "costruito"]);
+  assert.equal(atti[2].k, 2);
+  const casi = [
+    [atti[0], { costruito: true }, false],
+    [atti[0], { pos: 4 }, true],
+    [atti[2], { costruito: true }, true],
+    [atti[2], { pos: 0 }, false],
+  ];
+  for (const [atto, mossa, giusta] of casi) {
+    const esito = Valuta(atto, mossa, corsa.vista(atto.k));
+    assert.equal(esito.giusta, giusta, `${Scritto(atto)}: ${JSON.stringify(mossa)}`);
+    assert.equal(esito.errore, null);
+  }
+  // From 10, already at the root: nothing moves, the heap is built at once.
+  const nodi = [10, 11, 12, 13, 14].map((l) => ({ chiave: l, label: l }));
+  const { iniziale, eventi } = ModelloCorsa(nodi, kVicini, 10);
+  const da10 = new Corsa({ sorgente: 10, iniziale, eventi, distanze: [] });
+  assert.deepEqual(
+    AttiCostruzione(da10).map((a) => [Scritto(a), a.k]),
+    [["costruito", 0]],
+  );
 });

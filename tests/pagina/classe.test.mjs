@@ -125,6 +125,7 @@ const Mostrato = (pagina) =>
       risultato: window.cielovia.risultato(),
       domanda: document.querySelector("#domanda").textContent,
       simula: document.querySelector(".segui-conto-simula")?.textContent ?? null,
+      atto: document.querySelector(".segui-simula")?.textContent ?? null,
       contatore: document.querySelector(".segui-contatore")?.textContent ?? null,
       passo: window.cielovia.rete().voce,
       centri,
@@ -179,11 +180,20 @@ describe("a session's link holds what was done in the panel", () => {
       await pagina.click(".segui button[aria-label='Simula tu']");
       const Cella = (pos) => `.segui-cella:nth-child(${pos + 1}) .segui-tasto`;
       for (const pos of [0, 3, 1, 0, 2, 5, 4, 1]) await pagina.click(Cella(pos));
+      assert.match(
+        await pagina.textContent(".segui-conto-simula"),
+        /^Simula tu: \d+ att[io] giust[io] al primo tentativo su [1-9]/,
+      );
+      // The building of the heap alone: a cell, then the heap said built.
+      await pagina.click(".segui button[aria-label='Costruisci lo heap']");
+      await pagina.click(Cella(1));
+      await pagina.click(".segui button[aria-label='Lo heap è fatto']");
       const sessione = await Mostrato(pagina);
       assert.match(
         sessione.simula,
-        /^Simula tu: \d+ att[io] giust[io] al primo tentativo su [1-9]/,
+        /^Costruisci lo heap: \d+ att[io] giust[io] al primo tentativo su [1-9]/,
       );
+      assert.match(sessione.atto, /Lo heap è costruito/);
       // Right: the prediction of a 170 (the check links that hub alone), and
       // the run's first question.
       assert.match(sessione.punteggio, /4 risposte su \d+, 2 giuste/);

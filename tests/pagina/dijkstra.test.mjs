@@ -470,6 +470,75 @@ describe("a Dijkstra run in the page", () => {
       await Axe("Simula tu after a wrong act");
     }));
 
+  test("Costruisci lo heap: the building alone from the run's first array, by mouse and by keys, a wrong act undone, its own score", () =>
+    ConPagina({ frammento: kFrammento }, async (pagina) => {
+      const liste = await Liste(pagina);
+      const rete = await Rete(pagina);
+      // The airport last in slot order: its entry climbs from the deepest level.
+      const ultimo = rete.aeroporti[rete.aeroporti.length - 1];
+      const { nodi, vicini, indice } = Grafo(rete, liste);
+      const modello = ModelloCorsa(nodi, vicini, indice.get(ultimo.label));
+      const fine = modello.eventi.findIndex((ev) => ev.tipo === "estratto");
+      const scambi = modello.eventi.slice(0, fine);
+      assert.ok(scambi.length >= 3 && scambi.every((ev) => ev.tipo === "scambio"));
+      const costruito = HeapDopo(modello, fine).voci.map((v) => String(v.label));
+
+      const nome = (ultimo.tipo === "HUB" ? "HUB " : "Locale ") + ultimo.label;
+      await pagina.click(`#disegno g.node:has(title:text-is('${nome}'))`);
+      await pagina.click("#segui-da-qui");
+      await pagina.click(".segui button[aria-label='Costruisci lo heap']");
+      const Testo = () => pagina.textContent(".segui-simula");
+      const Contatore = () => pagina.textContent(".segui-contatore");
+      const Etichette = () =>
+        pagina.$$eval(".segui-cella .label", (e) => e.map((x) => x.textContent));
+      const Cella = (pos) => `.segui-cella:nth-child(${pos + 1}) .segui-tasto`;
+      const Fatto = ".segui button[aria-label='Lo heap è fatto']";
+      const Premi = async (selettore, tastiera) => {
+        if (tastiera) {
+          await pagina.focus(selettore);
+          await pagina.keyboard.press("Enter");
+        } else {
+          await pagina.click(selettore);
+        }
+      };
+      assert.deepEqual(
+        await Etichette(),
+        modello.iniziale.map((v) => String(v.label)),
+      );
+      assert.equal(await Contatore(), `0 / ${modello.eventi.length}`);
+      // A wrong act before the first swap: the heap said built too soon.
+      await pagina.click(Fatto);
+      assert.match(await Testo(), /^No: lo heap non è ancora fatto/);
+      assert.equal(await Contatore(), `0 / ${modello.eventi.length}`);
+      for (const [k, ev] of scambi.entries()) {
+        await Premi(Cella(Math.max(ev.i, ev.j)), k % 2 === 1);
+        assert.match(await Testo(), /^Giusto/, `swap ${k}`);
+        assert.equal(await Contatore(), `${k + 1} / ${modello.eventi.length}`);
+      }
+      // Built: a click on a cell is wrong now, then the heap said built, by key.
+      await pagina.click(Cella(0));
+      assert.match(await Testo(), /^No: lo heap è già fatto/);
+      await Premi(Fatto, true);
+      assert.match(await Testo(), /^Giusto: .* Lo heap è costruito/);
+      assert.deepEqual(await Etichette(), costruito);
+      assert.equal(await Contatore(), `${fine} / ${modello.eventi.length}`);
+      // Two wrong at their first try: the first swap's, the heap said built's.
+      const tutti = scambi.length + 1;
+      assert.equal(
+        await pagina.textContent(".segui-conto-simula"),
+        `Costruisci lo heap: ${tutti - 2} atti giusti al primo tentativo su ${tutti} (${tutti} in tutto).`,
+      );
+      const esito = await new AxeBuilder({ page: pagina })
+        .withTags(["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"])
+        .analyze();
+      assert.deepEqual(
+        esito.violations.map(
+          (v) => v.id + ": " + v.nodes.map((x) => x.target.join(" ")).join(", "),
+        ),
+        [],
+      );
+    }));
+
   // A projector's sizes: what a class reads from its seats.
   for (const [larghezza, altezza] of [
     [1366, 768],

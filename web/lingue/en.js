@@ -321,6 +321,16 @@ export default {
     "BuildHeap: to which position does an entry sink now? A click on the cell.",
   "simula.chiediScambio":
     "The entry at position {pos}: with which position does it swap? A click on the cell, or “It stops”.",
+  "simula.costruisci": "Build the heap",
+  "simula.fatto": "The heap is built",
+  "simula.nonCostruito": "the heap is not built yet: a swap with position {pos} is due.",
+  "simula.costruitoSi": "no entry has a child of smaller dist: the heap is built.",
+  "simula.costruitoNo":
+    "the heap is already built: no entry moves any more; press “The heap is built”.",
+  "simula.costruito": "The heap is built: the exercise is over.",
+  "simula.chiediCostruzione":
+    "BuildHeap: to which position does an entry sink now? A click on the cell, or “The heap is built” if none moves any more.",
+  "simula.contoCostruisci": "Build the heap: {giusti} at the first try out of {n} ({tutti} in all)",
   "simula.quanti": "{errore} ({n})",
   "simula.conto": "Simulate it yourself: {giusti} at the first try out of {n} ({tutti} in all)",
   "conto.attiGiusti": { one: "{n} act right", other: "{n} acts right" },

@@ -324,6 +324,16 @@ export default {
     "BuildHeap: in quale posizione scende ora una voce? Un clic sulla cella.",
   "simula.chiediScambio":
     "La voce alla posizione {pos}: con quale posizione si scambia? Un clic sulla cella, o «Si ferma».",
+  "simula.costruisci": "Costruisci lo heap",
+  "simula.fatto": "Lo heap è fatto",
+  "simula.nonCostruito": "lo heap non è ancora fatto: serve uno scambio con la posizione {pos}.",
+  "simula.costruitoSi": "nessuna voce ha un figlio di dist minore: lo heap è fatto.",
+  "simula.costruitoNo": "lo heap è già fatto: nessuna voce si muove più; premi «Lo heap è fatto».",
+  "simula.costruito": "Lo heap è costruito: l'esercizio è finito.",
+  "simula.chiediCostruzione":
+    "BuildHeap: in quale posizione scende ora una voce? Un clic sulla cella, o «Lo heap è fatto» se nessuna si muove più.",
+  "simula.contoCostruisci":
+    "Costruisci lo heap: {giusti} al primo tentativo su {n} ({tutti} in tutto)",
   "simula.quanti": "{errore} ({n})",
   "simula.conto": "Simula tu: {giusti} al primo tentativo su {n} ({tutti} in tutto)",
   "conto.attiGiusti": { one: "{n} atto giusto", other: "{n} atti giusti" },
