@@ -19,15 +19,15 @@ export const kVersioneAtti = 1;
 // The kinds of act, and their codes in the link (never reused).
 export const kTipi = {
   segna: 1, // [aeroporto]: a mark of the open network question, or its mark taken off
-  conferma: 2, // [passo]: the marks confirmed
-  segui: 3, // [passo, prima, aeroporto]: the run from an airport opened on step passo
-  ragione: 4, // [passo, indice]: the run of a step's reason opened
+  conferma: 2, // [voce]: the marks confirmed
+  segui: 3, // [voce, prima, aeroporto]: the run from an airport opened on entry voce
+  ragione: 4, // [voce, indice]: the run of a step's reason opened
   quesito: 5, // [tipo, k, ...risposta]: a run's question answered
   lascia: 6, // [tipo, k]: a run's question passed unanswered
   simula: 7, // [...]: an act of "Simula tu", as the player defines it
   chiudi: 8, // []: the run closed
   finita: 9, // []: the open run followed to its end
-  chiedi: 10, // [passo]: the far-airports question of step passo asked (a task's part)
+  chiedi: 10, // [voce]: the far-airports question of entry voce asked (a task's part)
   prevedi: 11, // [si]: the predictions turned on (1) or off (0)
 };
 const kNomi = new Map(Object.entries(kTipi).map(([nome, codice]) => [codice, nome]));

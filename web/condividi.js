@@ -30,13 +30,13 @@ const kLegendaStoria = () => [1, 2, 3, 4, 5].map((k) => t("storia.legenda." + k)
 // "Simula tu" made in it. `passi` are the steps with their data.
 export function CorseSeguite(atti, passi) {
   const corse = new Map(); // step -> lines
-  let aperta = null; // { passo, testo, simula, fine }
+  let aperta = null; // { voce, testo, simula, fine }
   const Chiudi = () => {
     if (aperta === null) return;
-    const { passo, testo, simula, fine } = aperta;
-    if (!corse.has(passo)) corse.set(passo, []);
+    const { voce, testo, simula, fine } = aperta;
+    if (!corse.has(voce)) corse.set(voce, []);
     corse
-      .get(passo)
+      .get(voce)
       .push(
         testo +
           (fine ? t("storia.finoAllaFine") : "") +
@@ -47,8 +47,8 @@ export function CorseSeguite(atti, passi) {
   for (const { tipo, valori } of atti) {
     if (tipo === "segui" || tipo === "ragione") {
       Chiudi();
-      const passo = valori[0];
-      const dati = passi[passo]?.dati;
+      const voce = valori[0];
+      const dati = passi[voce]?.dati;
       let testo;
       if (tipo === "segui") {
         const id = "a" + valori[2];
@@ -59,7 +59,7 @@ export function CorseSeguite(atti, passi) {
         const sorgente = dati?.aeroporti.find((x) => x.id === r?.sorgente);
         testo = t("pannello.seguiRagione", { sorgente: sorgente?.label ?? "?" });
       }
-      aperta = { passo, testo, simula: 0, fine: false };
+      aperta = { voce, testo, simula: 0, fine: false };
     } else if (aperta !== null && tipo === "finita") {
       aperta.fine = true;
     } else if (aperta !== null && tipo === "simula" && valori[0] !== 0) {

@@ -7,15 +7,15 @@ import { IdAeroporto } from "./atti.js";
 export function RipetiAtto(pannello, { tipo, valori }) {
   const stato = pannello.stato;
   if (stato === null) return;
-  const passo = valori[0];
+  const voce = valori[0];
   const scegli = (prima) => {
-    if (!(passo >= 0 && passo < stato.voci.length)) return false;
-    if (stato.scelta !== passo || stato.primaScelta !== prima) stato.Mostra(passo, prima);
+    if (!(voce >= 0 && voce < stato.voci.length)) return false;
+    if (stato.scelta !== voce || stato.primaScelta !== prima) stato.Mostra(voce, prima);
     return true;
   };
   if (tipo === "segna" && stato.chiesta !== null) {
     pannello.domanda.segna(IdAeroporto(valori[0]));
-  } else if (tipo === "conferma" && stato.chiesta?.indice === passo) {
+  } else if (tipo === "conferma" && stato.chiesta?.indice === voce) {
     stato.Conferma();
   } else if (tipo === "segui" && scegli(valori[1] === 1)) {
     pannello.SeguiDa(IdAeroporto(valori[2]));
@@ -28,7 +28,7 @@ export function RipetiAtto(pannello, { tipo, valori }) {
   } else if (tipo === "finita") {
     pannello.lettore?.Vai(pannello.lettore.corsa.lunghezza);
   } else if (tipo === "chiedi") {
-    if (passo >= 0 && passo < stato.voci.length) stato.Chiedi(passo);
+    if (voce >= 0 && voce < stato.voci.length) stato.Chiedi(voce);
   } else if (typeof tipo === "string") {
     pannello.lettore?.Ripeti(tipo, valori);
   }
