@@ -7,13 +7,13 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { describe, test } from "node:test";
-import { deflateRawSync } from "node:zlib";
 
 import AxeBuilder from "@axe-core/playwright";
 
 import {
   AttendiAttesa,
   BrowserDeiTest,
+  FrammentoDi,
   kCartellaBuild,
   kPagina,
   Scrivi,
@@ -97,22 +97,6 @@ function PassiDellaStoria(storia) {
     passi.push({ titolo: Testo(titolo), schermo: Testo(schermo) });
   }
   return passi;
-}
-
-// A fragment of keys made here, not by the page: the writes framed (a
-// version byte, each write's LEB128 length and bytes) and deflated by zlib.
-function FrammentoDi(seme, scritture) {
-  const pezzi = [Buffer.from([1])];
-  for (const s of scritture) {
-    const byte = Buffer.from(s, "utf8");
-    const lunghezza = [];
-    for (let l = byte.length; l > 0; l = Math.floor(l / 128)) {
-      lunghezza.push((l % 128) | (l >= 128 ? 0x80 : 0));
-    }
-    pezzi.push(Buffer.from(lunghezza), byte);
-  }
-  const tasti = deflateRawSync(Buffer.concat(pezzi)).toString("base64url");
-  return "#seme=" + seme + "&tasti=" + tasti;
 }
 
 describe("a link that holds the session", () => {

@@ -8,6 +8,7 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import assert from "node:assert/strict";
 import { after, before } from "node:test";
+import { deflateRawSync } from "node:zlib";
 import { chromium } from "playwright-core";
 
 export const kRadice = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
@@ -176,4 +177,20 @@ export async function AttendiRiga(pagina, riga) {
     { polling: 10, timeout: 10000 },
   );
   return righe.jsonValue();
+}
+
+// A fragment of keys made here, not by the page: the writes framed (a
+// version byte, each write's LEB128 length and bytes) and deflated by zlib.
+export function FrammentoDi(seme, scritture) {
+  const pezzi = [Buffer.from([1])];
+  for (const s of scritture) {
+    const byte = Buffer.from(s, "utf8");
+    const lunghezza = [];
+    for (let l = byte.length; l > 0; l = Math.floor(l / 128)) {
+      lunghezza.push((l % 128) | (l >= 128 ? 0x80 : 0));
+    }
+    pezzi.push(Buffer.from(lunghezza), byte);
+  }
+  const tasti = deflateRawSync(Buffer.concat(pezzi)).toString("base64url");
+  return "#seme=" + seme + "&tasti=" + tasti;
 }
