@@ -13,11 +13,12 @@ import AxeBuilder from "@axe-core/playwright";
 import {
   AttendiAttesa,
   BrowserDeiTest,
+  Frammento,
   FrammentoDi,
   kCartellaBuild,
   kPagina,
   Scrivi,
-  SessioneNativa,
+  SessioneCasuale,
   Uscita,
 } from "./pagina.mjs";
 
@@ -31,17 +32,6 @@ const ConPagina = (opzioni, corpo) =>
 
 // Waits until the keys of the address are all typed: the line the page shows.
 const AttendiRiapertura = (pagina) => pagina.evaluate(() => window.cielovia.riaperta());
-
-// A random session's writes, as a person types them (each answer when the
-// program waits for one, each pause's key), from the native tests' helper;
-// its last command, q, left out so that the session goes on.
-function SessioneCasuale(seme, comandi) {
-  const scritture = SessioneNativa(seme, comandi)
-    // A line at a time, typed as the terminal sends it (Enter is CR).
-    .passi.map(([, testo]) => testo.replace(/\n/g, "\r"));
-  assert.equal(scritture.pop(), "q\r");
-  return scritture;
-}
 
 // Types each write once the program waits, as the native side did.
 const Digita = (pagina, scritture) =>
@@ -83,7 +73,6 @@ const Passi = (pagina, disegni = false) =>
     return passi;
   }, disegni);
 
-const Frammento = (collegamento) => collegamento.slice(collegamento.indexOf("#"));
 const Stato = (pagina) => pagina.textContent("#stato");
 
 // The story's steps as its HTML reads: each one's title and the terminal's
