@@ -86,6 +86,14 @@ TEST(Convenienza, FiguresCountForNetworksOfTheirSize) {
   // workers (every core but one) end the check soonest, at 60 airports too,
   // where a table costs a sixteenth.
   const std::vector<Figura> a240 = {{kTabella, 240, 1e6}, {kSoli, 240, 1.0}, {kCon, 240, 0.5}};
+  // Those, a second check with workers as quick, then one at `aeroporti`
+  // airports that went no quicker than checks alone.
+  const auto PoiUnaLenta = [&](int aeroporti) {
+    std::vector<Figura> figure = a240;
+    figure.push_back({kCon, 240, 0.5});
+    figure.push_back({kCon, aeroporti, 2.0});
+    return figure;
+  };
   const struct {
     const char* nome;
     std::vector<Figura> figure;
@@ -102,22 +110,8 @@ TEST(Convenienza, FiguresCountForNetworksOfTheirSize) {
       {"figures of a network a little more than a quarter larger", a240, 179, 0},
       // Checks with workers twice as quick, then one of a network a quarter
       // larger that went no quicker: it joins the others, whose median holds.
-      {"a figure of a network a quarter larger joins the older ones",
-       {{kTabella, 240, 1e6},
-        {kSoli, 240, 1.0},
-        {kCon, 240, 0.5},
-        {kCon, 240, 0.5},
-        {kCon, 300, 2.0}},
-       240,
-       14},
-      {"a figure of a network more than a quarter larger replaces them",
-       {{kTabella, 240, 1e6},
-        {kSoli, 240, 1.0},
-        {kCon, 240, 0.5},
-        {kCon, 240, 0.5},
-        {kCon, 301, 2.0}},
-       240,
-       0},
+      {"a figure of a network a quarter larger joins the older ones", PoiUnaLenta(300), 240, 14},
+      {"a figure of a network more than a quarter larger replaces them", PoiUnaLenta(301), 240, 0},
       // Checks alone timed at 1 then, at 240 airports, checks with workers
       // timed at 2: no quicker, whatever the older figure of 60 airports said.
       {"a figure of another size replaces the older ones",
