@@ -71,6 +71,17 @@ TEST(Convenienza, WorkersChosen) {
   }
 }
 
+// The arrivals a check with workers leaves: all 14 workers measured, the
+// first at its first source a microsecond after the check's start, each
+// further one 100 ns later.
+MisureAnticipo ArriviDi14() {
+  MisureAnticipo arrivi;
+  arrivi.arrivati = 14;
+  arrivi.risveglio = 1'000;
+  arrivi.incremento = 100;
+  return arrivi;
+}
+
 // The run's figures, fed by hand in place of the clock: each kind counts
 // only for checks of networks within a quarter of the size it was measured
 // on, and a figure of another size replaces the older ones of its kind.
@@ -119,10 +130,7 @@ TEST(Convenienza, FiguresCountForNetworksOfTheirSize) {
        240,
        0},
   };
-  MisureAnticipo arrivi;
-  arrivi.arrivati = 14;
-  arrivi.risveglio = 1'000;
-  arrivi.incremento = 100;
+  const MisureAnticipo arrivi = ArriviDi14();
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
     Convenienza convenienza;
@@ -159,10 +167,7 @@ TEST(Convenienza, TriesOfTheWayNotTaken) {
       {"workers that win by half or more", 1.0, 0.5, "wT" + std::string(32, 'T')},
       {"workers that win by less than half", 1.0, 0.6, "wT" + timed14 + "0" + "wT" + timed14 + "0"},
   };
-  MisureAnticipo arrivi;
-  arrivi.arrivati = 14;
-  arrivi.risveglio = 1'000;
-  arrivi.incremento = 100;
+  const MisureAnticipo arrivi = ArriviDi14();
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
     Convenienza convenienza;
