@@ -13,6 +13,7 @@ import AxeBuilder from "@axe-core/playwright";
 
 import {
   AttendiDisegno,
+  Digita,
   Fatti,
   Frammento,
   PaginaDisegnataDeiTest,
@@ -185,28 +186,7 @@ describe("a session's link holds what was done in the panel", () => {
       const scritture = SessioneCasuale(77, 200);
       // Each write once the program waits; each question open then answered
       // first: the first airport and every seventh marked, one taken back.
-      await pagina.evaluate(async (scritture) => {
-        const c = window.cielovia;
-        const attendi = () =>
-          new Promise((risolvi) => {
-            const guarda = () =>
-              c.attesa() !== null || c.finita() ? risolvi() : setTimeout(guarda, 0);
-            guarda();
-          });
-        for (const s of scritture) {
-          await attendi();
-          const conferma = document.querySelector("#domanda:not([hidden]) #conferma");
-          if (conferma !== null) {
-            const bottoni = [...document.querySelectorAll("#domanda .scelte button")];
-            bottoni.filter((_, i) => i % 7 === 0).forEach((b) => b.click());
-            bottoni[0]?.click();
-            bottoni[1]?.click();
-            conferma.click();
-          }
-          c.scrivi(s);
-        }
-        await attendi();
-      }, scritture);
+      await Digita(pagina, scritture, { rispondi: true });
       const risultato = await pagina.evaluate(() => window.cielovia.risultato());
       const [, risposte, chieste] = /(\d+) rispost[ae] su (\d+)/.exec(risultato[0]).map(Number);
       assert.ok(risposte > 20 && risposte === chieste, risultato[0]);

@@ -13,6 +13,7 @@ import AxeBuilder from "@axe-core/playwright";
 import {
   AttendiAttesa,
   BrowserDeiTest,
+  Digita,
   Frammento,
   FrammentoDi,
   kCartellaBuild,
@@ -32,23 +33,6 @@ const ConPagina = (opzioni, corpo) =>
 
 // Waits until the keys of the address are all typed: the line the page shows.
 const AttendiRiapertura = (pagina) => pagina.evaluate(() => window.cielovia.riaperta());
-
-// Types each write once the program waits, as the native side did.
-const Digita = (pagina, scritture) =>
-  pagina.evaluate(async (scritture) => {
-    const c = window.cielovia;
-    const attendi = () =>
-      new Promise((risolvi) => {
-        const guarda = () =>
-          c.attesa() !== null || c.finita() ? risolvi() : setTimeout(guarda, 0);
-        guarda();
-      });
-    for (const s of scritture) {
-      await attendi();
-      c.scrivi(s);
-    }
-    await attendi();
-  }, scritture);
 
 // Every step: its title and message, and the network it shows once chosen;
 // with `disegni`, also how many airports and links its picture in the page

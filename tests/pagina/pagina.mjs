@@ -174,6 +174,38 @@ export function SessioneCasuale(seme, comandi) {
   return scritture;
 }
 
+// Types each write once the program waits, as the native side did. With
+// `rispondi`, a prediction question open at a write is answered first: the
+// first airport and every seventh marked, one taken back.
+export const Digita = (pagina, scritture, { rispondi = false } = {}) =>
+  pagina.evaluate(
+    async ([scritture, rispondi]) => {
+      const c = window.cielovia;
+      const attendi = () =>
+        new Promise((risolvi) => {
+          const guarda = () =>
+            c.attesa() !== null || c.finita() ? risolvi() : setTimeout(guarda, 0);
+          guarda();
+        });
+      for (const s of scritture) {
+        await attendi();
+        const conferma = rispondi
+          ? document.querySelector("#domanda:not([hidden]) #conferma")
+          : null;
+        if (conferma !== null) {
+          const bottoni = [...document.querySelectorAll("#domanda .scelte button")];
+          bottoni.filter((_, i) => i % 7 === 0).forEach((b) => b.click());
+          bottoni[0]?.click();
+          bottoni[1]?.click();
+          conferma.click();
+        }
+        c.scrivi(s);
+      }
+      await attendi();
+    },
+    [scritture, rispondi],
+  );
+
 // The terminal's rows as shown, once one of them reads `riga` (spaces at the
 // end aside): the terminal draws what it is given at its next frame.
 export async function AttendiRiga(pagina, riga) {
