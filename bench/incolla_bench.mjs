@@ -6,6 +6,7 @@
 // benchmark, not a test.
 //   node bench/incolla_bench.mjs [N ...]     (after cmake --workflow --preset web)
 import { ApriBrowser, ApriPagina } from "../tests/pagina/pagina.mjs";
+import { OsservaLunghi } from "./lunghi.mjs";
 
 const kComando = "s\r ";
 const quante = process.argv.slice(2).map(Number);
@@ -18,25 +19,10 @@ try {
   for (const n of quante) {
     const { pagina, chiudi } = await ApriPagina(browser, { frammento: "#seme=1" });
     try {
-      await pagina.evaluate(() => {
-        const m = { lunghi: 0, intervallo: 0, ultimo: performance.now() };
-        new PerformanceObserver((lista) => {
-          for (const voce of lista.getEntries()) m.lunghi = Math.max(m.lunghi, voce.duration);
-        }).observe({ type: "longtask" });
-        setInterval(() => {
-          const ora = performance.now();
-          m.intervallo = Math.max(m.intervallo, ora - m.ultimo);
-          m.ultimo = ora;
-        }, 10);
-        window.misuraIncolla = m;
-      });
+      await OsservaLunghi(pagina);
       // A moment for the page to settle, then the clock starts at the paste.
       await pagina.waitForTimeout(1500);
-      await pagina.evaluate(() => {
-        window.misuraIncolla.lunghi = 0;
-        window.misuraIncolla.intervallo = 0;
-        window.misuraIncolla.ultimo = performance.now();
-      });
+      await pagina.evaluate(() => window.misura.azzera());
       const inizio = await pagina.evaluate(
         ([testo, volte]) => {
           const t = performance.now();
@@ -52,7 +38,11 @@ try {
         timeout: 0,
       });
       const esito = await pagina.evaluate(
-        (t) => ({ fine: performance.now() - t, ...window.misuraIncolla }),
+        (t) => ({
+          fine: performance.now() - t,
+          lunghi: window.misura.lunghi,
+          intervallo: window.misura.intervallo,
+        }),
         inizio,
       );
       const menu = await pagina.evaluate(

@@ -3,25 +3,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { Corsa } from "./corsa.js";
 import { Domande, Scegli, Valuta } from "./quesiti.js";
-import { ModelloCorsa } from "../tests/pagina/modello.mjs";
-
-// Airports 10 to 14 in slot order, from 14; each list in the order given:
-// 14-11, 14-12, 11-10, 12-13.
-const kVicini = new Map([
-  [10, [11]],
-  [11, [14, 10]],
-  [12, [14, 13]],
-  [13, [12]],
-  [14, [11, 12]],
-]);
-
-function Corsa5() {
-  const nodi = [10, 11, 12, 13, 14].map((l) => ({ chiave: l, label: l }));
-  const { iniziale, eventi } = ModelloCorsa(nodi, kVicini, 14);
-  return new Corsa({ sorgente: 14, iniziale, eventi, distanze: [] });
-}
+import { Corsa5 } from "../tests/pagina/corsa_cinque.mjs";
 
 const DiTipo = (domande, tipo) => domande.filter((d) => d.tipo === tipo);
 const Label = (voci) => voci.map((x) => x.label);

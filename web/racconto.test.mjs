@@ -6,20 +6,10 @@ import { test } from "node:test";
 import { Corsa } from "./corsa.js";
 import { Descrivi } from "./racconto.js";
 import { ModelloCorsa } from "../tests/pagina/modello.mjs";
-
-// Airports 10 to 14 in slot order, from 14; links 14-11, 14-12, 11-10, 12-13.
-const kVicini = new Map([
-  [10, [11]],
-  [11, [14, 10]],
-  [12, [14, 13]],
-  [13, [12]],
-  [14, [11, 12]],
-]);
+import { Corsa5 } from "../tests/pagina/corsa_cinque.mjs";
 
 test("the words of a run's events", () => {
-  const nodi = [10, 11, 12, 13, 14].map((l) => ({ chiave: l, label: l }));
-  const { iniziale, eventi } = ModelloCorsa(nodi, kVicini, 14);
-  const corsa = new Corsa({ sorgente: 14, iniziale, eventi, distanze: [] });
+  const corsa = Corsa5();
   const Parole = (k) => Descrivi(corsa.vista(k), corsa.n);
   const casi = [
     [0, /Poi BuildHeap porterà la sorgente/],

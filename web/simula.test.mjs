@@ -4,24 +4,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { Corsa } from "./corsa.js";
 import { Atti, AttiCostruzione, Valuta } from "./simula.js";
-import { ModelloCorsa } from "../tests/pagina/modello.mjs";
-
-// Airports 10 to 14 in slot order, from 14; links 14-11, 14-12, 11-10, 12-13.
-const kVicini = new Map([
-  [10, [11]],
-  [11, [14, 10]],
-  [12, [14, 13]],
-  [13, [12]],
-  [14, [11, 12]],
-]);
-
-function Corsa5() {
-  const nodi = [10, 11, 12, 13, 14].map((l) => ({ chiave: l, label: l }));
-  const { iniziale, eventi } = ModelloCorsa(nodi, kVicini, 14);
-  return new Corsa({ sorgente: 14, iniziale, eventi, distanze: [] });
-}
+import { Corsa5 } from "../tests/pagina/corsa_cinque.mjs";
 
 const Scritto = (a) =>
   a.tipo === "dist" ? `dist=${a.valore}` : a.pos === undefined ? a.tipo : `${a.tipo}@${a.pos}`;
@@ -129,9 +113,7 @@ test("the building of the heap alone: its swaps, then the heap said built", () =
     assert.equal(esito.errore, null);
   }
   // From 10, already at the root: nothing moves, the heap is built at once.
-  const nodi = [10, 11, 12, 13, 14].map((l) => ({ chiave: l, label: l }));
-  const { iniziale, eventi } = ModelloCorsa(nodi, kVicini, 10);
-  const da10 = new Corsa({ sorgente: 10, iniziale, eventi, distanze: [] });
+  const da10 = Corsa5(10);
   assert.deepEqual(
     AttiCostruzione(da10).map((a) => [Scritto(a), a.k]),
     [["costruito", 0]],

@@ -71,6 +71,17 @@ TEST(Convenienza, WorkersChosen) {
   }
 }
 
+// The arrivals a check with workers leaves: all 14 workers measured, the
+// first at its first source a microsecond after the check's start, each
+// further one 100 ns later.
+MisureAnticipo ArriviDi14() {
+  MisureAnticipo arrivi;
+  arrivi.arrivati = 14;
+  arrivi.risveglio = 1'000;
+  arrivi.incremento = 100;
+  return arrivi;
+}
+
 // The run's figures, fed by hand in place of the clock: each kind counts
 // only for checks of networks within a quarter of the size it was measured
 // on, and a figure of another size replaces the older ones of its kind.
@@ -86,6 +97,14 @@ TEST(Convenienza, FiguresCountForNetworksOfTheirSize) {
   // workers (every core but one) end the check soonest, at 60 airports too,
   // where a table costs a sixteenth.
   const std::vector<Figura> a240 = {{kTabella, 240, 1e6}, {kSoli, 240, 1.0}, {kCon, 240, 0.5}};
+  // Those, a second check with workers as quick, then one at `aeroporti`
+  // airports that went no quicker than checks alone.
+  const auto PoiUnaLenta = [&](int aeroporti) {
+    std::vector<Figura> figure = a240;
+    figure.push_back({kCon, 240, 0.5});
+    figure.push_back({kCon, aeroporti, 2.0});
+    return figure;
+  };
   const struct {
     const char* nome;
     std::vector<Figura> figure;
@@ -102,22 +121,8 @@ TEST(Convenienza, FiguresCountForNetworksOfTheirSize) {
       {"figures of a network a little more than a quarter larger", a240, 179, 0},
       // Checks with workers twice as quick, then one of a network a quarter
       // larger that went no quicker: it joins the others, whose median holds.
-      {"a figure of a network a quarter larger joins the older ones",
-       {{kTabella, 240, 1e6},
-        {kSoli, 240, 1.0},
-        {kCon, 240, 0.5},
-        {kCon, 240, 0.5},
-        {kCon, 300, 2.0}},
-       240,
-       14},
-      {"a figure of a network more than a quarter larger replaces them",
-       {{kTabella, 240, 1e6},
-        {kSoli, 240, 1.0},
-        {kCon, 240, 0.5},
-        {kCon, 240, 0.5},
-        {kCon, 301, 2.0}},
-       240,
-       0},
+      {"a figure of a network a quarter larger joins the older ones", PoiUnaLenta(300), 240, 14},
+      {"a figure of a network more than a quarter larger replaces them", PoiUnaLenta(301), 240, 0},
       // Checks alone timed at 1 then, at 240 airports, checks with workers
       // timed at 2: no quicker, whatever the older figure of 60 airports said.
       {"a figure of another size replaces the older ones",
@@ -125,10 +130,7 @@ TEST(Convenienza, FiguresCountForNetworksOfTheirSize) {
        240,
        0},
   };
-  MisureAnticipo arrivi;
-  arrivi.arrivati = 14;
-  arrivi.risveglio = 1'000;
-  arrivi.incremento = 100;
+  const MisureAnticipo arrivi = ArriviDi14();
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
     Convenienza convenienza;
@@ -165,10 +167,7 @@ TEST(Convenienza, TriesOfTheWayNotTaken) {
       {"workers that win by half or more", 1.0, 0.5, "wT" + std::string(32, 'T')},
       {"workers that win by less than half", 1.0, 0.6, "wT" + timed14 + "0" + "wT" + timed14 + "0"},
   };
-  MisureAnticipo arrivi;
-  arrivi.arrivati = 14;
-  arrivi.risveglio = 1'000;
-  arrivi.incremento = 100;
+  const MisureAnticipo arrivi = ArriviDi14();
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
     Convenienza convenienza;

@@ -13,55 +13,19 @@ import AxeBuilder from "@axe-core/playwright";
 
 import {
   AttendiDisegno,
+  Fatti,
+  Frammento,
   PaginaDisegnataDeiTest,
   Scrivi,
+  SessioneCasuale,
+  Tipo,
   kCartellaBuild,
-  kRadice,
 } from "./pagina.mjs";
 import { RispostaGiusta } from "./modello.mjs";
 
 const ConPagina = PaginaDisegnataDeiTest();
 
-const kSuTerminale =
-  process.env.CIELOVIA_SU_TERMINALE ??
-  join(kRadice, "build", "test", "tests", "cielovia_su_terminale");
-
-// A random session's writes as a person types them, from the native tests'
-// helper, its last command (q) left out.
-function SessioneCasuale(seme, comandi) {
-  const cartella = mkdtempSync(join(tmpdir(), "cielovia-copione-"));
-  try {
-    execFileSync(kSuTerminale, [
-      String(seme),
-      String(comandi),
-      join(cartella, "passi"),
-      join(cartella, "uscita"),
-    ]);
-    const scritture = readFileSync(join(cartella, "passi"), "utf8")
-      .trim()
-      .split("\n")
-      .map((riga) => Buffer.from(riga.split(" ")[1], "hex").toString("utf8"))
-      .map((s) => s.replace(/\n/g, "\r"));
-    assert.equal(scritture.pop(), "q\r");
-    return scritture;
-  } finally {
-    rmSync(cartella, { recursive: true, force: true });
-  }
-}
-
-const Fatti = (pagina) => pagina.evaluate(() => window.cielovia.disegni().fatti);
 const Nodo = (rete, label) => `#disegno g.node#${rete.aeroporti.find((a) => a.label === label).id}`;
-const Frammento = (collegamento) => collegamento.slice(collegamento.indexOf("#"));
-
-// The kind of a run's question, from its words.
-function Tipo(testo) {
-  if (/BuildHeap/.test(testo)) return "costruisci";
-  if (/alla radice quando/.test(testo)) return "radice";
-  if (/quali dist scenderanno/.test(testo)) return "cadono";
-  if (/si fermerà salendo/.test(testo)) return "sale";
-  if (/Quante posizioni/.test(testo)) return "scorre";
-  return null;
-}
 
 // Steps the open run on by keys to its next question: its kind and k.
 async function ProssimaDomanda(pagina) {

@@ -7,17 +7,18 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { describe, test } from "node:test";
-import { deflateRawSync } from "node:zlib";
 
 import AxeBuilder from "@axe-core/playwright";
 
 import {
   AttendiAttesa,
   BrowserDeiTest,
+  Frammento,
+  FrammentoDi,
   kCartellaBuild,
   kPagina,
   Scrivi,
-  SessioneNativa,
+  SessioneCasuale,
   Uscita,
 } from "./pagina.mjs";
 
@@ -31,17 +32,6 @@ const ConPagina = (opzioni, corpo) =>
 
 // Waits until the keys of the address are all typed: the line the page shows.
 const AttendiRiapertura = (pagina) => pagina.evaluate(() => window.cielovia.riaperta());
-
-// A random session's writes, as a person types them (each answer when the
-// program waits for one, each pause's key), from the native tests' helper;
-// its last command, q, left out so that the session goes on.
-function SessioneCasuale(seme, comandi) {
-  const scritture = SessioneNativa(seme, comandi)
-    // A line at a time, typed as the terminal sends it (Enter is CR).
-    .passi.map(([, testo]) => testo.replace(/\n/g, "\r"));
-  assert.equal(scritture.pop(), "q\r");
-  return scritture;
-}
 
 // Types each write once the program waits, as the native side did.
 const Digita = (pagina, scritture) =>
@@ -83,7 +73,6 @@ const Passi = (pagina, disegni = false) =>
     return passi;
   }, disegni);
 
-const Frammento = (collegamento) => collegamento.slice(collegamento.indexOf("#"));
 const Stato = (pagina) => pagina.textContent("#stato");
 
 // The story's steps as its HTML reads: each one's title and the terminal's
@@ -97,22 +86,6 @@ function PassiDellaStoria(storia) {
     passi.push({ titolo: Testo(titolo), schermo: Testo(schermo) });
   }
   return passi;
-}
-
-// A fragment of keys made here, not by the page: the writes framed (a
-// version byte, each write's LEB128 length and bytes) and deflated by zlib.
-function FrammentoDi(seme, scritture) {
-  const pezzi = [Buffer.from([1])];
-  for (const s of scritture) {
-    const byte = Buffer.from(s, "utf8");
-    const lunghezza = [];
-    for (let l = byte.length; l > 0; l = Math.floor(l / 128)) {
-      lunghezza.push((l % 128) | (l >= 128 ? 0x80 : 0));
-    }
-    pezzi.push(Buffer.from(lunghezza), byte);
-  }
-  const tasti = deflateRawSync(Buffer.concat(pezzi)).toString("base64url");
-  return "#seme=" + seme + "&tasti=" + tasti;
 }
 
 describe("a link that holds the session", () => {

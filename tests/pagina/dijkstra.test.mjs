@@ -127,6 +127,17 @@ function AttiAttesi(corsa) {
 
 const Chiave = (v) => (v.id !== undefined && v.id !== null ? v.id : v.label);
 
+// What axe-core finds against WCAG 2.1 A and AA in the page as it is now,
+// each rule with the elements it names.
+async function Violazioni(pagina) {
+  const esito = await new AxeBuilder({ page: pagina })
+    .withTags(["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"])
+    .analyze();
+  return esito.violations.map(
+    (v) => v.id + ": " + v.nodes.map((x) => x.target.join(" ")).join(", "),
+  );
+}
+
 describe("a Dijkstra run in the page", () => {
   test("every airport of the start-up network: the run is the model's on the lists `s` prints, event by event", () =>
     ConPagina({ frammento: kFrammento }, async (pagina) => {
@@ -452,18 +463,7 @@ describe("a Dijkstra run in the page", () => {
       );
       await pagina.screenshot({ path: "build/web/simula-1366x768.png" });
       // Accessible while the student acts, and after a wrong act.
-      const Axe = async (stato) => {
-        const esito = await new AxeBuilder({ page: pagina })
-          .withTags(["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"])
-          .analyze();
-        assert.deepEqual(
-          esito.violations.map(
-            (v) => v.id + ": " + v.nodes.map((x) => x.target.join(" ")).join(", "),
-          ),
-          [],
-          stato,
-        );
-      };
+      const Axe = async (stato) => assert.deepEqual(await Violazioni(pagina), [], stato);
       await Axe("Simula tu half way");
       const atto = atti[quanti];
       await pagina.click(Cella(atto.pos === 0 ? 1 : 0));
@@ -528,15 +528,7 @@ describe("a Dijkstra run in the page", () => {
         await pagina.textContent(".segui-conto-simula"),
         `Costruisci lo heap: ${tutti - 2} atti giusti al primo tentativo su ${tutti} (${tutti} in tutto).`,
       );
-      const esito = await new AxeBuilder({ page: pagina })
-        .withTags(["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"])
-        .analyze();
-      assert.deepEqual(
-        esito.violations.map(
-          (v) => v.id + ": " + v.nodes.map((x) => x.target.join(" ")).join(", "),
-        ),
-        [],
-      );
+      assert.deepEqual(await Violazioni(pagina), []);
     }));
 
   // A projector's sizes: what a class reads from its seats.

@@ -8,6 +8,7 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import assert from "node:assert/strict";
 import { after, before } from "node:test";
+import { deflateRawSync } from "node:zlib";
 import { chromium } from "playwright-core";
 
 export const kRadice = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
@@ -162,6 +163,17 @@ export function SessioneNativa(seme, comandi) {
   }
 }
 
+// A random session's writes, as a person types them (each answer when the
+// program waits for one, each pause's key), from the native tests' helper;
+// its last command, q, left out so that the session goes on.
+export function SessioneCasuale(seme, comandi) {
+  const scritture = SessioneNativa(seme, comandi)
+    // A line at a time, typed as the terminal sends it (Enter is CR).
+    .passi.map(([, testo]) => testo.replace(/\n/g, "\r"));
+  assert.equal(scritture.pop(), "q\r");
+  return scritture;
+}
+
 // The terminal's rows as shown, once one of them reads `riga` (spaces at the
 // end aside): the terminal draws what it is given at its next frame.
 export async function AttendiRiga(pagina, riga) {
@@ -176,4 +188,36 @@ export async function AttendiRiga(pagina, riga) {
     { polling: 10, timeout: 10000 },
   );
   return righe.jsonValue();
+}
+
+// A fragment of keys made here, not by the page: the writes framed (a
+// version byte, each write's LEB128 length and bytes) and deflated by zlib.
+export function FrammentoDi(seme, scritture) {
+  const pezzi = [Buffer.from([1])];
+  for (const s of scritture) {
+    const byte = Buffer.from(s, "utf8");
+    const lunghezza = [];
+    for (let l = byte.length; l > 0; l = Math.floor(l / 128)) {
+      lunghezza.push((l % 128) | (l >= 128 ? 0x80 : 0));
+    }
+    pezzi.push(Buffer.from(lunghezza), byte);
+  }
+  const tasti = deflateRawSync(Buffer.concat(pezzi)).toString("base64url");
+  return "#seme=" + seme + "&tasti=" + tasti;
+}
+
+// The address's fragment, from its "#".
+export const Frammento = (collegamento) => collegamento.slice(collegamento.indexOf("#"));
+
+// How many drawings the page has done.
+export const Fatti = (pagina) => pagina.evaluate(() => window.cielovia.disegni().fatti);
+
+// The kind of a run's question, from its words.
+export function Tipo(testo) {
+  if (/BuildHeap/.test(testo)) return "costruisci";
+  if (/alla radice quando/.test(testo)) return "radice";
+  if (/quali dist scenderanno/.test(testo)) return "cadono";
+  if (/si fermerà salendo/.test(testo)) return "sale";
+  if (/Quante posizioni/.test(testo)) return "scorre";
+  return null;
 }

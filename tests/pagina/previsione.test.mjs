@@ -7,12 +7,11 @@ import { describe, test } from "node:test";
 
 import AxeBuilder from "@axe-core/playwright";
 
-import { AttendiDisegno, PaginaDisegnataDeiTest, Scrivi } from "./pagina.mjs";
+import { AttendiDisegno, Fatti, PaginaDisegnataDeiTest, Scrivi, Tipo } from "./pagina.mjs";
 import { Ampiezza, HeapDopo, RispostaGiusta } from "./modello.mjs";
 
 const ConPagina = PaginaDisegnataDeiTest();
 
-const Fatti = (pagina) => pagina.evaluate(() => window.cielovia.disegni().fatti);
 const Rosse = (pagina) => pagina.$$eval("#disegno g.edge path[stroke='#d62728']", (e) => e.length);
 
 // The hubs the route check links to the anchor on the network of
@@ -53,16 +52,6 @@ function Collegati(aeroporti, tratte) {
 // An airport's tooltip in the picture, as the tests name it to click it.
 const Nome = (rete, label) =>
   (rete.aeroporti.find((a) => a.label === label).tipo === "HUB" ? "HUB " : "Locale ") + label;
-
-// The kind of a run's question, from its words.
-function Tipo(testo) {
-  if (/BuildHeap/.test(testo)) return "costruisci";
-  if (/alla radice quando/.test(testo)) return "radice";
-  if (/quali dist scenderanno/.test(testo)) return "cadono";
-  if (/si fermerà salendo/.test(testo)) return "sale";
-  if (/Quante posizioni/.test(testo)) return "scorre";
-  return null;
-}
 
 const Domanda = (pagina) => pagina.textContent(".segui-domanda");
 const Passo = async (pagina) =>

@@ -199,6 +199,22 @@ void LeggiInAttesa(std::string& ingresso) {
   }
 }
 
+// With the terminal out of line mode: shows the pause's prompt, takes one key
+// from `ingresso` at `daTasto` (reading the terminal if it is not there yet)
+// and drops it. What came with the key and is still pending is read as well:
+// back in line mode, the terminal would hand it over as it is, unedited.
+// Returns how many bytes the key took.
+std::size_t PrendiInPausa(std::string& ingresso, std::size_t daTasto) {
+  SvuotaUscita();
+  Lettura lettura{ingresso, daTasto};
+  PrendiTasto(lettura);
+  const std::size_t lunghezza = lettura.pos - daTasto;
+  ingresso.erase(daTasto, lunghezza);
+  LeggiInAttesa(ingresso);
+  lunghezzaInvito.store(0);
+  return lunghezza;
+}
+
 }  // namespace
 
 // Waits for one key without echo and without Enter. All the terminal sends
@@ -212,13 +228,7 @@ TastoPreso AttendiTasto(std::string& ingresso, std::size_t daTasto) {
   if (grezzo.load()) {
     preso.impostazioni = ImpostazioniDi(impostazioniSalvate);
     PreparaInvito(kInvitoPausa);
-    SvuotaUscita();
-    Lettura lettura{ingresso, daTasto};
-    PrendiTasto(lettura);
-    preso.lunghezza = lettura.pos - daTasto;
-    ingresso.erase(daTasto, preso.lunghezza);
-    LeggiInAttesa(ingresso);
-    lunghezzaInvito.store(0);
+    preso.lunghezza = PrendiInPausa(ingresso, daTasto);
     return preso;
   }
   if (::tcgetattr(STDIN_FILENO, &impostazioniSalvate) != 0) {
@@ -248,15 +258,7 @@ TastoPreso AttendiTasto(std::string& ingresso, std::size_t daTasto) {
   grezzo.store(true);
   if (::tcsetattr(STDIN_FILENO, TCSANOW, &impostazioniPausa) == 0) {
     // The prompt shows only once echo is off, so no early key is echoed.
-    SvuotaUscita();
-    Lettura lettura{ingresso, daTasto};
-    PrendiTasto(lettura);
-    preso.lunghezza = lettura.pos - daTasto;
-    ingresso.erase(daTasto, preso.lunghezza);
-    // What came with the key and is still pending is read as well: back in
-    // line mode, the terminal would hand it over as it is, unedited.
-    LeggiInAttesa(ingresso);
-    lunghezzaInvito.store(0);
+    preso.lunghezza = PrendiInPausa(ingresso, daTasto);
   } else {
     grezzo.store(false);
     SvuotaUscita();
