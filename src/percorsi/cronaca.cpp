@@ -36,7 +36,8 @@ class Raccoglitore final : public CronacaDistanze {
 
 }  // namespace
 
-DistanzeInCronaca::DistanzeInCronaca(CronacaDistanze* r) : precedente_(std::exchange(cronaca, r)) {}
+DistanzeInCronaca::DistanzeInCronaca(CronacaDistanze* nuova)
+    : precedente_(std::exchange(cronaca, nuova)) {}
 
 DistanzeInCronaca::~DistanzeInCronaca() { cronaca = precedente_; }
 

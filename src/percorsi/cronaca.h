@@ -29,12 +29,12 @@ class CronacaDistanze {
 };
 
 // While it lives, every hop-distance computation made on this thread (and on
-// no other: the route check's workers are not told) tells `cronaca`; its end
+// no other: the route check's workers are not told) tells `nuova`; its end
 // puts back the recorder that was there before. With none set the
 // computation does no work for it.
 class DistanzeInCronaca {
  public:
-  explicit DistanzeInCronaca(CronacaDistanze* cronaca);
+  explicit DistanzeInCronaca(CronacaDistanze* nuova);
   ~DistanzeInCronaca();
   DistanzeInCronaca(const DistanzeInCronaca&) = delete;
   DistanzeInCronaca& operator=(const DistanzeInCronaca&) = delete;
