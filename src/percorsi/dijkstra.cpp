@@ -18,11 +18,6 @@ std::unique_ptr<int[]> Dijkstra(const Grafo* g, int src) {
 
 namespace {
 
-// The form of the scan in use, for a computation that a recorder follows.
-int TrovaInUso(const std::uint16_t* vertici, int n, int v) {
-  return TrovaCorr16(FormaInUso(), vertici, n, v);
-}
-
 // The computation, told to `a` as it goes, each lookup made with `Trova`.
 template <int (*Trova)(const std::uint16_t*, int, int), class A>
 inline std::unique_ptr<int[]> Calcola(const Grafo* g, int src, const std::atomic<bool>* smetti,
@@ -110,7 +105,7 @@ __attribute__((flatten)) std::unique_ptr<int[]> CalcolaSIMD128(const Grafo* g, i
 }  // namespace
 
 std::unique_ptr<int[]> CalcolaDistanze(const Grafo* g, int src, const std::atomic<bool>* smetti) {
-  if (CronacaDistanze* r = CronacaAttiva()) return Calcola<TrovaInUso>(g, src, smetti, *r);
+  if (CronacaDistanze* r = CronacaAttiva()) return Calcola<TrovaCorr16InUso>(g, src, smetti, *r);
   // Direct calls: in the page, a call through a pointer would make the
   // runtime's support for waits instrument the computation.
   switch (FormaInUso()) {

@@ -4,15 +4,6 @@
 #include "percorsi/heap_in_linea.h"
 #include "percorsi/scansione.h"
 
-namespace {
-
-// The forms' own lookups, chosen by the form in use.
-int TrovaInUso(const std::uint16_t* vertici, int n, int v) {
-  return TrovaCorr16(FormaInUso(), vertici, n, v);
-}
-
-}  // namespace
-
 std::size_t VociConCopia(std::size_t n) {
   return n + (n * sizeof(std::uint16_t) + sizeof(HeapItem) - 1) / sizeof(HeapItem);
 }
@@ -43,7 +34,7 @@ void SiftUp(Heap* h, int k) {
 
 int TrovaCorr(const Grafo* g, const Heap* h, int v) {
   Silenzio s;
-  return TrovaCorrCon<TrovaInUso>(g, h, v, s);
+  return TrovaCorrCon<TrovaCorr16InUso>(g, h, v, s);
 }
 
 void Heapify(Heap* h, int i, CronacaDistanze& r) { HeapifyCon(h, i, r); }
@@ -55,5 +46,5 @@ int GetMin(Heap* h, CronacaDistanze& r) { return GetMinCon(h, r); }
 void SiftUp(Heap* h, int k, CronacaDistanze& r) { SiftUpCon(h, k, r); }
 
 int TrovaCorr(const Grafo* g, const Heap* h, int v, CronacaDistanze& r) {
-  return TrovaCorrCon<TrovaInUso>(g, h, v, r);
+  return TrovaCorrCon<TrovaCorr16InUso>(g, h, v, r);
 }

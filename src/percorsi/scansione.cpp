@@ -100,6 +100,10 @@ const char* NomeForma(FormaScansione forma) {
 
 FormaScansione FormaInUso() { return formaInUso.load(std::memory_order_relaxed); }
 
+int TrovaCorr16InUso(const std::uint16_t* vertici, int n, int v) {
+  return TrovaCorr16(FormaInUso(), vertici, n, v);
+}
+
 ScansioneFissa::ScansioneFissa(FormaScansione forma) : precedente_(FormaInUso()) {
   formaInUso.store(forma, std::memory_order_relaxed);
 }

@@ -35,6 +35,8 @@ const char* NomeForma(FormaScansione forma);
 // when the program starts (and not to be asked before), unless a test fixed
 // another.
 FormaScansione FormaInUso();
+// The scan of the form in use (TrovaCorr16 on FormaInUso()).
+int TrovaCorr16InUso(const std::uint16_t* vertici, int n, int v);
 
 // How tests run the heap on each form: while it lives, every lookup takes
 // `forma` (which the processor must run); its end puts back the form there
